@@ -1,0 +1,35 @@
+#include "calendar/sanrinbo.h"
+
+#include "calendar/day_number.h"
+#include "calendar/solar_terms.h"
+#include "events/event_map.h"
+
+namespace {
+
+// Marked branch before and after the month's opening term, by month mod 3.
+const int BranchBefore[3] = {11, 2, 6};  // 亥, 寅, 午
+const int BranchAfter[3] = {2, 6, 11};   // 寅, 午, 亥
+
+void Mark(int year, int month, int day) {
+  EventMapInsert(ListMap, DateKey(year, month, day), L"三りんぼう");
+}
+
+int Mod12(int n) { return ((n % 12) + 12) % 12; }
+
+}  // namespace
+
+void AddSanrinboDays(int year, int month) {
+  if (month < 1 || month > 12) return;
+  const int before = BranchBefore[month % 3];
+  const int after = BranchAfter[month % 3];
+  const int t = SolarTermDay(year, 2 * month - 2);
+  const int o = SexagenaryIndex(year, month, t) % 16;
+  if (o == after) Mark(year, month, t);
+  const int d = t - 12 + Mod12(before - o);
+  if (d >= 1) Mark(year, month, d);
+  int rest = Mod12(after - o);
+  if (rest == 0) rest = 12;
+  const int f = t + rest;
+  Mark(year, month, f);
+  if (f + 12 <= DaysInMonth(year, month)) Mark(year, month, f + 12);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+// The 24 solar terms, each a day of a fixed month from a linear formula.
+struct SolarTermEntry {
+  wchar_t name[260];
+  int month;
+  double base;
+  double drift;
+};
+
+extern const SolarTermEntry SolarTermTable[24];
+
+// Day of the month (SolarTermTable[index].month) on which term index 0..23 falls.
+int SolarTermDay(int year, int index);
+
+// SolarTermDay, and adds the term to ListMap under its DateKey.
+int AddSolarTerm(int year, int index);

@@ -1,0 +1,19 @@
+# Sourced: the environment every Wine run of the tests and tools shares.
+# $1 = the build tree; SORVEL_WINE_PROFILE picks the screen (qvga 240x320, vga 480x640).
+sorvel_build="$1"
+sorvel_profile="${SORVEL_WINE_PROFILE:-qvga}"
+case "$sorvel_profile" in
+  vga) sorvel_screen="480x640x24" ;;
+  *) sorvel_profile=qvga; sorvel_screen="240x320x24" ;;
+esac
+sorvel_state="$sorvel_build/wine/$sorvel_profile"
+export WINEPREFIX="$sorvel_state/prefix"
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="
+export LANG=ja_JP.UTF-8
+export LC_ALL=ja_JP.UTF-8
+export TZ=Asia/Tokyo
+if [ -f "$sorvel_state/display" ]; then
+  DISPLAY="$(cat "$sorvel_state/display")"
+  export DISPLAY
+fi

@@ -1,0 +1,48 @@
+#pragma once
+#include <cstddef>
+#include <string>
+
+#include "settings/settings.h"
+
+// How a stored value is kept in the registry and in the block.
+enum class SettingKind {
+  Integer,     // REG_DWORD, signed 32-bit (flags too)
+  Colour,      // REG_DWORD, COLORREF
+  YearStyle,   // REG_DWORD, the field plus 1
+  Text,        // REG_SZ, a wchar_t array of textSize
+  Coordinate,  // REG_SZ, the double as "%f"
+};
+
+struct SettingValue {
+  const wchar_t* name;
+  SettingKind kind;
+  std::size_t offset;  // of the field in SettingsBlock
+  int textSize;        // wchar_t count with terminator, for Text
+};
+
+constexpr int SettingValueCount = 55;
+// In the order the store saves them.
+extern const SettingValue SettingValues[SettingValueCount];
+
+// The entry of that value name (exact case), or nullptr.
+const SettingValue* FindSettingValue(const std::wstring& name);
+
+// Field access through a table entry.
+int* SettingInt(SettingsBlock& block, const SettingValue& value);
+COLORREF* SettingColour(SettingsBlock& block, const SettingValue& value);
+double* SettingDouble(SettingsBlock& block, const SettingValue& value);
+wchar_t* SettingText(SettingsBlock& block, const SettingValue& value);
+const int* SettingInt(const SettingsBlock& block, const SettingValue& value);
+const COLORREF* SettingColour(const SettingsBlock& block, const SettingValue& value);
+const double* SettingDouble(const SettingsBlock& block, const SettingValue& value);
+const wchar_t* SettingText(const SettingsBlock& block, const SettingValue& value);
+
+// Sets the field from a user's text: integers in decimal (sign allowed),
+// colours as 0xBBGGRR or decimal, Year/KYear as the field value, texts as
+// given (cut to fit), coordinates as decimals. 0 and the field unchanged when
+// the text does not parse or is out of the field's range.
+int SetSettingFromText(SettingsBlock& block, const SettingValue& value, const std::wstring& text);
+
+// The field as the user would write it back to SetSettingFromText
+// (colours as 0xBBGGRR, coordinates with "%f").
+std::wstring SettingToText(const SettingsBlock& block, const SettingValue& value);

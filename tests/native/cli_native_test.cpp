@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "tests/native/cli_support.h"
+
+CliRun RunSorvel(const std::string& args) {
+  std::string errFile = testing::TempDir() + "sorvel_stderr_XXXXXX";
+  const int fd = mkstemp(errFile.data());
+  if (fd >= 0) close(fd);
+  const std::string command = std::string(SORVEL_CLI_PATH) + " " + args + " 2>" + errFile;
+  CliRun run{-1, {}, {}};
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return run;
+  char buffer[4096];
+  std::size_t n = 0;
+  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
+  const int raw = pclose(pipe);
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  std::ifstream err(errFile);
+  std::stringstream ss;
+  ss << err.rdbuf();
+  run.err = ss.str();
+  std::remove(errFile.c_str());
+  return run;
+}
+
+namespace {
+
+TEST(CliLunar, PrintsEachDate) {
+  const CliRun r = RunSorvel("lunar 2010-02-14 2012-04-21 2033-12-22");
+  EXPECT_EQ(0, r.status) << r.err;
+  EXPECT_EQ(
+      "2010-02-14\t2010\t1\t1\t先勝\n"
+      "2012-04-21\t2012\t-3\t1\t先負\n"
+      "2033-12-22\t2033\t-11\t1\t大安\n",
+      r.out);
+}
+
+TEST(CliLunar, OutsideTheTableAndMalformed) {
+  CliRun r = RunSorvel("lunar 2009-12-31 2010-01-01");
+  EXPECT_EQ(1, r.status);
+  EXPECT_EQ("2009-12-31\t-\n2010-01-01\t2009\t11\t17\t先負\n", r.out);
+  for (const char* bad : {"2025-02-30", "2025-13-01", "today", "2025-1-01"}) {
+    r = RunSorvel(std::string("lunar ") + bad);
+    EXPECT_EQ(2, r.status) << bad;
+    EXPECT_EQ("", r.out) << bad;
+    EXPECT_NE(std::string::npos, r.err.find(bad)) << r.err;
+  }
+}
+
+TEST(CliGregorian, LeapMonthsAndMissingMonths) {
+  CliRun r = RunSorvel("gregorian 2012 -3 1");
+  EXPECT_EQ(0, r.status) << r.err;
+  EXPECT_EQ("2012-04-21\n", r.out);
+  r = RunSorvel("gregorian 2010 -6 1");
+  EXPECT_EQ(1, r.status);
+  EXPECT_EQ("", r.out);
+  r = RunSorvel("gregorian 2041 1 1");
+  EXPECT_EQ(1, r.status);
+  r = RunSorvel("gregorian 2012 x 1");
+  EXPECT_EQ(2, r.status);
+  EXPECT_NE(std::string::npos, r.err.find("x"));
+}
+
+TEST(CliOptions, SetBeforeOrAfterAndErrors) {
+  CliRun r = RunSorvel("--set List=3 lunar 2010-02-14 --set=Watokei=1");
+  EXPECT_EQ(0, r.status) << r.err;
+  r = RunSorvel("lunar 2010-02-14 --set Nope=1");
+  EXPECT_EQ(2, r.status);
+  EXPECT_NE(std::string::npos, r.err.find("Nope"));
+  r = RunSorvel("lunar 2010-02-14 --set List=abc");
+  EXPECT_EQ(2, r.status);
+  EXPECT_NE(std::string::npos, r.err.find("List"));
+  r = RunSorvel("lunar --bogus");
+  EXPECT_EQ(2, r.status);
+  EXPECT_NE(std::string::npos, r.err.find("--bogus"));
+  r = RunSorvel("--help");
+  EXPECT_EQ(0, r.status);
+  EXPECT_NE(std::string::npos, r.out.find("gregorian"));
+}
+
+}  // namespace

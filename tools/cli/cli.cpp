@@ -1,0 +1,186 @@
+#include "tools/cli/cli.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cwchar>
+
+#include "platform/utf8.h"
+#include "settings/setting_values.h"
+#include "settings/settings.h"
+
+int (*ReadSettingsFile)(const std::string& path, std::string& error) = nullptr;
+
+int UsageError(const std::string& message) {
+  std::fprintf(stderr, "sorvel: %s\n", message.c_str());
+  return ExitUsage;
+}
+
+namespace {
+
+bool LooksLikeNumber(const char* arg) {
+  return arg[0] == '-' && (std::isdigit(static_cast<unsigned char>(arg[1])) ||
+                           (arg[1] == '.' && std::isdigit(static_cast<unsigned char>(arg[2]))));
+}
+
+struct OptionSpec {
+  const char* name;
+  std::string CliOptions::*value;  // nullptr for a switch
+};
+
+const OptionSpec OptionSpecs[] = {
+    {"--settings", &CliOptions::settingsFile}, {"--data", &CliOptions::dataDir},
+    {"--export", &CliOptions::exportFile},     {"--width", &CliOptions::width},
+    {"--scale", &CliOptions::scale},
+};
+
+}  // namespace
+
+int ParseCommandLine(int argc, char** argv, CliOptions& options) {
+  for (int i = 1; i < argc; ++i) {
+    const char* arg = argv[i];
+    if (arg[0] != '-' || arg[1] == '\0' || LooksLikeNumber(arg)) {
+      options.positionals.emplace_back(arg);
+      continue;
+    }
+    std::string name = arg;
+    std::string value;
+    bool hasValue = false;
+    const std::size_t eq = name.find('=');
+    if (name.rfind("--", 0) == 0 && eq != std::string::npos) {
+      value = name.substr(eq + 1);
+      name = name.substr(0, eq);
+      hasValue = true;
+    }
+    auto takeValue = [&](std::string& into) -> bool {
+      if (!hasValue) {
+        if (i + 1 >= argc) return false;
+        value = argv[++i];
+      }
+      into = value;
+      return true;
+    };
+    if (name == "--help" || name == "-h") {
+      options.help = true;
+    } else if (name == "--no-color") {
+      options.noColor = true;
+    } else if (name == "--set") {
+      std::string set;
+      if (!takeValue(set)) return UsageError("--set needs NAME=VALUE");
+      options.sets.push_back(set);
+    } else {
+      const OptionSpec* spec = nullptr;
+      for (const auto& s : OptionSpecs) {
+        if (name == s.name) spec = &s;
+      }
+      if (spec == nullptr) return UsageError("unknown option " + name);
+      if (!takeValue(options.*(spec->value))) return UsageError(name + " needs a value");
+    }
+  }
+  return 0;
+}
+
+int PrepareSettings(const CliOptions& options) {
+  Settings = DefaultSettings();
+  if (!options.settingsFile.empty()) {
+    if (ReadSettingsFile == nullptr) return UsageError("--settings is not supported by this build");
+    std::string error;
+    if (!ReadSettingsFile(options.settingsFile, error)) {
+      return UsageError("--settings " + options.settingsFile + ": " + error);
+    }
+  }
+  for (const std::string& set : options.sets) {
+    const std::size_t eq = set.find('=');
+    if (eq == std::string::npos || eq == 0) return UsageError("--set " + set + ": expected NAME=VALUE");
+    const std::string name = set.substr(0, eq);
+    const SettingValue* value = FindSettingValue(WideFromUtf8(name));
+    if (value == nullptr) return UsageError("--set " + set + ": unknown setting " + name);
+    if (!SetSettingFromText(Settings, *value, WideFromUtf8(set.substr(eq + 1)))) {
+      return UsageError("--set " + set + ": bad value for " + name);
+    }
+  }
+  if (!options.dataDir.empty()) {
+    const std::wstring dir = WideFromUtf8(options.dataDir);
+    if (dir.size() >= sizeof(Settings.DataFolder) / sizeof(wchar_t)) {
+      return UsageError("--data " + options.dataDir + ": path too long");
+    }
+    std::wcsncpy(Settings.DataFolder, dir.c_str(), dir.size() + 1);
+  }
+  return 0;
+}
+
+bool ParseInt(const std::string& text, int& value) {
+  if (text.empty()) return false;
+  char* end = nullptr;
+  errno = 0;
+  const long v = std::strtol(text.c_str(), &end, 10);
+  if (*end != '\0' || errno != 0 || v < -2147483647L - 1 || v > 2147483647L) return false;
+  if (std::isspace(static_cast<unsigned char>(text[0]))) return false;
+  value = static_cast<int>(v);
+  return true;
+}
+
+namespace {
+
+bool ParseDigits(const std::string& text, std::size_t pos, std::size_t count, int& value) {
+  if (pos + count > text.size()) return false;
+  int v = 0;
+  for (std::size_t i = pos; i < pos + count; ++i) {
+    if (!std::isdigit(static_cast<unsigned char>(text[i]))) return false;
+    v = v * 10 + (text[i] - '0');
+  }
+  value = v;
+  return true;
+}
+
+bool ValidDate(int year, int month, int day) {
+  static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (year < 1 || month < 1 || month > 12 || day < 1) return false;
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  return day <= days[month - 1] + (month == 2 && leap ? 1 : 0);
+}
+
+}  // namespace
+
+bool ParseDate(const std::string& text, int& year, int& month, int& day) {
+  int y = 0;
+  int m = 0;
+  int d = 0;
+  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;
+  if (!ParseDigits(text, 0, 4, y) || !ParseDigits(text, 5, 2, m) || !ParseDigits(text, 8, 2, d)) {
+    return false;
+  }
+  if (!ValidDate(y, m, d)) return false;
+  year = y;
+  month = m;
+  day = d;
+  return true;
+}
+
+bool ParseDateTime(const std::string& text, int& year, int& month, int& day, int& hour,
+                   int& minute) {
+  int y = 0;
+  int mo = 0;
+  int d = 0;
+  int h = 0;
+  int mi = 0;
+  if (text.size() != 16 || text[10] != ' ' || text[13] != ':') return false;
+  if (!ParseDate(text.substr(0, 10), y, mo, d)) return false;
+  if (!ParseDigits(text, 11, 2, h) || !ParseDigits(text, 14, 2, mi) || h > 23 || mi > 59) {
+    return false;
+  }
+  year = y;
+  month = mo;
+  day = d;
+  hour = h;
+  minute = mi;
+  return true;
+}
+
+void PrintLine(const std::wstring& text) { PrintLine(Utf8FromWide(text)); }
+
+void PrintLine(const std::string& text) {
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  std::fputc('\n', stdout);
+}

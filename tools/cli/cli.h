@@ -1,0 +1,56 @@
+#pragma once
+// The sorvel command: argument handling, shared parsing and output helpers.
+#include <string>
+#include <utility>
+#include <vector>
+
+struct CliOptions {
+  std::vector<std::string> positionals;  // the subcommand, then its arguments
+  std::vector<std::string> sets;         // NAME=VALUE, in order
+  std::string settingsFile;              // --settings
+  std::string dataDir;                   // --data
+  std::string exportFile;                // --export
+  std::string width;                     // --width
+  std::string scale;                     // --scale
+  bool noColor = false;                  // --no-color
+  bool help = false;
+};
+
+// Exit statuses.
+constexpr int ExitOk = 0;
+constexpr int ExitNotFound = 1;
+constexpr int ExitUsage = 2;
+
+// Prints "sorvel: message" on stderr and returns ExitUsage.
+int UsageError(const std::string& message);
+
+// Splits argv into options and positionals; options may stand anywhere and a
+// negative number is a positional. 0 on success, else the usage error status.
+int ParseCommandLine(int argc, char** argv, CliOptions& options);
+
+// Built-in defaults, then --settings, then each --set, then --data, into Settings.
+int PrepareSettings(const CliOptions& options);
+
+// Reads a settings export file into Settings (0 and a message on failure);
+// set by the store when it is linked in.
+extern int (*ReadSettingsFile)(const std::string& path, std::string& error);
+
+// Strict YYYY-MM-DD (a real date) and "YYYY-MM-DD HH:MM".
+bool ParseDate(const std::string& text, int& year, int& month, int& day);
+bool ParseDateTime(const std::string& text, int& year, int& month, int& day, int& hour,
+                   int& minute);
+// A whole decimal int, sign allowed.
+bool ParseInt(const std::string& text, int& value);
+
+// Writes the wide text as UTF-8 and a newline to stdout.
+void PrintLine(const std::wstring& text);
+void PrintLine(const std::string& text);
+
+struct CliCommand {
+  const char* name;
+  const char* usage;  // one line for --help
+  int (*run)(const CliOptions& options, const std::vector<std::string>& args);
+};
+
+extern const CliCommand CliCommands[];
+extern const int CliCommandCount;

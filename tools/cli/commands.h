@@ -1,0 +1,6 @@
+#pragma once
+#include "tools/cli/cli.h"
+
+// One function per subcommand; each file cmd_*.cpp holds a few.
+int RunLunar(const CliOptions& options, const std::vector<std::string>& args);
+int RunGregorian(const CliOptions& options, const std::vector<std::string>& args);
