@@ -10,6 +10,10 @@ cmake --preset native >/dev/null
 cmake --build --preset native -j "$jobs"
 ctest --preset native -j "$jobs"
 
+if compgen -G "tests/fuzz/*_fuzz.cpp" >/dev/null; then
+  bash scripts/fuzz.sh 30
+fi
+
 cmake --preset win32 >/dev/null
 cmake --build --preset win32 -j "$jobs"
 ctest --preset win32
