@@ -4,3 +4,4 @@
 // One function per subcommand; each file cmd_*.cpp holds a few.
 int RunLunar(const CliOptions& options, const std::vector<std::string>& args);
 int RunGregorian(const CliOptions& options, const std::vector<std::string>& args);
+int RunSettings(const CliOptions& options, const std::vector<std::string>& args);
