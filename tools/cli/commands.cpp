@@ -5,5 +5,10 @@ const CliCommand CliCommands[] = {
     {"lunar", "lunar DATE...            lunar date and 六曜 of each YYYY-MM-DD", RunLunar},
     {"gregorian", "gregorian LY LM LD       Gregorian date of a lunar date (LM < 0: leap)",
      RunGregorian},
+    {"sun", "sun DATE                 sunrise and sunset (JST) at Lat, Lng, Altitude", RunSun},
+    {"sunbar", "sunbar DATE              the six sun-bar minutes: today's, June's, December's rise and set",
+     RunSunBar},
+    {"temporal", "temporal \"DATE HH:MM\"    temporal clock text, night flag, valid until date and time",
+     RunTemporal},
 };
 const int CliCommandCount = static_cast<int>(sizeof(CliCommands) / sizeof(CliCommands[0]));

@@ -4,3 +4,6 @@
 // One function per subcommand; each file cmd_*.cpp holds a few.
 int RunLunar(const CliOptions& options, const std::vector<std::string>& args);
 int RunGregorian(const CliOptions& options, const std::vector<std::string>& args);
+int RunSun(const CliOptions& options, const std::vector<std::string>& args);
+int RunSunBar(const CliOptions& options, const std::vector<std::string>& args);
+int RunTemporal(const CliOptions& options, const std::vector<std::string>& args);
