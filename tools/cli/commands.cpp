@@ -10,5 +10,7 @@ const CliCommand CliCommands[] = {
      RunSunBar},
     {"temporal", "temporal \"DATE HH:MM\"    temporal clock text, night flag, valid until date and time",
      RunTemporal},
+    {"events", "events YYYY-MM [MONTHS]  computed events of MONTHS months (default 1)", RunEvents},
+    {"parse", "parse KIND YEAR FILE     entries of an event file (holiday, user, everyyear)", RunParse},
 };
 const int CliCommandCount = static_cast<int>(sizeof(CliCommands) / sizeof(CliCommands[0]));

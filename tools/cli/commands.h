@@ -7,3 +7,5 @@ int RunGregorian(const CliOptions& options, const std::vector<std::string>& args
 int RunSun(const CliOptions& options, const std::vector<std::string>& args);
 int RunSunBar(const CliOptions& options, const std::vector<std::string>& args);
 int RunTemporal(const CliOptions& options, const std::vector<std::string>& args);
+int RunEvents(const CliOptions& options, const std::vector<std::string>& args);
+int RunParse(const CliOptions& options, const std::vector<std::string>& args);
