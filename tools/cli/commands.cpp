@@ -12,5 +12,7 @@ const CliCommand CliCommands[] = {
      RunTemporal},
     {"events", "events YYYY-MM [MONTHS]  computed events of MONTHS months (default 1)", RunEvents},
     {"parse", "parse KIND YEAR FILE     entries of an event file (holiday, user, everyyear)", RunParse},
+    {"settings", "settings [--export F]    the 55 settings NAME<TAB>VALUE, or write them to a .reg",
+     RunSettings},
 };
 const int CliCommandCount = static_cast<int>(sizeof(CliCommands) / sizeof(CliCommands[0]));

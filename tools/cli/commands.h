@@ -9,3 +9,4 @@ int RunSunBar(const CliOptions& options, const std::vector<std::string>& args);
 int RunTemporal(const CliOptions& options, const std::vector<std::string>& args);
 int RunEvents(const CliOptions& options, const std::vector<std::string>& args);
 int RunParse(const CliOptions& options, const std::vector<std::string>& args);
+int RunSettings(const CliOptions& options, const std::vector<std::string>& args);
