@@ -28,7 +28,7 @@ std::vector<std::uint16_t> Utf16FromWide(const std::wstring& text) {
     if (u > 0xFFFF && u <= 0x10FFFF) {
       out.push_back(static_cast<std::uint16_t>(0xD800 + ((u - 0x10000) >> 10)));
       out.push_back(static_cast<std::uint16_t>(0xDC00 + ((u - 0x10000) & 0x3FF)));
-    } else if (u > 0x10FFFF) {
+    } else if (u > 0x10FFFF || (sizeof(wchar_t) > 2 && u >= 0xD800 && u < 0xE000)) {
       out.push_back(0xFFFD);
     } else {
       out.push_back(static_cast<std::uint16_t>(u));

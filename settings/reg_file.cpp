@@ -269,7 +269,7 @@ bool PlainString(const RegFileValue& value, std::wstring& text) {
   if (d[d.size() - 1] != 0 || d[d.size() - 2] != 0) return false;
   const auto* u = reinterpret_cast<const unsigned char*>(d.data());
   for (std::size_t i = 0; i + 2 < d.size(); i += 2) {
-    const unsigned unit = u[i] | (u[i + 1] << 8);
+    const unsigned unit = u[i] | (static_cast<unsigned>(u[i + 1]) << 8);
     if (unit == 0 || unit == L'\r' || unit == L'\n') return false;
     if (unit >= 0xD800 && unit < 0xE000) return false;  // keep lone surrogates byte-exact
   }
@@ -301,7 +301,8 @@ std::string WriteRegFile(const RegFile& file) {
         text += Quote(s);
       } else if (value.type == 4 && value.data.size() == 4) {
         const auto* u = reinterpret_cast<const unsigned char*>(value.data.data());
-        const unsigned v = u[0] | (u[1] << 8) | (u[2] << 16) | (static_cast<unsigned>(u[3]) << 24);
+        const unsigned v = u[0] | (static_cast<unsigned>(u[1]) << 8) |
+                           (static_cast<unsigned>(u[2]) << 16) | (static_cast<unsigned>(u[3]) << 24);
         text += L"dword:" + Hex(v, 8);
       } else {
         text += value.type == 3 ? std::wstring(L"hex:") : L"hex(" + Hex(value.type, 1) + L"):";

@@ -70,12 +70,16 @@ int LoadRegistryFile(const std::string& path, std::string& error) {
 }
 
 int SaveRegistryFile(const std::string& path, std::string& error) {
+  return WriteRegistryFile(path, registry, error);
+}
+
+int WriteRegistryFile(const std::string& path, const RegFile& file, std::string& error) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   if (!out) {
     error = std::strerror(errno);
     return 0;
   }
-  const std::string bytes = WriteRegFile(registry);
+  const std::string bytes = WriteRegFile(file);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   out.close();
   if (!out) {

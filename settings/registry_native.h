@@ -12,5 +12,7 @@ void ClearRegistry();
 int LoadRegistryFile(const std::string& path, std::string& error);
 // Writes every key in the 5.00 form. 0 and error on failure.
 int SaveRegistryFile(const std::string& path, std::string& error);
+// Writes the given keys in the 5.00 form. 0 and error on failure.
+int WriteRegistryFile(const std::string& path, const RegFile& file, std::string& error);
 // The registry's content.
 RegFile& NativeRegistry();

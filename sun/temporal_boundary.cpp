@@ -40,10 +40,9 @@ Boundary FindBoundary(int N, int R, int S, int U) {
   if (N - dawn >= MinutesPerDay) dawn += MinutesPerDay;
   if (S - R >= MinutesPerDay) {
     // No night between dusk and the next dawn (polar day): U day segments
-    // from dawn to the next dawn, which is number 0 again.
-    Boundary b = Step(N, dawn, MinutesPerDay / u, 0);
-    if (b.number >= U) b.number -= U;
-    return b;
+    // from dawn to the next dawn. That dawn is also the dusk and keeps the
+    // number U, so that the segment in progress before it (U - 1) is a day one.
+    return Step(N, dawn, MinutesPerDay / u, 0);
   }
   int day = S - R;
   if (day < 0) day += MinutesPerDay;
