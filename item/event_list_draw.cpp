@@ -145,7 +145,8 @@ std::wstring DateText(const SettingsBlock& s, Walk& w, int n) {
 
 }  // namespace
 
-void DrawEventList(PaintContext& pc, const HeaderLine& lastHeader, const SYSTEMTIME& now) {
+void DrawEventList(PaintContext& pc, const HeaderLine& lastHeader, const SYSTEMTIME& now,
+                   std::vector<ListRow>* rows) {
   const SettingsBlock& s = Settings;
   const int scale = s.ScreenScale;
   const int headerBottom = lastHeader.rect.bottom;
@@ -193,10 +194,13 @@ void DrawEventList(PaintContext& pc, const HeaderLine& lastHeader, const SYSTEMT
       const Row row = TakeRow(w);
       const int n = DayNumberFromDate(w.year, w.month, w.day);
       const COLORREF colour = RowColour(s, n, todayNumber, w.key);
+      ListRow drawn{columnLeft, static_cast<int>(rowInColumn), s.LDateW > 0, s.LDaycW > 0,
+                    s.LSubjW > 0, {}, {}, {}, colour};
       long long left = columnLeft;
       if (s.LDateW > 0) {
         const int right = Clamp(left + s.LDateW);
-        AppendText(pc, MakeRect(Clamp(left), rowTop, right, rowBottom), colour, DateText(s, w, n),
+        drawn.date = DateText(s, w, n);
+        AppendText(pc, MakeRect(Clamp(left), rowTop, right, rowBottom), colour, drawn.date,
                    TextAlign::Right);
         lastRight = right;
         left = static_cast<long long>(right) + s.LSepW;
@@ -205,6 +209,7 @@ void DrawEventList(PaintContext& pc, const HeaderLine& lastHeader, const SYSTEMT
         const int right = Clamp(left + s.LDaycW);
         wchar_t days[32];
         std::swprintf(days, 32, L"[%lld]", static_cast<long long>(n) - todayNumber);
+        drawn.days = days;
         AppendText(pc, MakeRect(Clamp(left), rowTop, right, rowBottom), colour, days, TextAlign::Left);
         lastRight = right;
         left = static_cast<long long>(right) + s.LSepW;
@@ -213,10 +218,12 @@ void DrawEventList(PaintContext& pc, const HeaderLine& lastHeader, const SYSTEMT
       }
       if (s.LSubjW > 0) {
         const int right = Clamp(left + s.LSubjW);
-        AppendText(pc, MakeRect(Clamp(left), rowTop, right, rowBottom), colour,
-                   row.name != nullptr ? *row.name : std::wstring(), TextAlign::Left);
+        if (row.name != nullptr) drawn.subject = *row.name;
+        AppendText(pc, MakeRect(Clamp(left), rowTop, right, rowBottom), colour, drawn.subject,
+                   TextAlign::Left);
         lastRight = right;
       }
+      if (rows != nullptr) rows->push_back(drawn);
       if (!AfterRow(w, row)) return;
       ++rowInColumn;
     }

@@ -5,4 +5,4 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 cmake --preset native >/dev/null
 cmake --build --preset native -j "$(nproc)" --target sorvel >/dev/null
-build/native/bin/sorvel lunar "$(date +%Y-%m-%d)"
+build/native/bin/sorvel today

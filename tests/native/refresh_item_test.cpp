@@ -25,7 +25,7 @@ class Refresh : public testing::Test {
     dir = testing::TempDir();
     while (!dir.empty() && (dir.back() == '/' || dir.back() == '\\')) dir.pop_back();
     dir += Sep;
-    dir += "item_refresh";
+    dir += std::string("item_refresh_") + testing::UnitTest::GetInstance()->current_test_info()->name();
 #ifdef _WIN32
     std::system(("mkdir \"" + dir + "\" 2>nul").c_str());
 #else
@@ -37,7 +37,7 @@ class Refresh : public testing::Test {
     Settings.ListMonth = 0;
   }
   void TearDown() override {
-    for (const char* f : {"holiday2031.ini", "holiday2032.ini", "holiday2033.ini", "user2032.ini",
+    for (const char* f : {"holiday2031.ini", "holiday2032.ini", "holiday2033.ini", "user2031.ini", "user2032.ini",
                           "everyYear.ini"}) {
       std::remove((dir + Sep + f).c_str());
     }

@@ -14,5 +14,10 @@ const CliCommand CliCommands[] = {
     {"parse", "parse KIND YEAR FILE     entries of an event file (holiday, user, everyyear)", RunParse},
     {"settings", "settings [--export F]    the 55 settings NAME<TAB>VALUE, or write them to a .reg",
      RunSettings},
+    {"header", "header DATE              the date line and the lunar line of a YYYY-MM-DD", RunHeader},
+    {"list", "list \"DATE HH:MM\"        the event list's rows as drawn (--width PX, --scale 1|2)",
+     RunList},
+    {"today", "today [\"DATE HH:MM\"]     the item as it reads, in its colours on a terminal",
+     RunToday},
 };
 const int CliCommandCount = static_cast<int>(sizeof(CliCommands) / sizeof(CliCommands[0]));

@@ -10,3 +10,6 @@ int RunTemporal(const CliOptions& options, const std::vector<std::string>& args)
 int RunEvents(const CliOptions& options, const std::vector<std::string>& args);
 int RunParse(const CliOptions& options, const std::vector<std::string>& args);
 int RunSettings(const CliOptions& options, const std::vector<std::string>& args);
+int RunHeader(const CliOptions& options, const std::vector<std::string>& args);
+int RunList(const CliOptions& options, const std::vector<std::string>& args);
+int RunToday(const CliOptions& options, const std::vector<std::string>& args);

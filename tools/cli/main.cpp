@@ -25,6 +25,9 @@ void PrintHelp() {
       "  --settings FILE    read settings from a registry export (.reg) first\n"
       "  --data DIR         folder of the event files (DataFolder)\n"
       "  --export FILE      (settings) write the settings to a registry export (.reg)\n"
+      "  --width PX         (list, today) the item's width in pixels (default 240)\n"
+      "  --scale 1|2        (list, today) the screen scale (default 1)\n"
+      "  --no-color         (today) plain text even on a terminal\n"
       "  --help             this text\n");
 }
 

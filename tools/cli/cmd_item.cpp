@@ -1,0 +1,135 @@
+// sorvel header, sorvel list, sorvel today.
+#include <unistd.h>
+
+#include <cstdio>
+#include <ctime>
+
+#include "calendar/day_number.h"
+#include "item/date_lines_draw.h"
+#include "item/event_list_draw.h"
+#include "item/fixed_measure.h"
+#include "item/header_lines.h"
+#include "item/item_window.h"
+#include "platform/utf8.h"
+#include "settings/settings.h"
+#include "sun/sun_times.h"
+#include "tools/cli/commands.h"
+#include "tools/cli/item_terminal.h"
+
+namespace {
+
+constexpr int MaxWidth = 100000;
+
+SYSTEMTIME TimeOf(int y, int mo, int d, int h, int mi) {
+  SYSTEMTIME t{};
+  t.wYear = static_cast<WORD>(y);
+  t.wMonth = static_cast<WORD>(mo);
+  t.wDay = static_cast<WORD>(d);
+  t.wDayOfWeek = static_cast<WORD>(WeekdayOfDayNumber(DayNumberFromDate(y, mo, d)));
+  t.wHour = static_cast<WORD>(h);
+  t.wMinute = static_cast<WORD>(mi);
+  return t;
+}
+
+int ParseMoment(const std::string& text, SYSTEMTIME& now) {
+  int y = 0, mo = 0, d = 0, h = 0, mi = 0;
+  if (!ParseDateTime(text, y, mo, d, h, mi)) {
+    return UsageError("bad time " + text + " (\"YYYY-MM-DD HH:MM\")");
+  }
+  now = TimeOf(y, mo, d, h, mi);
+  return 0;
+}
+
+int ParseGeometry(const CliOptions& options, int& width, int& scale) {
+  width = 240;
+  scale = 1;
+  if (!options.width.empty() && (!ParseInt(options.width, width) || width < 1 || width > MaxWidth)) {
+    return UsageError("--width " + options.width + ": expected pixels 1.." + std::to_string(MaxWidth));
+  }
+  if (!options.scale.empty() && options.scale != "1" && options.scale != "2") {
+    return UsageError("--scale " + options.scale + ": expected 1 or 2");
+  }
+  if (!options.scale.empty()) scale = options.scale[0] - '0';
+  return 0;
+}
+
+std::string HexColour(COLORREF c) {
+  char text[8];
+  std::snprintf(text, sizeof text, "#%02X%02X%02X", ColourRed(c), ColourGreen(c), ColourBlue(c));
+  return text;
+}
+
+std::wstring MinuteText(int minutes) {
+  wchar_t text[16];
+  std::swprintf(text, 16, L"%d:%02d", minutes / 60, minutes % 60);
+  return text;
+}
+
+}  // namespace
+
+int RunHeader(const CliOptions&, const std::vector<std::string>& args) {
+  if (args.size() != 1) return UsageError("header needs one DATE (YYYY-MM-DD)");
+  int y = 0, m = 0, d = 0;
+  if (!ParseDate(args[0], y, m, d)) return UsageError("bad date " + args[0] + " (YYYY-MM-DD)");
+  PrintLine(ComposeDateLine(y, m, d, WeekdayOfDayNumber(DayNumberFromDate(y, m, d))).full);
+  PrintLine(ComposeLunarLine(y, m, d));
+  return ExitOk;
+}
+
+int RunList(const CliOptions& options, const std::vector<std::string>& args) {
+  if (args.size() != 1) return UsageError("list needs one time (\"YYYY-MM-DD HH:MM\")");
+  SYSTEMTIME now{};
+  int width = 0, scale = 0;
+  if (const int status = ParseMoment(args[0], now)) return status;
+  if (const int status = ParseGeometry(options, width, scale)) return status;
+  FinishItemCreation(scale, now);
+  RebuildListMap();
+  if (Settings.List <= 0) return ExitOk;
+
+  PaintList scratch;
+  PaintContext pc{&scratch, FixedMeasurer(), FontDesc{L"", 0, Settings.TextSize},
+                  MakeRect(0, 0, width, Settings.ItemHeight), width};
+  const int y = Settings.SunBar > 0 ? Settings.SunBar : 0;
+  const HeaderLine dateLine = DrawDateLine(pc, y, now.wYear, now.wMonth, now.wDay, now.wDayOfWeek);
+  const HeaderLine last = DrawLunarLine(pc, dateLine, now.wYear, now.wMonth, now.wDay);
+  std::vector<ListRow> rows;
+  DrawEventList(pc, last, now, &rows);
+  for (const ListRow& row : rows) {
+    PrintLine(std::to_string(row.columnLeft) + "\t" + std::to_string(row.rowInColumn) + "\t" +
+              Utf8FromWide(row.date) + "\t" + Utf8FromWide(row.days) + "\t" +
+              Utf8FromWide(row.subject) + "\t" + HexColour(row.colour));
+  }
+  return ExitOk;
+}
+
+int RunToday(const CliOptions& options, const std::vector<std::string>& args) {
+  if (args.size() > 1) return UsageError("today takes at most one time (\"YYYY-MM-DD HH:MM\")");
+  SYSTEMTIME now{};
+  if (args.size() == 1) {
+    if (const int status = ParseMoment(args[0], now)) return status;
+  } else {
+    const std::time_t t = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&t, &local);
+    now = TimeOf(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min);
+  }
+  int width = 0, scale = 0;
+  if (const int status = ParseGeometry(options, width, scale)) return status;
+  FinishItemCreation(scale, now);
+  int cyp = 0;
+  RefreshItem(now, cyp);
+  UpdateSunBarTimes(now, Settings.Lng, Settings.Lat, Settings.Altitude);
+
+  PaintList list;
+  PaintInput input{MakeRect(0, 0, width, Settings.ItemHeight), width, now,
+                   FontDesc{L"", 0, Settings.TextSize}, nullptr, nullptr};
+  PaintItem(input, FixedMeasurer(), list);
+  const bool colour = !options.noColor && isatty(STDOUT_FILENO) != 0;
+  const TerminalItem item = RenderPaintList(list, width, colour);
+  for (const std::string& line : item.bar) PrintLine(line);
+  for (const std::string& line : item.header) PrintLine(line);
+  PrintLine(L"日の出 " + MinuteText(SunBarTimes[SunriseToday]) + L"  日の入 " +
+            MinuteText(SunBarTimes[SunsetToday]));
+  for (const std::string& line : item.list) PrintLine(line);
+  return ExitOk;
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The item's paint list as terminal lines: texts placed on a grid of narrow
+// cells (half the font height each), the sun bar as a row of cells.
+#include <string>
+#include <vector>
+
+#include "item/paint_list.h"
+
+struct TerminalItem {
+  std::vector<std::string> bar;     // the sun bar, when drawn
+  std::vector<std::string> header;  // date and lunar lines
+  std::vector<std::string> list;    // the list rows
+};
+
+// colour: ANSI 24-bit colours; else plain text (the bar in . = : | * letters).
+TerminalItem RenderPaintList(const PaintList& list, int width, bool colour);
