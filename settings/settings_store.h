@@ -8,3 +8,6 @@ int SaveSettings();
 int DeleteSettings();
 // Writes the handle's low 32 bits as lower-case hexadecimal to the value HWND.
 int PublishWindowHandle(std::uintptr_t windowHandle);
+
+// The key under HKEY_CURRENT_USER, with its leading backslash.
+extern const wchar_t SettingsKeyPath[];

@@ -70,12 +70,12 @@ int ParseCommandLine(int argc, char** argv, CliOptions& options) {
       if (!takeValue(set)) return UsageError("--set needs NAME=VALUE");
       options.sets.push_back(set);
     } else {
-      const OptionSpec* spec = nullptr;
+      const OptionSpec* option = nullptr;
       for (const auto& s : OptionSpecs) {
-        if (name == s.name) spec = &s;
+        if (name == s.name) option = &s;
       }
-      if (spec == nullptr) return UsageError("unknown option " + name);
-      if (!takeValue(options.*(spec->value))) return UsageError(name + " needs a value");
+      if (option == nullptr) return UsageError("unknown option " + name);
+      if (!takeValue(options.*(option->value))) return UsageError(name + " needs a value");
     }
   }
   return 0;

@@ -5,5 +5,14 @@ const CliCommand CliCommands[] = {
     {"lunar", "lunar DATE...            lunar date and 六曜 of each YYYY-MM-DD", RunLunar},
     {"gregorian", "gregorian LY LM LD       Gregorian date of a lunar date (LM < 0: leap)",
      RunGregorian},
+    {"sun", "sun DATE                 sunrise and sunset (JST) at Lat, Lng, Altitude", RunSun},
+    {"sunbar", "sunbar DATE              the six sun-bar minutes: today's, June's, December's rise and set",
+     RunSunBar},
+    {"temporal", "temporal \"DATE HH:MM\"    temporal clock text, night flag, valid until date and time",
+     RunTemporal},
+    {"events", "events YYYY-MM [MONTHS]  computed events of MONTHS months (default 1)", RunEvents},
+    {"parse", "parse KIND YEAR FILE     entries of an event file (holiday, user, everyyear)", RunParse},
+    {"settings", "settings [--export F]    the 55 settings NAME<TAB>VALUE, or write them to a .reg",
+     RunSettings},
 };
 const int CliCommandCount = static_cast<int>(sizeof(CliCommands) / sizeof(CliCommands[0]));

@@ -4,3 +4,9 @@
 // One function per subcommand; each file cmd_*.cpp holds a few.
 int RunLunar(const CliOptions& options, const std::vector<std::string>& args);
 int RunGregorian(const CliOptions& options, const std::vector<std::string>& args);
+int RunSun(const CliOptions& options, const std::vector<std::string>& args);
+int RunSunBar(const CliOptions& options, const std::vector<std::string>& args);
+int RunTemporal(const CliOptions& options, const std::vector<std::string>& args);
+int RunEvents(const CliOptions& options, const std::vector<std::string>& args);
+int RunParse(const CliOptions& options, const std::vector<std::string>& args);
+int RunSettings(const CliOptions& options, const std::vector<std::string>& args);

@@ -24,6 +24,7 @@ void PrintHelp() {
       "                     texts as given, Lat/Lng as decimals, Year/KYear as the style value\n"
       "  --settings FILE    read settings from a registry export (.reg) first\n"
       "  --data DIR         folder of the event files (DataFolder)\n"
+      "  --export FILE      (settings) write the settings to a registry export (.reg)\n"
       "  --help             this text\n");
 }
 

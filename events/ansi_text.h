@@ -1,0 +1,12 @@
+#pragma once
+#include <cstddef>
+#include <string>
+
+// Event-file text in the system's ANSI code page (code page 932 here).
+// Bytes the code page does not define become replacement characters.
+std::wstring WideFromAnsi(const char* bytes, std::size_t size);
+
+// A path as the bytes the C library opens it by (the ANSI code page on
+// Windows, UTF-8 elsewhere), terminated, into out[capacity]. False, out
+// untouched beyond capacity, when it does not fit or cannot be represented.
+bool FilePathBytes(const std::wstring& path, char* out, std::size_t capacity);

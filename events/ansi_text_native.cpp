@@ -1,0 +1,55 @@
+#include "events/ansi_text.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/utf8.h"
+
+namespace {
+
+// Opened once; the item runs on one thread.
+iconv_t Cp932() {
+  static iconv_t cd = iconv_open("WCHAR_T", "CP932");
+  return cd;
+}
+
+}  // namespace
+
+std::wstring WideFromAnsi(const char* bytes, std::size_t size) {
+  std::wstring text;
+  const iconv_t cd = Cp932();
+  if (cd == reinterpret_cast<iconv_t>(-1)) {
+    for (std::size_t i = 0; i < size; ++i) {
+      const auto b = static_cast<unsigned char>(bytes[i]);
+      text.push_back(b < 0x80 ? static_cast<wchar_t>(b) : L'\xFFFD');
+    }
+    return text;
+  }
+  iconv(cd, nullptr, nullptr, nullptr, nullptr);
+  char* in = const_cast<char*>(bytes);
+  std::size_t inLeft = size;
+  wchar_t chunk[256];
+  while (inLeft > 0) {
+    char* out = reinterpret_cast<char*>(chunk);
+    std::size_t outLeft = sizeof chunk;
+    const std::size_t r = iconv(cd, &in, &inLeft, &out, &outLeft);
+    text.append(chunk, static_cast<std::size_t>(out - reinterpret_cast<char*>(chunk)) / sizeof(wchar_t));
+    if (r != static_cast<std::size_t>(-1)) break;
+    if (errno == E2BIG) continue;
+    // An undefined or cut-off sequence: one replacement for its lead byte.
+    text.push_back(L'\xFFFD');
+    ++in;
+    --inLeft;
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+  }
+  return text;
+}
+
+bool FilePathBytes(const std::wstring& path, char* out, std::size_t capacity) {
+  const std::string bytes = Utf8FromWide(path);
+  if (bytes.size() + 1 > capacity || bytes.find('\0') != std::string::npos) return false;
+  std::memcpy(out, bytes.c_str(), bytes.size() + 1);
+  return true;
+}

@@ -1,0 +1,28 @@
+#include "events/ansi_text.h"
+
+#include <windows.h>
+
+#include <climits>
+#include <cstring>
+
+std::wstring WideFromAnsi(const char* bytes, std::size_t size) {
+  if (size == 0 || size > static_cast<std::size_t>(INT_MAX)) return std::wstring();
+  const int n = static_cast<int>(size);
+  const int wide = MultiByteToWideChar(CP_ACP, 0, bytes, n, nullptr, 0);
+  if (wide <= 0) return std::wstring();
+  std::wstring text(static_cast<std::size_t>(wide), L'\0');
+  MultiByteToWideChar(CP_ACP, 0, bytes, n, &text[0], wide);
+  return text;
+}
+
+bool FilePathBytes(const std::wstring& path, char* out, std::size_t capacity) {
+  if (path.find(L'\0') != std::wstring::npos || capacity > static_cast<std::size_t>(INT_MAX)) {
+    return false;
+  }
+  BOOL lossy = FALSE;
+  const int n = WideCharToMultiByte(CP_ACP, 0, path.c_str(), -1, nullptr, 0, nullptr, &lossy);
+  // A character outside the code page would open some other file.
+  if (n <= 0 || lossy || static_cast<std::size_t>(n) > capacity) return false;
+  WideCharToMultiByte(CP_ACP, 0, path.c_str(), -1, out, n, nullptr, nullptr);
+  return true;
+}

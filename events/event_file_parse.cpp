@@ -1,0 +1,177 @@
+#include "events/event_file_parse.h"
+
+#include <cstdint>
+#include <string>
+
+#include "calendar/lunar_calendar.h"
+#include "events/ansi_text.h"
+#include "events/event_file.h"
+#include "platform/utf8.h"
+
+namespace {
+
+constexpr std::size_t KeyLimit = 31;
+constexpr std::size_t ValueLimit = 511;
+
+enum class State { Key, AfterKey, Value, Skip };
+
+struct Parser {
+  int year;
+  int kind;
+  bool utf8;
+  EventMap* map;
+  int month = 0;  // 0: no usable section
+  bool lunar = false;
+  State state = State::Key;
+  std::string key;
+  std::string value;
+};
+
+bool IsCSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// atoi's reading, but false when the digits do not fit an int.
+bool ReadInt(const std::string& text, int& out) {
+  std::size_t i = 0;
+  while (i < text.size() && IsCSpace(text[i])) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  std::int64_t v = 0;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    v = v * 10 + (text[i] - '0');
+    if (v > 2147483648LL) return false;
+  }
+  if (negative) v = -v;
+  if (v > INT32_MAX) return false;
+  out = static_cast<int>(v);
+  return true;
+}
+
+std::wstring Decode(const Parser& p, const std::string& bytes) {
+  // The name ends where a C string would.
+  const std::string text = bytes.substr(0, bytes.find('\0'));
+  return p.utf8 ? WideFromUtf8(text) : WideFromAnsi(text.data(), text.size());
+}
+
+void TestHeader(Parser& p) {
+  const std::string& line = p.key;
+  if (line.size() < 3 || line.front() != '[' || line.back() != ']') return;
+  p.lunar = line[1] == '-';
+  const std::string inner = line.substr(p.lunar ? 2 : 1, line.size() - (p.lunar ? 3 : 2));
+  p.month = 0;
+  if (inner.size() == 2 && inner[0] >= '0' && inner[0] <= '1' && inner[1] >= '0' && inner[1] <= '9') {
+    const int m = (inner[0] - '0') * 10 + (inner[1] - '0');
+    if (m >= 1 && m <= 12) p.month = m;
+  }
+}
+
+// "%s(%d)" of the first tab field and the years since the second; cut to
+// what a value may hold.
+std::wstring EveryYearName(const Parser& p, const std::string& value) {
+  std::string fields[2];
+  int count = 0;
+  std::size_t i = 0;
+  while (count < 2) {
+    while (i < value.size() && value[i] == '\t') ++i;
+    if (i >= value.size()) break;
+    const std::size_t end = value.find('\t', i);
+    fields[count++] = value.substr(i, end == std::string::npos ? std::string::npos : end - i);
+    if (end == std::string::npos) break;
+    i = end;
+  }
+  std::wstring name = Decode(p, fields[0]);
+  if (count < 2) return name;
+  int since = 0;
+  if (!ReadInt(fields[1], since)) since = fields[1].find('-') != std::string::npos ? INT32_MIN : INT32_MAX;
+  name += L"(" + std::to_wstring(static_cast<long long>(p.year) - since) + L")";
+  if (name.size() > ValueLimit) {
+    std::size_t cut = ValueLimit;
+    // Never leave half of a UTF-16 pair.
+    if (sizeof(wchar_t) == 2 && name[cut - 1] >= 0xD800 && name[cut - 1] <= 0xDBFF) --cut;
+    name.resize(cut);
+  }
+  return name;
+}
+
+void Commit(Parser& p) {
+  if (p.month == 0) return;
+  int day = 0;
+  if (!ReadInt(p.key, day)) return;
+  int key = 0;
+  if (p.lunar) {
+    NamedDate date = MakeNamedDate(p.year, p.month, day);
+    key = LunarToGregorian(date);
+  } else {
+    const std::int64_t k = (static_cast<std::int64_t>(p.year) - 2000) * 10000 + p.month * 100 + day;
+    if (k < INT32_MIN || k > INT32_MAX) return;
+    key = static_cast<int>(k);
+  }
+  const bool split = p.kind == EventFileEveryYear && p.value.find('\t') != std::string::npos;
+  EventMapInsert(*p.map, key, split ? EveryYearName(p, p.value) : Decode(p, p.value));
+}
+
+void EndLine(Parser& p) {
+  if (p.state == State::Key) {
+    TestHeader(p);
+  } else if (p.state == State::Value) {
+    Commit(p);
+  }
+  p.state = State::Key;
+  p.key.clear();
+  p.value.clear();
+}
+
+void Feed(Parser& p, char c) {
+  switch (p.state) {
+    case State::Key:
+      if ((c == ' ' || c == '=') && p.key.empty()) {
+        p.state = State::Skip;
+      } else if (c == ' ') {
+        p.state = State::AfterKey;
+      } else if (c == '=') {
+        p.state = State::Value;
+      } else if (p.key.size() == KeyLimit) {
+        p.state = State::Skip;
+      } else {
+        p.key.push_back(c);
+      }
+      break;
+    case State::AfterKey:
+      if (c == '=') {
+        p.state = State::Value;
+      } else if (c != ' ') {
+        p.state = State::Skip;
+      }
+      break;
+    case State::Value:
+      if (c == ' ' && p.value.empty()) break;
+      if (p.value.size() == ValueLimit) {
+        p.state = State::Skip;
+      } else {
+        p.value.push_back(c);
+      }
+      break;
+    case State::Skip:
+      break;
+  }
+}
+
+}  // namespace
+
+void ParseEventFile(const char* bytes, std::size_t size, int year, int kind, EventMap& map) {
+  std::size_t i = 0;
+  const bool utf8 = size >= 3 && bytes[0] == '\xEF' && bytes[1] == '\xBB' && bytes[2] == '\xBF';
+  if (utf8) i = 3;
+  Parser p{year, kind, utf8, &map, 0, false, State::Key, std::string(), std::string()};
+  for (; i < size; ++i) {
+    const char c = bytes[i];
+    // Text mode: a CR just before the LF is not part of the line.
+    if (c == '\r' && i + 1 < size && bytes[i + 1] == '\n') continue;
+    if (c == '\n') {
+      EndLine(p);
+    } else {
+      Feed(p, c);
+    }
+  }
+}

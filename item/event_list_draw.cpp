@@ -1,0 +1,239 @@
+#include "item/event_list_draw.h"
+
+#include <cstdio>
+#include <map>
+
+#include "calendar/day_number.h"
+#include "calendar/lunar_calendar.h"
+#include "events/event_map.h"
+#include "item/header_lines.h"
+#include "settings/settings.h"
+
+namespace {
+
+const wchar_t RokuyoLetters[] = L"安赤勝友負仏";
+
+int Mod(long long n, int m) {
+  const int r = static_cast<int>(n % m);
+  return r < 0 ? r + m : r;
+}
+
+int Clamp(long long v) {
+  if (v > 0x7FFFFFFF) return 0x7FFFFFFF;
+  if (v < -0x7FFFFFFF - 1) return -0x7FFFFFFF - 1;
+  return static_cast<int>(v);
+}
+
+using Entry = std::multimap<int, std::wstring>::const_iterator;
+
+// Where the walk stands between rows.
+struct Walk {
+  bool everyday;
+  Entry entry;
+  Entry end;
+  int year, month, day;  // the row's date
+  int key;               // its DateKey
+  int prevMonth;
+};
+
+struct Row {
+  const std::wstring* name;  // nullptr: empty subject
+  bool shown;
+};
+
+// Steps 2 and 3 of a row: which entry it takes and, without Everyday, its date.
+Row TakeRow(Walk& w) {
+  Row row{nullptr, false};
+  if (w.everyday) {
+    // A key no day carries (a file's 2-31) would otherwise hold back every
+    // later entry: the day walk has passed it.
+    while (w.entry != w.end && w.entry->first < w.key) ++w.entry;
+    if (w.entry != w.end && w.entry->first == w.key) {
+      row.name = &w.entry->second;
+      row.shown = true;
+      ++w.entry;
+    }
+    return row;
+  }
+  const int key = w.entry != w.end ? w.entry->first : 0;
+  if (w.entry != w.end) {
+    row.name = &w.entry->second;
+    ++w.entry;
+  }
+  w.year = key / 10000 + 2000;
+  w.month = (key / 100) % 100;
+  w.day = key % 100;
+  w.key = key;
+  return row;
+}
+
+// Steps 1 and 2 after a row: false when the walk ends.
+bool AfterRow(Walk& w, const Row& row) {
+  if (!w.everyday) return w.entry != w.end;
+  if (row.shown && w.entry != w.end && w.entry->first == w.key) return true;
+  if (w.day < DaysInMonth(w.year, w.month)) {
+    ++w.day;
+  } else if (w.month < 12) {
+    ++w.month;
+    w.day = 1;
+  } else {
+    ++w.year;
+    w.month = 1;
+    w.day = 1;
+  }
+  w.key = DateKey(w.year, w.month, w.day);
+  return true;
+}
+
+// Moves the walk over count rows that show nothing; false when it ends.
+bool SkipRows(Walk& w, long long count, bool dateColumn) {
+  for (; count > 0; --count) {
+    if (w.everyday && w.entry == w.end) {
+      // Only empty days are left: one day a row.
+      const long long n = DayNumberFromDate(w.year, w.month, w.day) + count;
+      DateFromDayNumber(Clamp(n), w.year, w.month, w.day);
+      w.key = DateKey(w.year, w.month, w.day);
+      if (dateColumn) {
+        int y = 0, m = 0, d = 0;
+        DateFromDayNumber(Clamp(n - 1), y, m, d);
+        w.prevMonth = m;
+      }
+      return true;
+    }
+    const Row row = TakeRow(w);
+    if (dateColumn) w.prevMonth = w.month;
+    if (!AfterRow(w, row)) return false;
+  }
+  return true;
+}
+
+COLORREF RowColour(const SettingsBlock& s, int n, int todayNumber, int rowKey) {
+  const int weekday = Mod(n, 7);
+  if (s.LDrawToday != 0 && n == todayNumber) return s.CrToday;
+  if (s.LDrawHol != 0 && EventMapFind(HolidayMap, rowKey) != nullptr) return s.CrHol;
+  if (s.LDrawSun != 0 && weekday == 0) return s.CrSun;
+  if (s.LDrawSat != 0 && weekday == 6) return s.CrSat;
+  return s.CrList;
+}
+
+wchar_t RokuyoLetter(int year, int month, int day) {
+  NamedDate date = MakeNamedDate(year, month, day);
+  GregorianToLunar(date);  // on failure the Gregorian month and day stay
+  const long long lm = date.month < 0 ? -static_cast<long long>(date.month) : date.month;
+  return RokuyoLetters[Mod(lm + date.day, 6)];
+}
+
+std::wstring DateText(const SettingsBlock& s, Walk& w, int n) {
+  wchar_t text[64];
+  const auto letter = static_cast<wint_t>(WeekdayLetter(Mod(n, 7)));
+  const bool newMonth = w.month != w.prevMonth;
+  w.prevMonth = w.month;
+  if (s.LRoku != 0) {
+    const auto roku = static_cast<wint_t>(RokuyoLetter(w.year, w.month, w.day));
+    if (newMonth) {
+      std::swprintf(text, 64, L"%d/%d%lc%lc", w.month, w.day, letter, roku);
+    } else {
+      std::swprintf(text, 64, L"%d%lc%lc", w.day, letter, roku);
+    }
+  } else if (newMonth) {
+    std::swprintf(text, 64, L"%d/%d%lc", w.month, w.day, letter);
+  } else {
+    std::swprintf(text, 64, L"%d%lc", w.day, letter);
+  }
+  return text;
+}
+
+}  // namespace
+
+void DrawEventList(PaintContext& pc, const HeaderLine& lastHeader, const SYSTEMTIME& now) {
+  const SettingsBlock& s = Settings;
+  const int scale = s.ScreenScale;
+  const int headerBottom = lastHeader.rect.bottom;
+  AppendFill(pc, MakeRect(lastHeader.rect.left, headerBottom, lastHeader.rect.right, headerBottom + scale),
+             s.CrLine);
+  SelectSectionFont(pc, s.FaceName, s.CharSet, s.LTextSize);
+  if (EventMapEmpty(ListMap) && s.Everyday == 0) return;
+
+  Walk w{s.Everyday != 0, ListMap.entries.begin(), ListMap.entries.end(), now.wYear, now.wMonth,
+         now.wDay, 0, 0};
+  w.key = DateKey(w.year, w.month, w.day);
+  const int todayNumber = DayNumberFromDate(w.year, w.month, w.day);
+  const int listTop = Clamp(static_cast<long long>(headerBottom) + s.LineSpace);
+  const int clientRight = pc.client.right;
+  const int clientBottom = pc.client.bottom;
+  int columnLeft = scale;
+  int rowTop = listTop;
+  long long rowInColumn = 1;
+  int lastRight = lastHeader.rect.right;
+
+  for (;;) {
+    int rowBottom = Clamp(static_cast<long long>(rowTop) + s.LTextSize);
+    // Rows wholly below the client, or of no height, show nothing: the walk
+    // passes over the rest of the column without composing them.
+    if (rowTop >= clientBottom || rowBottom <= rowTop) {
+      const long long rest = s.List - rowInColumn + 1;
+      if (!SkipRows(w, rest, s.LDateW > 0)) return;
+      rowBottom = Clamp(static_cast<long long>(rowTop) + (rest - 1) * s.LTextSize + s.LTextSize);
+      if (rowBottom < rowTop) rowBottom = rowTop;
+      rowInColumn = static_cast<long long>(s.List) + 1;
+      // The column's right edges are those of a drawn row.
+      long long left = static_cast<long long>(columnLeft);
+      if (s.LDateW > 0) {
+        lastRight = Clamp(left + s.LDateW);
+        left = static_cast<long long>(lastRight) + s.LSepW;
+      }
+      if (s.LDaycW > 0) {
+        lastRight = Clamp(left + s.LDaycW);
+        left = static_cast<long long>(lastRight) + s.LSepW;
+      } else {
+        left += s.LSepW;
+      }
+      if (s.LSubjW > 0) lastRight = Clamp(left + s.LSubjW);
+    } else {
+      const Row row = TakeRow(w);
+      const int n = DayNumberFromDate(w.year, w.month, w.day);
+      const COLORREF colour = RowColour(s, n, todayNumber, w.key);
+      long long left = columnLeft;
+      if (s.LDateW > 0) {
+        const int right = Clamp(left + s.LDateW);
+        AppendText(pc, MakeRect(Clamp(left), rowTop, right, rowBottom), colour, DateText(s, w, n),
+                   TextAlign::Right);
+        lastRight = right;
+        left = static_cast<long long>(right) + s.LSepW;
+      }
+      if (s.LDaycW > 0) {
+        const int right = Clamp(left + s.LDaycW);
+        wchar_t days[32];
+        std::swprintf(days, 32, L"[%lld]", static_cast<long long>(n) - todayNumber);
+        AppendText(pc, MakeRect(Clamp(left), rowTop, right, rowBottom), colour, days, TextAlign::Left);
+        lastRight = right;
+        left = static_cast<long long>(right) + s.LSepW;
+      } else {
+        left += s.LSepW;
+      }
+      if (s.LSubjW > 0) {
+        const int right = Clamp(left + s.LSubjW);
+        AppendText(pc, MakeRect(Clamp(left), rowTop, right, rowBottom), colour,
+                   row.name != nullptr ? *row.name : std::wstring(), TextAlign::Left);
+        lastRight = right;
+      }
+      if (!AfterRow(w, row)) return;
+      ++rowInColumn;
+    }
+
+    if (rowInColumn > s.List) {
+      if (3LL * scale + s.LDateW + lastRight >= clientRight) return;
+      const long long nextLeft = static_cast<long long>(lastRight) + 3LL * scale;
+      // With no column drawn, or widths that never reach the right edge, the
+      // walk would go on for ever: a column that starts no further right than
+      // the one before, or past the client, shows nothing.
+      if (nextLeft <= columnLeft || nextLeft >= clientRight) return;
+      AppendFill(pc, MakeRect(lastRight + scale, listTop, lastRight + 2 * scale, rowBottom), s.CrLine);
+      columnLeft = static_cast<int>(nextLeft);
+      rowTop = listTop;
+      rowInColumn = 1;
+    } else {
+      rowTop = rowBottom;
+    }
+  }
+}

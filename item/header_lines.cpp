@@ -1,0 +1,144 @@
+#include "item/header_lines.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cwchar>
+
+#include "calendar/day_number.h"
+#include "calendar/lunar_calendar.h"
+#include "resources/string_table.h"
+#include "settings/settings.h"
+
+namespace {
+
+const wchar_t WeekdayLetters[] = L"日月火水木金土";
+const wchar_t Stems[] = L"甲乙丙丁戊己庚辛壬癸";
+const wchar_t Branches[] = L"子丑寅卯辰巳午未申酉戌亥";
+
+int Mod(int n, int m) {
+  const int r = n % m;
+  return r < 0 ? r + m : r;
+}
+
+// A composed line; every piece is bounded, so 1024 never truncates.
+std::wstring Format(const wchar_t* format, ...) {
+  wchar_t buffer[1024];
+  va_list args;
+  va_start(args, format);
+  const int n = std::vswprintf(buffer, sizeof buffer / sizeof buffer[0], format, args);
+  va_end(args);
+  return n < 0 ? std::wstring() : std::wstring(buffer, static_cast<std::size_t>(n));
+}
+
+std::wstring KanjiNumber(int n) {
+  wchar_t text[4];
+  FormatKanjiNumber(text, n);
+  return text;
+}
+
+}  // namespace
+
+wchar_t WeekdayLetter(int weekday) { return WeekdayLetters[Mod(weekday, 7)]; }
+
+int FormatKanjiNumber(wchar_t* out, int n) {
+  out[0] = L'\0';
+  if (n < 0 || n > 99) return 0;
+  const wchar_t* digits = StringResource(91);
+  if (std::wcslen(digits) < 11) return 0;
+  const wchar_t ten = digits[10];
+  if (n <= 9) {
+    std::swprintf(out, 4, L"%lc", static_cast<wint_t>(digits[n]));
+  } else if (n == 10) {
+    std::swprintf(out, 4, L"%lc", static_cast<wint_t>(ten));
+  } else if (n <= 19) {
+    std::swprintf(out, 4, L"%lc%lc", static_cast<wint_t>(ten), static_cast<wint_t>(digits[n - 10]));
+  } else if (n % 10 == 0) {
+    std::swprintf(out, 4, L"%lc%lc", static_cast<wint_t>(digits[n / 10]), static_cast<wint_t>(ten));
+  } else {
+    std::swprintf(out, 4, L"%lc%lc%lc", static_cast<wint_t>(digits[n / 10]),
+                  static_cast<wint_t>(ten), static_cast<wint_t>(digits[n % 10]));
+  }
+  return 1;
+}
+
+DateLineText ComposeDateLine(int year, int month, int day, int weekday) {
+  const SettingsBlock& s = Settings;
+  const wint_t letter = static_cast<wint_t>(WeekdayLetter(weekday));
+  long long era = static_cast<long long>(year) - s.Gan + 1;
+  const wchar_t* mark = L"";
+  DateLineText line;
+  if (s.Year == 0) {
+    line.prefix = Format(L"%d月%d日(", month, day);
+    line.full = Format(L"%d月%d日(%lc)", month, day, letter);
+    return line;
+  }
+  bool gregorian = s.Year < 0 || era < 1;
+  if (!gregorian && s.Year >= 2) {
+    mark = L"度";
+    if (month < 4) era -= 1;
+  }
+  if (gregorian || era < 1) {
+    line.prefix = Format(L"%d年%d月%d日(", year, month, day);
+    line.full = Format(L"%d年%d月%d日(%lc)", year, month, day, letter);
+  } else if (era == 1) {
+    line.prefix = Format(L"%ls元年%ls%d月%d日(", s.Gengo, mark, month, day);
+    line.full = Format(L"%ls元年%ls%d月%d日(%lc)", s.Gengo, mark, month, day, letter);
+  } else {
+    line.prefix = Format(L"%ls%lld年%ls%d月%d日(", s.Gengo, era, mark, month, day);
+    line.full = Format(L"%ls%lld年%ls%d月%d日(%lc)", s.Gengo, era, mark, month, day, letter);
+  }
+  return line;
+}
+
+std::wstring ComposeLunarLine(int year, int month, int day) {
+  const SettingsBlock& s = Settings;
+  NamedDate date = MakeNamedDate(year, month, day);
+  GregorianToLunar(date);
+  const int ly = date.year;
+  int lm = date.month;
+  const int ld = date.day;
+  const wchar_t* leap = L"";
+  if (lm < 0) {
+    leap = L"閏";
+    lm = -lm;
+  }
+  const long long lera = static_cast<long long>(ly) - s.Gan + 1;
+
+  std::wstring monthName;
+  if (lm == 1 && s.Shougatsu != 0) {
+    monthName = L"正月";
+  } else if (s.KYear > 3) {
+    monthName = KanjiNumber(lm) + L"月";
+  } else {
+    monthName = (lm >= 1 && lm <= 12) ? StringResource(78 + lm) : L"";
+  }
+  const std::wstring kanjiDay = KanjiNumber(ld);
+  const int c = SexagenaryIndex(year, month, day);
+  wchar_t sexagenary[3] = {Stems[Mod(c / 16, 10)], Branches[Mod(c % 16, 12)], L'\0'};
+  const wchar_t* rokuyo = StringResource(73 + Mod(lm + ld, 6));
+
+  if (s.KYear == 0 || s.KYear == 4) {
+    return Format(L"%ls%ls%ls日 %ls %ls", leap, monthName.c_str(), kanjiDay.c_str(), sexagenary,
+                  rokuyo);
+  }
+  if (s.KYear == 1) {
+    return Format(L"旧暦%ls%d月%d日 %ls %ls", leap, lm, ld, sexagenary, rokuyo);
+  }
+  if (s.KYear < 0 || lera < 1) {
+    return Format(L"旧暦%d年%ls%d月%d日", ly, leap, lm, ld);
+  }
+  const bool wafu = s.KYear == 2 || s.KYear == 5;
+  if (lera == 1 && wafu) {
+    return Format(L"%ls元年%ls %ls%ls%ls日 %ls %ls", s.Gengo, L"", leap, monthName.c_str(),
+                  kanjiDay.c_str(), sexagenary, rokuyo);
+  }
+  if (lera == 1) {
+    return Format(L"%ls元年%ls%d月%d日 %ls %ls", s.Gengo, leap, lm, ld, sexagenary, rokuyo);
+  }
+  if (wafu) {
+    const std::wstring eraText = lera <= 99 ? KanjiNumber(static_cast<int>(lera)) : L"";
+    return Format(L"%ls%ls年%ls %ls%ls%ls日 %ls %ls", s.Gengo, eraText.c_str(), L"", leap,
+                  monthName.c_str(), kanjiDay.c_str(), sexagenary, rokuyo);
+  }
+  return Format(L"%ls%lld年%ls%d月%d日 %ls %ls", s.Gengo, lera, leap, lm, ld, sexagenary, rokuyo);
+}

@@ -1,0 +1,23 @@
+#include "events/event_file.h"
+#include "item/item_window.h"
+#include "settings/settings.h"
+#include "sun/temporal_clock.h"
+
+void FinishItemCreation(int scale, const SYSTEMTIME& now) {
+  Settings.ScreenScale = scale;
+  ListShown = 1;
+  Settings.ItemHeight = ComputeItemHeight();
+  LocalNow = now;
+  const int y = now.wYear;
+  LoadedYear = y;
+  // Not cleared first: a re-created window adds to what the maps hold.
+  LoadEventFile(y, EventFileHoliday);
+  LoadEventFile(y + 1, EventFileHoliday);
+  LoadEventFile(y, EventFileUser);
+  LoadEventFile(y + 1, EventFileUser);
+}
+
+void ResetAfterLocationReload() {
+  MinuteStamp = 0;
+  TemporalValidDate = 0;
+}

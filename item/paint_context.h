@@ -1,0 +1,24 @@
+#pragma once
+// What the drawing sections of one paint pass share: the list they append
+// to, the measurer, the font in force and the item's geometry.
+#include <string>
+
+#include "item/paint_list.h"
+
+struct PaintContext {
+  PaintList* list;
+  TextMeasurer measurer;
+  FontDesc font;    // the description in force
+  RECT client;      // the item's client rectangle
+  int parentRight;  // right edge of the parent's client rectangle
+};
+
+// Applies the font rule and selects the resulting font.
+void SelectSectionFont(PaintContext& pc, const wchar_t* face, int charSet, int height);
+void AppendFill(PaintContext& pc, const RECT& rect, COLORREF colour);
+void AppendText(PaintContext& pc, const RECT& rect, COLORREF colour, const std::wstring& text,
+                TextAlign align);
+// Width of text in the font in force.
+int MeasureText(const PaintContext& pc, const std::wstring& text);
+
+RECT MakeRect(int left, int top, int right, int bottom);

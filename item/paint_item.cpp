@@ -1,0 +1,30 @@
+#include "calendar/day_number.h"
+#include "item/date_lines_draw.h"
+#include "item/event_list_draw.h"
+#include "item/item_window.h"
+#include "item/paint_context.h"
+#include "item/sun_bar_draw.h"
+#include "settings/settings.h"
+
+void PaintItem(const PaintInput& input, const TextMeasurer& measurer, PaintList& out) {
+  const SettingsBlock& s = Settings;
+  PaintContext pc{&out, measurer, input.startFont, input.client, input.parentRight};
+  const SYSTEMTIME& now = input.now;
+
+  if (ItemSelected == 1) {
+    const COLORREF highlight = input.hostHighlight != nullptr ? input.hostHighlight(input.hostContext)
+                                                              : s.HostHighlightColor;
+    AppendFill(pc, input.client, highlight);
+  }
+  int y = input.client.top;
+  if (s.SunBar > 0) {
+    DrawSunBar(pc, now);
+    y = input.client.top + s.SunBar;
+  }
+  const int weekday = WeekdayOfDayNumber(DayNumberFromDate(now.wYear, now.wMonth, now.wDay));
+  const HeaderLine dateLine = DrawDateLine(pc, y, now.wYear, now.wMonth, now.wDay, weekday);
+  if (s.Clock != 0) DrawClock(pc, dateLine, now);
+  const HeaderLine lastLine = DrawLunarLine(pc, dateLine, now.wYear, now.wMonth, now.wDay);
+  if (s.Kyureki != 0 && s.Watokei != 0) DrawTemporalClock(pc, lastLine);
+  if (ListShown == 1 && s.List > 0) DrawEventList(pc, lastLine, now);
+}

@@ -1,0 +1,26 @@
+#include "calendar/annual_events.h"
+#include "calendar/day_number.h"
+#include "events/event_file.h"
+#include "events/event_map.h"
+#include "item/item_window.h"
+#include "settings/settings.h"
+
+void RebuildListMap() {
+  const int y = LocalNow.wYear;
+  const int m = LocalNow.wMonth;
+  EventMapClear(ListMap);
+  LoadEventFile(y, EventFileEveryYear);
+  LoadEventFile(y + 1, EventFileEveryYear);
+  for (const auto& entry : HolidayMap.entries) EventMapInsert(ListMap, entry.first, entry.second);
+  for (const auto& entry : UserMap.entries) EventMapInsert(ListMap, entry.first, entry.second);
+  int year = y;
+  int month = m;
+  for (int i = 0; i < Settings.ListMonth; ++i) {
+    AddMonthEvents(year, month);
+    if (++month > 12) {
+      month = 1;
+      ++year;
+    }
+  }
+  EventMapEraseBefore(ListMap, DateKey(y, m, LocalNow.wDay));
+}

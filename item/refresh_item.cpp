@@ -1,0 +1,59 @@
+#include "calendar/day_number.h"
+#include "events/event_file.h"
+#include "events/event_map.h"
+#include "item/item_window.h"
+#include "settings/settings.h"
+#include "sun/sun_times.h"
+#include "sun/temporal_clock.h"
+
+RefreshResult RefreshItem(const SYSTEMTIME& now, int& cyp) {
+  const SettingsBlock& s = Settings;
+  LocalNow = now;
+  const int y = now.wYear;
+  const int m = now.wMonth;
+  const int d = now.wDay;
+  const int minuteOfDay = now.wHour * 60 + now.wMinute;
+  const int key = (y - 2000) * 10000 + m * 100 + d;
+  bool changed = false;
+
+  if (!((key == TemporalValidDate && minuteOfDay < TemporalValidUntil) || s.Kyureki == 0 ||
+        s.Watokei == 0)) {
+    UpdateTemporalClock(LocalNow);
+    changed = true;
+  }
+
+  if (s.Clock != 0 || s.SunBar != 0) {
+    const int stamp = (m * 100 + d) * 10000 + minuteOfDay;
+    if (stamp != MinuteStamp) {
+      // The clock went back, or a new year began.
+      if (stamp < MinuteStamp) TemporalValidDate = 0;
+      if (s.SunBar != 0) UpdateSunBarTimes(LocalNow, s.Lng, s.Lat, s.Altitude);
+      MinuteStamp = stamp;
+      changed = true;
+    }
+  }
+
+  if (y != LoadedYear && s.List > 0) {
+    LoadedYear = y;
+    EventMapClear(HolidayMap);
+    LoadEventFile(y, EventFileHoliday);
+    LoadEventFile(y + 1, EventFileHoliday);
+    EventMapClear(UserMap);
+    LoadEventFile(y, EventFileUser);
+    LoadEventFile(y + 1, EventFileUser);
+    ListBuiltDay = 0;
+  }
+
+  if (m * 100 + d != ListBuiltDay && s.List > 0) {
+    ListBuiltDay = m * 100 + d;
+    RebuildListMap();
+    changed = true;
+  }
+
+  RefreshResult result{changed, false};
+  if (cyp != s.ItemHeight) {
+    cyp = s.ItemHeight;
+    result.heightChanged = true;
+  }
+  return result;
+}

@@ -1,0 +1,72 @@
+#include "item/sun_bar_draw.h"
+
+#include <cstdio>
+
+#include "settings/settings.h"
+#include "sun/sun_times.h"
+#include "sun/temporal_clock.h"
+
+namespace {
+
+constexpr int DawnOffset = 36;
+
+struct Bar {
+  PaintContext* pc;
+  long long W;
+  int top;
+  int bottom;
+  int left;  // the item's left edge
+
+  int X(long long t) const { return static_cast<int>(W * t / 1440); }
+  void Fill(long long from, long long to, COLORREF colour) const {
+    AppendFill(*pc, MakeRect(static_cast<int>(left + from), top, static_cast<int>(left + to), bottom),
+               colour);
+  }
+};
+
+}  // namespace
+
+void DrawSunBar(PaintContext& pc, const SYSTEMTIME& now) {
+  const SettingsBlock& s = Settings;
+  const int h = s.SunBar;
+  const int w = s.SunBarW;
+  const Bar bar{&pc, static_cast<long long>(pc.parentRight) - pc.client.left - h, pc.client.top,
+                pc.client.top + h, pc.client.left};
+  if (s.SunBarBk != 0) {
+    AppendFill(pc, MakeRect(pc.client.left, bar.top, pc.parentRight, bar.bottom), s.CrSunBarBk);
+  }
+  bar.Fill(h + bar.X(SunBarTimes[0]), bar.X(SunBarTimes[1]), s.CrSunBarSky);
+
+  const long long x1 = bar.X(static_cast<long long>(SunBarTimes[0]) - DawnOffset);
+  const long long x2 = bar.X(static_cast<long long>(SunBarTimes[1]) + DawnOffset);
+  const long long d = (x2 - x1) / 6;
+  for (int k = 1; k <= 5; ++k) bar.Fill(x1 + k * d, x1 + k * d + w, s.CrSunBarBk);
+
+  const long long e = (x1 - x2 + bar.W) / 6;
+  for (int k = 0; k <= 3; ++k) {
+    const long long x = x1 - k * e;
+    if (k < 3 || x >= 0) bar.Fill(x, x + w, s.CrSunBarSky);
+  }
+  for (int k = 0; k <= 3; ++k) {
+    const long long x = x2 + k * e;
+    if (k < 3 || x <= pc.parentRight) bar.Fill(x, x + w, s.CrSunBarSky);
+  }
+
+  const long long marks[4] = {h + bar.X(SunBarTimes[2]), bar.X(SunBarTimes[3]),
+                              h + bar.X(SunBarTimes[4]), bar.X(SunBarTimes[5])};
+  for (long long x : marks) bar.Fill(x, x + w, s.CrSunBarMark);
+
+  const int t = now.wHour * 60 + now.wMinute;
+  bar.Fill(bar.X(t), static_cast<long long>(bar.X(t)) + h, s.CrSunBar);
+}
+
+void DrawClock(PaintContext& pc, const HeaderLine& dateLine, const SYSTEMTIME& now) {
+  wchar_t text[16];
+  std::swprintf(text, 16, L"%d:%02d", static_cast<int>(now.wHour), static_cast<int>(now.wMinute));
+  AppendText(pc, dateLine.rect, Settings.CrClock, text, TextAlign::Right);
+}
+
+void DrawTemporalClock(PaintContext& pc, const HeaderLine& lunarLine) {
+  const COLORREF colour = TemporalNight == 1 ? Settings.CrWClock1 : Settings.CrWClock;
+  AppendText(pc, lunarLine.rect, colour, TemporalText, TextAlign::Right);
+}

@@ -1,0 +1,61 @@
+#include "sun/sun_event.h"
+
+#include <cmath>
+
+#include "sun/solar_position.h"
+
+SunEventInputs SunEventContext = {0.0, 0.0, 0.0};
+
+double HourAngleCorrection(double alpha, double delta, double theta, double h, double phi,
+                           int event, double* cosine) {
+  const double c = (std::sin(h * DegToRad) - std::sin(phi * DegToRad) * std::sin(delta * DegToRad)) /
+                   (std::cos(phi * DegToRad) * std::cos(delta * DegToRad));
+  if (cosine != nullptr) *cosine = c;
+  double H = std::acos(std::fmax(-1.0, std::fmin(1.0, c))) / DegToRad;
+  if (event == SunRise && H > 0) H = -H;
+  double r = H - (theta - alpha);
+  // From valid positions |r| stays below 630; reduce anything larger first so
+  // that the loops below always end.
+  if (std::fabs(r) > 720.0) r = std::fmod(r, 360.0);
+  while (r > 180.0) r -= 360.0;
+  while (r < -180.0) r += 360.0;
+  return r;
+}
+
+SunEventSolution SolveSunEventDetailed(double lng, double lat, int event) {
+  SunEventSolution solution{0.5, 0, SunEventUnsettled};
+  double d = 0.5;
+  double c = 0.0;
+  bool converged = false;
+  for (int step = 1; step <= SunEventMaxSteps && !converged; ++step) {
+    const double T = ((SunEventContext.deltaT + SunEventContext.epochDays) + d) * 0.0027378507871321013;
+    const double lambda = SunLongitude(T);
+    const double r = SunDistance(T);
+    const double theta = SiderealTime(lng, T, d);
+    EquatorialPosition position{};
+    EclipticToEquatorial(lambda, 0.0, T, position);
+    const double q = 1.0 / r;
+    const double h = q * 0.0024428 - ((q * 0.266994 + SunEventContext.dip) + RefractionDegrees);
+    const double delta =
+        HourAngleCorrection(position.alpha, position.delta, theta, h, lat, event, &c) * 0.002777777777777778;
+    d = d + delta;
+    solution.steps = step;
+    converged = std::fabs(delta) <= ConvergenceDays;
+  }
+  solution.d = d;
+  // The last step's cosine says whether the event exists at all.
+  if (c < -1.0) {
+    solution.outcome = SunAlwaysUp;
+  } else if (c > 1.0) {
+    solution.outcome = SunNeverUp;
+  } else {
+    solution.outcome = converged ? SunEventFound : SunEventUnsettled;
+  }
+  return solution;
+}
+
+double SolveSunEvent(double lng, double lat, int event) { return SolveSunEventDetailed(lng, lat, event).d; }
+
+bool IsSunPlace(double lng, double lat) {
+  return std::isfinite(lng) && std::isfinite(lat) && std::fabs(lat) <= 90.0 && std::fabs(lng) <= 180.0;
+}

@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cwchar>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "events/event_file.h"
+#include "events/event_file_parse.h"
+#include "events/event_map.h"
+#include "settings/settings.h"
+#include "tests/native/test_support.h"
+
+namespace {
+
+using Entries = std::vector<std::pair<int, std::wstring>>;
+
+Entries Parse(const std::string& bytes, int year, int kind) {
+  EventMap map{kind != EventFileEveryYear, {}};
+  ParseEventFile(bytes.data(), bytes.size(), year, kind, map);
+  return Entries(map.entries.begin(), map.entries.end());
+}
+
+class EventFile : public testing::Test {
+ protected:
+  void SetUp() override { ResetProcessState(); }
+  void TearDown() override { ResetProcessState(); }
+};
+
+TEST_F(EventFile, HolidayFileWithSpacesAroundTheEqualsSign) {
+  EXPECT_EQ((Entries{{100101, L"元日"}, {100111, L"成人の日"}, {100211, L"建国記念の日"}}),
+            Parse("[01]\n1=\x8C\xB3\x93\xFA\n11 = \x90\xAC\x90\x6C\x82\xCC\x93\xFA\n[02]\n"
+                  "11=\x8C\x9A\x8D\x91\x8B\x4C\x94\x4F\x82\xCC\x93\xFA\n",
+                  2010, EventFileHoliday));
+}
+
+TEST_F(EventFile, LunarSectionsAndTrailingSpaces) {
+  EXPECT_EQ((Entries{{100214, L"x"}, {100228, L"y  "}, {100712, L"z"}, {101231, L"w"}}),
+            Parse("[-01]\n1=x\n15 =  y  \n[-06]\n1=z\n[12]\n31=w\n", 2010, EventFileUser));
+}
+
+TEST_F(EventFile, EveryYearTabFields) {
+  const std::string file =
+      "[05]\n5=Birthday\t1980\n6=Two\t\n7=Tab\tabc\t1990\n8=\t2000\n9=\t\t\n10=Old\t-2147483648\n";
+  EXPECT_EQ((Entries{{100505, L"Birthday(30)"},
+                     {100506, L"Two"},
+                     {100507, L"Tab(2010)"},
+                     {100508, L"2000"},
+                     {100509, L""},
+                     {100510, L"Old(2147485658)"}}),
+            Parse(file, 2010, EventFileEveryYear));
+  // Elsewhere a tab is part of the name.
+  EXPECT_EQ((Entries{{100505, L"Birthday\t1980"}}), Parse("[05]\n5=Birthday\t1980\n", 2010, EventFileUser));
+}
+
+TEST_F(EventFile, ComposedNameIsCutAtTheValueLimit) {
+  const std::string value = std::string(509, 'a') + "\t1";
+  const Entries e = Parse("[05]\n5=" + value + "\n", 2010, EventFileEveryYear);
+  ASSERT_EQ(1u, e.size());
+  EXPECT_EQ(std::wstring(509, L'a') + L"(2", e[0].second);
+}
+
+TEST_F(EventFile, HeadersThatAreNotUsable) {
+  // [1] and [13] make the section unusable; "[01] " and "[ 02]" are no headers.
+  EXPECT_EQ((Entries{{100304, L"d"}, {100402, L"e"}, {100403, L"f"}}),
+            Parse("[1]\n1=a\n[13]\n2=b\n[Holidays]\n3=c\n[03]\n4=d\n[04]\n2=e\n[01] \n3=f\n"
+                  "[ 02]\n[-]\n5=g\n[]\n",
+                  2010, EventFileHoliday));
+}
+
+TEST_F(EventFile, LinesThatAddNothing) {
+  EXPECT_EQ((Entries{{100101, L"ok"}}),
+            Parse("[01]\n 2=a\n6 x =y\n7\n=3\n\n1=ok\n8=last", 2010, EventFileHoliday));
+  EXPECT_TRUE(Parse("[01]\n1=a", 2010, EventFileHoliday).empty());
+}
+
+TEST_F(EventFile, EntriesBeforeTheFirstHeaderAreDropped) {
+  for (const int kind : {EventFileHoliday, EventFileUser, EventFileEveryYear}) {
+    EXPECT_EQ((Entries{{100102, L"b"}}), Parse("1=a\n[01]\n2=b\n", 2010, kind)) << kind;
+  }
+}
+
+TEST_F(EventFile, KeyAndValueLimits) {
+  const std::string v511(511, 'v');
+  const Entries ok = Parse("[01]\n1=" + v511 + "\n2=" + v511 + "w\n", 2010, EventFileHoliday);
+  ASSERT_EQ(1u, ok.size());
+  EXPECT_EQ(100101, ok[0].first);
+  EXPECT_EQ(511u, ok[0].second.size());
+  // Leading spaces of a value do not count.
+  EXPECT_EQ(1u, Parse("[01]\n3=    " + v511 + "\n", 2010, EventFileHoliday).size());
+  const std::string k31(31, 'k');
+  EXPECT_EQ((Entries{{100100, L"letters"}}),
+            Parse("[01]\n" + k31 + "=letters\n" + k31 + "k=long\n", 2010, EventFileHoliday));
+}
+
+TEST_F(EventFile, KeysReadAsAtoiDoes) {
+  EXPECT_EQ((Entries{{100100, L"text"}, {100103, L"tab"}, {100105, L"plus"}, {100107, L"lead"}}),
+            Parse("[01]\n\t3=tab\n+5=plus\n007x=lead\nabc=text\n", 2010, EventFileUser));
+  // Days outside the month stay; negative ones too.
+  EXPECT_EQ((Entries{{100199, L"neg"}, {100231, L"feb"}}),
+            Parse("[02]\n31=feb\n-1=neg\n", 2010, EventFileUser));
+}
+
+TEST_F(EventFile, KeysThatOverflowAreDropped) {
+  EXPECT_EQ((Entries{{100101, L"ok"}}),
+            Parse("[01]\n2147483648=big\n99999999999999999999=huge\n-2147483649=small\n1=ok\n", 2010,
+                  EventFileUser));
+  // The day fits an int, the key of the date does not.
+  EXPECT_TRUE(Parse("[12]\n2147483647=late\n", 2010, EventFileUser).empty());
+  EXPECT_TRUE(Parse("[01]\n-2147483648=early\n", 1000, EventFileUser).empty());
+  EXPECT_TRUE(Parse("[01]\n1=y\n", 300000, EventFileUser).empty());
+  // The largest key that fits.
+  EXPECT_EQ((Entries{{2147483647, L"edge"}}), Parse("[01]\n2147483547=edge\n", 2000, EventFileUser));
+}
+
+TEST_F(EventFile, FirstEntryOfAKeyStaysInUniqueMaps) {
+  EXPECT_EQ((Entries{{100101, L"first"}}), Parse("[01]\n1=first\n1=second\n", 2010, EventFileHoliday));
+  EXPECT_EQ((Entries{{100101, L"first"}, {100101, L"second"}}),
+            Parse("[01]\n1=first\n1=second\n", 2010, EventFileEveryYear));
+}
+
+TEST_F(EventFile, FailedLunarConversionsGoUnderKeyZero) {
+  EXPECT_EQ((Entries{{0, L"x"}}), Parse("[-01]\n1=x\n", 2041, EventFileHoliday));
+  EXPECT_EQ((Entries{{0, L"far"}}), Parse("[-01]\n2147483647=far\n", 2010, EventFileUser));
+}
+
+TEST_F(EventFile, CrLfLineEndings) {
+  EXPECT_EQ((Entries{{100101, L"a"}, {100102, L"b\r c"}}),
+            Parse("[01]\r\n1=a\r\n2=b\r c\r\n", 2010, EventFileHoliday));
+}
+
+TEST_F(EventFile, CodePageAndUtf8Names) {
+  // 元日 in code page 932.
+  EXPECT_EQ((Entries{{100101, L"元日"}}), Parse("[01]\n1=\x8C\xB3\x93\xFA\n", 2010, EventFileHoliday));
+  // A byte-order mark makes it UTF-8.
+  EXPECT_EQ((Entries{{100101, L"元日"}}), Parse("\xEF\xBB\xBF[01]\n1=" + U8(L"元日") + "\n", 2010,
+                                               EventFileHoliday));
+  // Bytes the code page lacks, and a lead byte cut off by the end of the line.
+  const Entries bad = Parse("[01]\n1=a\x80\xA0\xFD" "b\n2=c\x8C\n", 2010, EventFileHoliday);
+  ASSERT_EQ(2u, bad.size());
+  EXPECT_EQ(L'a', bad[0].second.front());
+  EXPECT_EQ(L'b', bad[0].second.back());
+  EXPECT_GT(bad[0].second.size(), 2u);
+  EXPECT_EQ(L'c', bad[1].second.front());
+  EXPECT_EQ(2u, bad[1].second.size());
+  const Entries badUtf8 = Parse("\xEF\xBB\xBF[01]\n1=a\xC3(\n", 2010, EventFileHoliday);
+  ASSERT_EQ(1u, badUtf8.size());
+  EXPECT_EQ(L'a', badUtf8[0].second.front());
+}
+
+std::string TempFolder() {
+  std::string dir = testing::TempDir();
+  while (!dir.empty() && (dir.back() == '/' || dir.back() == '\\')) dir.pop_back();
+  return dir;
+}
+
+#ifdef _WIN32
+const char Sep = '\\';
+#else
+const char Sep = '/';
+#endif
+
+void SetDataFolder(const std::wstring& folder) {
+  std::wcsncpy(Settings.DataFolder, folder.c_str(), 259);
+  Settings.DataFolder[259] = L'\0';
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(nullptr, f) << path;
+  std::fwrite(bytes.data(), 1, bytes.size(), f);
+  std::fclose(f);
+}
+
+TEST_F(EventFile, LoadsEachKindFromTheDataFolder) {
+  const std::string dir = TempFolder();
+  const std::string holiday = dir + Sep + "holiday2031.ini";
+  const std::string user = dir + Sep + "user2031.ini";
+  const std::string every = dir + Sep + "everyYear.ini";
+  WriteFile(holiday, "[01]\n1=\x8C\xB3\x93\xFA\n");
+  WriteFile(user, "[02]\n3=mine\n");
+  WriteFile(every, "[03]\n4=Birthday\t2001\n");
+  // With the trailing separator the folder is given as the options page writes it.
+  SetDataFolder(WideFromUtf8(dir) + L"\\");
+  EXPECT_EQ(1, LoadEventFile(2031, EventFileHoliday));
+  EXPECT_EQ(WideFromUtf8(dir), std::wstring(Settings.DataFolder));
+  EXPECT_EQ(1, LoadEventFile(2031, EventFileUser));
+  EXPECT_EQ(1, LoadEventFile(2031, EventFileEveryYear));
+  EXPECT_EQ(1, LoadEventFile(2032, EventFileEveryYear));
+  EXPECT_EQ((Entries{{310101, L"元日"}}), Entries(HolidayMap.entries.begin(), HolidayMap.entries.end()));
+  EXPECT_EQ((Entries{{310203, L"mine"}}), Entries(UserMap.entries.begin(), UserMap.entries.end()));
+  EXPECT_EQ((Entries{{310304, L"Birthday(30)"}, {320304, L"Birthday(31)"}}),
+            Entries(ListMap.entries.begin(), ListMap.entries.end()));
+  // A year without its file.
+  EXPECT_EQ(0, LoadEventFile(2033, EventFileHoliday));
+  EXPECT_EQ(0, LoadEventFile(2031, 3));
+  EXPECT_EQ(1u, EventMapSize(HolidayMap));
+  std::remove(holiday.c_str());
+  std::remove(user.c_str());
+  std::remove(every.c_str());
+}
+
+TEST_F(EventFile, DataFolderLosesOneTrailingBackslash) {
+  EXPECT_EQ(0, LoadEventFile(2010, EventFileHoliday));  // \My Documents\ is nowhere here
+  EXPECT_EQ(std::wstring(L"\\My Documents"), std::wstring(Settings.DataFolder));
+  SetDataFolder(L"\\a\\\\");
+  LoadEventFile(2010, EventFileUser);
+  EXPECT_EQ(std::wstring(L"\\a\\"), std::wstring(Settings.DataFolder));
+  SetDataFolder(L"\\b");
+  LoadEventFile(2010, EventFileEveryYear);
+  EXPECT_EQ(std::wstring(L"\\b"), std::wstring(Settings.DataFolder));
+}
+
+TEST_F(EventFile, TooLongFolderCountsAsMissing) {
+  // 245 characters leave room for no file name; 100 kanji are 200 bytes or more.
+  for (const std::wstring& folder : {std::wstring(245, L'd'), std::wstring(100, L'日'),
+                                     std::wstring(259, L'e')}) {
+    SetDataFolder(folder);
+    EXPECT_EQ(0, LoadEventFile(2010, EventFileHoliday));
+    EXPECT_EQ(0, LoadEventFile(2010, EventFileEveryYear));
+  }
+  // No terminator in the whole field.
+  for (wchar_t& c : Settings.DataFolder) c = L'x';
+  EXPECT_EQ(0, LoadEventFile(2010, EventFileUser));
+  EXPECT_TRUE(EventMapEmpty(UserMap));
+}
+
+}  // namespace

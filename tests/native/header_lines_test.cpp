@@ -1,0 +1,117 @@
+#include "item/header_lines.h"
+
+#include <gtest/gtest.h>
+
+#include <cwchar>
+
+#include "settings/settings.h"
+#include "tests/native/test_support.h"
+
+namespace {
+
+class HeaderLines : public testing::Test {
+ protected:
+  void SetUp() override {
+    ResetProcessState();
+    std::wcscpy(Settings.Gengo, L"平成");
+    Settings.Gan = 1989;
+  }
+  void TearDown() override { ResetProcessState(); }
+};
+
+std::wstring Kanji(int n) {
+  wchar_t out[4] = {L'x', L'x', L'x', L'x'};
+  const int ok = FormatKanjiNumber(out, n);
+  return (ok ? L"" : L"!") + std::wstring(out);
+}
+
+TEST(KanjiNumber, ZeroToNinetyNineAndOutside) {
+  EXPECT_EQ(L"零", Kanji(0));
+  EXPECT_EQ(L"九", Kanji(9));
+  EXPECT_EQ(L"十", Kanji(10));
+  EXPECT_EQ(L"十五", Kanji(15));
+  EXPECT_EQ(L"二十", Kanji(20));
+  EXPECT_EQ(L"二十三", Kanji(23));
+  EXPECT_EQ(L"九十九", Kanji(99));
+  EXPECT_EQ(L"!", Kanji(-1));
+  EXPECT_EQ(L"!", Kanji(100));
+}
+
+TEST_F(HeaderLines, DateLineInEveryYearStyle) {
+  struct Case {
+    int year, y, m, d, weekday;
+    const wchar_t* full;
+    const wchar_t* prefix;
+  } cases[] = {
+      {1, 2013, 3, 5, 2, L"平成25年3月5日(火)", L"平成25年3月5日("},
+      {2, 2013, 3, 5, 2, L"平成24年度3月5日(火)", L"平成24年度3月5日("},
+      {2, 2013, 4, 1, 1, L"平成25年度4月1日(月)", L"平成25年度4月1日("},
+      {0, 2013, 3, 5, 2, L"3月5日(火)", L"3月5日("},
+      {-1, 2013, 3, 5, 2, L"2013年3月5日(火)", L"2013年3月5日("},
+      {2, 1990, 2, 1, 4, L"平成元年度2月1日(木)", L"平成元年度2月1日("},
+      {7, 1990, 2, 1, 4, L"平成元年度2月1日(木)", L"平成元年度2月1日("},
+      {2, 1989, 2, 1, 3, L"1989年2月1日(水)", L"1989年2月1日("},
+      {1, 1989, 2, 1, 3, L"平成元年2月1日(水)", L"平成元年2月1日("},
+      {1, 1988, 5, 1, 0, L"1988年5月1日(日)", L"1988年5月1日("},
+  };
+  for (const Case& c : cases) {
+    Settings.Year = c.year;
+    const DateLineText line = ComposeDateLine(c.y, c.m, c.d, c.weekday);
+    EXPECT_EQ(c.full, line.full) << U8(c.full);
+    EXPECT_EQ(c.prefix, line.prefix) << U8(c.full);
+  }
+}
+
+TEST_F(HeaderLines, DefaultEraIsReiwa) {
+  Settings = DefaultSettings();
+  EXPECT_EQ(L"令和元年5月1日(水)", ComposeDateLine(2019, 5, 1, 3).full);
+  EXPECT_EQ(L"令和7年1月1日(水)", ComposeDateLine(2025, 1, 1, 3).full);
+}
+
+// 2013-02-24 is lunar 1-15 of 2013; 2020-05-25 is leap 4-3 of 2020.
+TEST_F(HeaderLines, LunarLineInEveryStyle) {
+  struct Case {
+    int kyear, shougatsu, y, m, d;
+    const wchar_t* line;
+  } cases[] = {
+      {0, 1, 2013, 2, 24, L"正月十五日 辛酉 先負"},
+      {4, 1, 2013, 2, 24, L"正月十五日 辛酉 先負"},
+      {1, 1, 2013, 2, 24, L"旧暦1月15日 辛酉 先負"},
+      {0, 0, 2013, 2, 24, L"睦月十五日 辛酉 先負"},
+      {4, 0, 2013, 2, 24, L"一月十五日 辛酉 先負"},
+      {2, 0, 2013, 2, 24, L"平成二十五年 睦月十五日 辛酉 先負"},
+      {5, 0, 2013, 2, 24, L"平成二十五年 一月十五日 辛酉 先負"},
+      {3, 1, 2013, 2, 24, L"平成25年1月15日 辛酉 先負"},
+      {-1, 1, 2013, 2, 24, L"旧暦2013年1月15日"},
+      {0, 1, 2020, 5, 25, L"閏卯月三日 戊辰 赤口"},
+      {3, 1, 2020, 5, 25, L"平成32年閏4月3日 戊辰 赤口"},
+  };
+  for (const Case& c : cases) {
+    Settings.KYear = c.kyear;
+    Settings.Shougatsu = c.shougatsu;
+    EXPECT_EQ(c.line, ComposeLunarLine(c.y, c.m, c.d)) << U8(c.line);
+  }
+}
+
+TEST_F(HeaderLines, FirstEraYearAndEraBeforeGan) {
+  Settings.Gan = 2013;
+  Settings.KYear = 2;
+  Settings.Shougatsu = 0;
+  EXPECT_EQ(L"平成元年 睦月十五日 辛酉 先負", ComposeLunarLine(2013, 2, 24));
+  Settings.KYear = 3;
+  EXPECT_EQ(L"平成元年1月15日 辛酉 先負", ComposeLunarLine(2013, 2, 24));
+  // Lunar 2012-12 lies before the era's first year: the Gregorian form.
+  EXPECT_EQ(L"旧暦2012年12月10日", ComposeLunarLine(2013, 1, 21));
+  // An era 100 or more years back has no kanji year.
+  Settings.Gan = 1900;
+  Settings.KYear = 2;
+  EXPECT_EQ(L"平成年 睦月十五日 辛酉 先負", ComposeLunarLine(2013, 2, 24));
+}
+
+TEST_F(HeaderLines, OutsideTheLunarTableTheGregorianNumbersStay) {
+  Settings.KYear = 1;
+  const std::wstring line = ComposeLunarLine(2050, 6, 9);
+  EXPECT_EQ(0u, line.find(L"旧暦6月9日 ")) << U8(line);
+}
+
+}  // namespace

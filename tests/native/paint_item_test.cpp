@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <cwchar>
+
+#include "events/event_map.h"
+#include "item/fixed_measure.h"
+#include "item/item_window.h"
+#include "settings/settings.h"
+#include "tests/native/paint_list_support.h"
+
+namespace {
+
+COLORREF Highlight(void* context) { return *static_cast<COLORREF*>(context); }
+
+class PaintItemTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ResetItemProcess();
+    std::wcscpy(Settings.Gengo, L"平成");
+    Settings.Gan = 1989;
+    Settings.CrText = MakeColour(1, 0, 0);
+    Settings.CrSun = MakeColour(2, 0, 0);
+    Settings.CrSat = MakeColour(3, 0, 0);
+    Settings.CrHol = MakeColour(4, 0, 0);
+    Settings.CrKText = MakeColour(5, 0, 0);
+    Settings.ItemHeight = ComputeItemHeight();
+  }
+  void TearDown() override { ResetItemProcess(); }
+
+  PaintList Paint(const SYSTEMTIME& now) {
+    PaintInput input{Rect(0, 0, 240, 90), 240, now, FontDesc{L"host", 128, 18}, Highlight, &highlight};
+    PaintList list;
+    PaintItem(input, FixedMeasurer(), list);
+    return list;
+  }
+  COLORREF highlight = MakeColour(9, 9, 9);
+};
+
+const PaintRecord* FindText(const PaintList& list, const std::wstring& text) {
+  for (const PaintRecord& r : list.records) {
+    if (r.op == PaintOp::Text && r.text == text) return &r;
+  }
+  return nullptr;
+}
+
+TEST_F(PaintItemTest, SectionsInOrderWithDefaults) {
+  EventMapInsert(ListMap, 130305, L"event");
+  std::wcscpy(TemporalText, L"昼八つ");
+  const PaintList list = Paint(MakeTime(2013, 3, 5, 13, 7));
+  std::vector<std::wstring> texts;
+  for (const PaintRecord& r : RecordsOf(list, PaintOp::Text)) texts.push_back(r.text);
+  const std::vector<std::wstring> expected = {
+      L"平成25年3月5日(火)", L"火", L"13:07", L"正月二十四日 庚午 赤口", L"昼八つ",
+      L"3/5火",              L"[0]", L"event"};
+  EXPECT_EQ(expected.size(), texts.size());
+  for (std::size_t i = 0; i < expected.size() && i < texts.size(); ++i) {
+    EXPECT_EQ(expected[i], texts[i]) << i << " " << U8(texts[i]);
+  }
+  // The sun bar's fills come first; no selection fill.
+  EXPECT_EQ(PaintOp::Fill, list.records[0].op);
+  EXPECT_EQ(2, list.records[0].rect.bottom);
+  const auto fonts = RecordsOf(list, PaintOp::Font);
+  ASSERT_EQ(3u, fonts.size());
+  // Empty faces keep the host's; the character set is always the setting's.
+  EXPECT_EQ(L"host", fonts[0].font.face);
+  EXPECT_EQ(0, fonts[0].font.charSet);
+  EXPECT_EQ(14, fonts[0].font.height);
+  EXPECT_EQ(12, fonts[2].font.height);
+
+  const PaintRecord* line = FindText(list, L"平成25年3月5日(火)");
+  ASSERT_NE(nullptr, line);
+  EXPECT_EQ(2, line->rect.left);
+  EXPECT_EQ(238, line->rect.right);
+  EXPECT_EQ(2, line->rect.top);
+  EXPECT_EQ(16, line->rect.bottom);
+  const PaintRecord* lunar = FindText(list, L"正月二十四日 庚午 赤口");
+  ASSERT_NE(nullptr, lunar);
+  EXPECT_EQ(16, lunar->rect.top);
+  EXPECT_EQ(30, lunar->rect.bottom);
+  EXPECT_EQ(Settings.CrKText, lunar->colour);
+  const PaintRecord* row = FindText(list, L"3/5火");
+  ASSERT_NE(nullptr, row);
+  EXPECT_EQ(30, row->rect.top);
+}
+
+TEST_F(PaintItemTest, WeekdayLetterOverTheLine) {
+  const PaintList list = Paint(MakeTime(2013, 3, 5));
+  const PaintRecord* letter = FindText(list, L"火");
+  ASSERT_NE(nullptr, letter);
+  // 平成年月日 are wide (14 px), 2 5 3 5 ( narrow (7 px).
+  EXPECT_EQ(2 + 5 * 14 + 5 * 7, letter->rect.left);
+  EXPECT_EQ(Settings.CrText, letter->colour);
+}
+
+TEST_F(PaintItemTest, HolidayAndUserNames) {
+  // 2013-03-10 is a Sunday, 03-09 a Saturday.
+  EventMapInsert(HolidayMap, 130310, L"祝日");
+  EventMapInsert(UserMap, 130310, L"mine");
+  EventMapInsert(UserMap, 130309, L"sat");
+  Settings.List = 0;
+  PaintList list = Paint(MakeTime(2013, 3, 10));
+  const PaintRecord* name = FindText(list, L"祝日");
+  ASSERT_NE(nullptr, name);
+  EXPECT_EQ(Settings.CrHol, name->colour);
+  EXPECT_EQ(nullptr, FindText(list, L"mine"));
+  EXPECT_EQ(Settings.CrHol, FindText(list, L"日")->colour);
+  const PaintRecord* line = FindText(list, L"平成25年3月10日(日)");
+  ASSERT_NE(nullptr, line);
+  EXPECT_EQ(Settings.CrText, line->colour);
+  // Six wide and seven narrow characters, then LSepW.
+  EXPECT_EQ(2 + 6 * 14 + 7 * 7 + 1, name->rect.left);
+
+  list = Paint(MakeTime(2013, 3, 9));
+  EXPECT_EQ(Settings.CrSat, FindText(list, L"土")->colour);
+  ASSERT_NE(nullptr, FindText(list, L"sat"));
+  EXPECT_EQ(Settings.CrText, FindText(list, L"sat")->colour);
+
+  EventMapClear(HolidayMap);
+  list = Paint(MakeTime(2013, 3, 10));
+  EXPECT_EQ(Settings.CrSun, FindText(list, L"日")->colour);
+  ASSERT_NE(nullptr, FindText(list, L"mine"));
+}
+
+TEST_F(PaintItemTest, SwitchesAndSelection) {
+  ItemSelected = 1;
+  Settings.SunBar = 0;
+  Settings.Clock = 0;
+  Settings.Watokei = 0;
+  std::wcscpy(Settings.FaceName, L"Face");
+  Settings.KTextSize = 0;
+  PaintList list = Paint(MakeTime(2013, 3, 5, 9, 5));
+  ASSERT_FALSE(list.records.empty());
+  EXPECT_EQ(PaintOp::Fill, list.records[0].op);
+  EXPECT_EQ(highlight, list.records[0].colour);
+  EXPECT_EQ("0..240", Span(list.records[0].rect));
+  EXPECT_EQ(PaintOp::Font, list.records[1].op);  // no sun bar
+  EXPECT_EQ(nullptr, FindText(list, L"9:05"));
+  const auto fonts = RecordsOf(list, PaintOp::Font);
+  ASSERT_EQ(3u, fonts.size());
+  EXPECT_EQ(L"Face", fonts[1].font.face);  // an empty KFaceName keeps the date line's
+  EXPECT_EQ(14, fonts[1].font.height);     // KTextSize 0 keeps the height
+  const auto texts = RecordsOf(list, PaintOp::Text);
+  EXPECT_EQ(0, texts[0].rect.top);
+
+  Settings.Kyureki = 0;
+  Settings.Watokei = 1;
+  ListShown = 0;
+  list = Paint(MakeTime(2013, 3, 5, 9, 5));
+  EXPECT_EQ(1u, RecordsOf(list, PaintOp::Font).size());
+  EXPECT_EQ(2u, RecordsOf(list, PaintOp::Text).size());  // the line and its letter
+}
+
+}  // namespace

@@ -1,0 +1,52 @@
+#pragma once
+// Reading a paint list in the item's tests.
+#include <string>
+#include <vector>
+
+#include "item/item_state.h"
+#include "item/paint_list.h"
+#include "sun/sun_times.h"
+#include "sun/temporal_clock.h"
+#include "tests/native/test_support.h"
+
+inline void ResetItemProcess() {
+  ResetProcessState();
+  ResetItemState();
+  TemporalValidDate = 0;
+  TemporalValidUntil = 0;
+  TemporalText[0] = L'\0';
+  TemporalNight = 0;
+  for (int& t : SunBarTimes) t = 0;
+}
+
+inline std::vector<PaintRecord> RecordsOf(const PaintList& list, PaintOp op) {
+  std::vector<PaintRecord> out;
+  for (const PaintRecord& r : list.records) {
+    if (r.op == op) out.push_back(r);
+  }
+  return out;
+}
+
+// "left..right" of each record, for compact comparisons.
+inline std::string Span(const RECT& r) {
+  return std::to_string(r.left) + ".." + std::to_string(r.right);
+}
+
+inline SYSTEMTIME MakeTime(int y, int mo, int d, int h = 12, int mi = 0) {
+  SYSTEMTIME t{};
+  t.wYear = static_cast<WORD>(y);
+  t.wMonth = static_cast<WORD>(mo);
+  t.wDay = static_cast<WORD>(d);
+  t.wHour = static_cast<WORD>(h);
+  t.wMinute = static_cast<WORD>(mi);
+  return t;
+}
+
+inline RECT Rect(int l, int t, int r, int b) {
+  RECT x{};
+  x.left = l;
+  x.top = t;
+  x.right = r;
+  x.bottom = b;
+  return x;
+}

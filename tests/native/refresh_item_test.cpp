@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cwchar>
+#include <string>
+
+#include "calendar/day_number.h"
+#include "events/event_map.h"
+#include "item/item_window.h"
+#include "settings/settings.h"
+#include "tests/native/paint_list_support.h"
+
+namespace {
+
+#ifdef _WIN32
+const char Sep = '\\';
+#else
+const char Sep = '/';
+#endif
+
+class Refresh : public testing::Test {
+ protected:
+  void SetUp() override {
+    ResetItemProcess();
+    dir = testing::TempDir();
+    while (!dir.empty() && (dir.back() == '/' || dir.back() == '\\')) dir.pop_back();
+    dir += Sep;
+    dir += "item_refresh";
+#ifdef _WIN32
+    std::system(("mkdir \"" + dir + "\" 2>nul").c_str());
+#else
+    std::system(("mkdir -p '" + dir + "'").c_str());
+#endif
+    const std::wstring folder = WideFromUtf8(dir);
+    std::wcsncpy(Settings.DataFolder, folder.c_str(), 259);
+    Settings.DataFolder[259] = L'\0';
+    Settings.ListMonth = 0;
+  }
+  void TearDown() override {
+    for (const char* f : {"holiday2031.ini", "holiday2032.ini", "holiday2033.ini", "user2032.ini",
+                          "everyYear.ini"}) {
+      std::remove((dir + Sep + f).c_str());
+    }
+    ResetItemProcess();
+  }
+  void Write(const char* name, const std::string& bytes) {
+    std::FILE* f = std::fopen((dir + Sep + name).c_str(), "wb");
+    ASSERT_NE(nullptr, f);
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+  }
+  std::string dir;
+};
+
+TEST_F(Refresh, SecondRefreshInTheSameMinuteDoesNothing) {
+  Settings.Watokei = 1;  // segments of a quarter of a temporal hour
+  FinishItemCreation(1, MakeTime(2031, 5, 10, 8, 0));
+  int cyp = 0;
+  RefreshResult r = RefreshItem(MakeTime(2031, 5, 10, 8, 0), cyp);
+  EXPECT_TRUE(r.invalidate);
+  EXPECT_TRUE(r.heightChanged);
+  EXPECT_EQ(90, cyp);
+  EXPECT_EQ(510, ListBuiltDay);
+  EXPECT_EQ(5100000 + 480, MinuteStamp);
+  EXPECT_EQ(310510, TemporalValidDate);
+  ASSERT_GT(TemporalValidUntil, 481);
+  EXPECT_NE(L'\0', TemporalText[0]);
+  EXPECT_GT(SunBarTimes[0], 0);
+
+  r = RefreshItem(MakeTime(2031, 5, 10, 8, 0), cyp);
+  EXPECT_FALSE(r.invalidate);
+  EXPECT_FALSE(r.heightChanged);
+
+  // A new minute repaints; the height is told only when it changes.
+  r = RefreshItem(MakeTime(2031, 5, 10, 8, 1), cyp);
+  EXPECT_TRUE(r.invalidate);
+  EXPECT_FALSE(r.heightChanged);
+  TapItem();
+  r = RefreshItem(MakeTime(2031, 5, 10, 8, 1), cyp);
+  EXPECT_FALSE(r.invalidate);
+  EXPECT_TRUE(r.heightChanged);
+  EXPECT_EQ(30, cyp);
+}
+
+TEST_F(Refresh, NothingShownThatChangesByTheMinute) {
+  Settings.Clock = 0;
+  Settings.SunBar = 0;
+  Settings.Watokei = 0;
+  Settings.List = 0;
+  Settings.ItemHeight = ComputeItemHeight();
+  int cyp = Settings.ItemHeight;
+  const RefreshResult r = RefreshItem(MakeTime(2031, 5, 10, 8, 0), cyp);
+  EXPECT_FALSE(r.invalidate);
+  EXPECT_FALSE(r.heightChanged);
+  EXPECT_EQ(0, MinuteStamp);
+  EXPECT_EQ(0, ListBuiltDay);
+  EXPECT_EQ(0, TemporalValidDate);
+}
+
+TEST_F(Refresh, NewDayRebuildsTheList) {
+  Write("everyYear.ini", "[05]\n9=yesterday\n10=today\n");
+  Write("holiday2031.ini", "[05]\n10=hol\n");
+  Write("user2031.ini", "[05]\n10=usr\n");
+  Settings.ListMonth = 1;
+  FinishItemCreation(1, MakeTime(2031, 5, 9, 23, 59));
+  std::remove((dir + Sep + "user2031.ini").c_str());
+  int cyp = 0;
+  RefreshItem(MakeTime(2031, 5, 9, 23, 59), cyp);
+  ASSERT_NE(nullptr, EventMapFind(ListMap, 310509));
+  EXPECT_EQ(L"yesterday", *EventMapFind(ListMap, 310509));
+
+  const RefreshResult r = RefreshItem(MakeTime(2031, 5, 10, 0, 0), cyp);
+  EXPECT_TRUE(r.invalidate);
+  EXPECT_EQ(510, ListBuiltDay);
+  EXPECT_EQ(nullptr, EventMapFind(ListMap, 310509));
+  ASSERT_FALSE(EventMapEmpty(ListMap));
+  EXPECT_EQ(310510, ListMap.entries.begin()->first);
+  // Within a date: every-year events, holidays, user events, computed events.
+  auto it = ListMap.entries.begin();
+  EXPECT_EQ(L"today", (it++)->second);
+  EXPECT_EQ(L"hol", (it++)->second);
+  EXPECT_EQ(L"usr", (it++)->second);
+  // The computed month is in, the every-year file of next year too.
+  EXPECT_NE(nullptr, EventMapFind(ListMap, 320510));
+  EXPECT_GT(EventMapSize(ListMap), 4u);
+}
+
+TEST_F(Refresh, FirstOfJanuaryReloadsTheFiles) {
+  Write("holiday2031.ini", "[12]\n31=old\n");
+  Write("holiday2032.ini", "[01]\n1=new year\n");
+  Write("holiday2033.ini", "[01]\n1=next\n");
+  Write("user2032.ini", "[01]\n2=mine\n");
+  FinishItemCreation(1, MakeTime(2031, 12, 31, 23, 59));
+  int cyp = 0;
+  RefreshItem(MakeTime(2031, 12, 31, 23, 59), cyp);
+  EXPECT_NE(0, TemporalValidDate);
+  EXPECT_NE(nullptr, EventMapFind(HolidayMap, 311231));
+
+  const RefreshResult r = RefreshItem(MakeTime(2032, 1, 1, 0, 0), cyp);
+  EXPECT_TRUE(r.invalidate);
+  EXPECT_EQ(2032, LoadedYear);
+  EXPECT_EQ(101, ListBuiltDay);
+  EXPECT_EQ(nullptr, EventMapFind(HolidayMap, 311231));
+  EXPECT_NE(nullptr, EventMapFind(HolidayMap, 320101));
+  EXPECT_NE(nullptr, EventMapFind(HolidayMap, 330101));
+  EXPECT_NE(nullptr, EventMapFind(UserMap, 320102));
+  // The minute went back: the temporal clock is recomputed at the next refresh.
+  EXPECT_EQ(0, TemporalValidDate);
+  RefreshItem(MakeTime(2032, 1, 1, 0, 0), cyp);
+  EXPECT_EQ(320101, TemporalValidDate);
+}
+
+TEST_F(Refresh, LocationReloadRecomputesInsideASegment) {
+  int cyp = 0;
+  RefreshItem(MakeTime(2031, 5, 10, 8, 0), cyp);
+  ASSERT_EQ(310510, TemporalValidDate);
+  TemporalText[0] = L'\0';
+  ResetAfterLocationReload();
+  EXPECT_EQ(0, MinuteStamp);
+  const RefreshResult r = RefreshItem(MakeTime(2031, 5, 10, 8, 0), cyp);
+  EXPECT_TRUE(r.invalidate);
+  EXPECT_NE(L'\0', TemporalText[0]);
+  EXPECT_EQ(310510, TemporalValidDate);
+}
+
+TEST_F(Refresh, NoListMeansNoRebuild) {
+  Settings.List = 0;
+  EventMapInsert(ListMap, 310101, L"kept");
+  int cyp = 0;
+  RefreshItem(MakeTime(2031, 5, 10, 8, 0), cyp);
+  EXPECT_EQ(0, ListBuiltDay);
+  EXPECT_EQ(0, LoadedYear);
+  EXPECT_EQ(1u, EventMapSize(ListMap));
+}
+
+}  // namespace
