@@ -69,6 +69,10 @@ void CloseItemHost(ItemHost& host) {
   if (host.window) DestroyWindow(host.window);
   if (host.dll) FreeLibrary(host.dll);
   host = ItemHost{};
+  PumpMessages();
+}
+
+void PumpMessages() {
   MSG msg;
   while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
 }

@@ -31,6 +31,9 @@ std::wstring ReadSettingString(const wchar_t* name);
 bool OpenItemHost(ItemHost& host, int x, int y, int width, int height);
 void CloseItemHost(ItemHost& host);
 
+// Handles every pending message of the thread (exposures, paints).
+void PumpMessages();
+
 // Sends the refresh query; when the height changed, sizes the item to it.
 LRESULT RefreshAndLayout(ItemHost& host);
 

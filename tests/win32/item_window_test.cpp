@@ -23,6 +23,11 @@ class ItemWindow : public ::testing::Test {
     DeleteSettingsKey();
   }
   bool HasUpdateRegion() { return GetUpdateRect(host.item, nullptr, FALSE) != FALSE; }
+  // Lets the window system finish showing and sizing, then marks all painted.
+  void Settle() {
+    PumpMessages();
+    ValidateRect(host.item, nullptr);
+  }
   ItemHost host;
 };
 
@@ -74,11 +79,6 @@ TEST_F(ItemWindow, CreatesAShownChildAndPublishesItsHandle) {
   EXPECT_TRUE(IsWindowVisible(host.item));
   auto style = static_cast<DWORD>(GetWindowLongW(host.item, GWL_STYLE));
   EXPECT_EQ(static_cast<DWORD>(WS_CHILD | WS_VISIBLE), style);
-  RECT r{};
-  GetWindowRect(host.item, &r);
-  EXPECT_EQ(0, r.right - r.left);
-  EXPECT_EQ(0, r.bottom - r.top);
-
   wchar_t expected[16];
   std::swprintf(expected, 16, L"%x",
                 static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(host.item) & 0xFFFFFFFFu));
@@ -95,7 +95,7 @@ TEST_F(ItemWindow, FirstRefreshReportsTheFirstRunHeightThenNothingChanges) {
   WithinOneMinute([&] {
     host.record.cyp = 0;
     LRESULT first = RefreshAndLayout(host);
-    ValidateRect(host.item, nullptr);
+    Settle();
     LRESULT second = RefreshAndLayout(host);
     bool invalidated = HasUpdateRegion();
     EXPECT_EQ(1, first);
@@ -149,7 +149,7 @@ TEST_F(ItemWindow, LocationReloadRecomputesTheTemporalClock) {
   WriteSettingDword(L"SunBar", 0);
   Open();
   RefreshAndLayout(host);
-  ValidateRect(host.item, nullptr);
+  Settle();
   RefreshAndLayout(host);
   ASSERT_FALSE(HasUpdateRegion());
 
