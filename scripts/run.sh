@@ -1,8 +1,34 @@
 #!/usr/bin/env bash
-# Sets everything up, builds the sorvel tool and shows today's almanac.
+# Sets everything up, builds the sorvel tool and shows today's almanac, then
+# builds sorvel.dll and shows the item on the stand-in Today screen under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 cmake --preset native >/dev/null
 cmake --build --preset native -j "$(nproc)" --target sorvel >/dev/null
 build/native/bin/sorvel today
+
+cmake --preset win32 >/dev/null
+cmake --build --preset win32 -j "$(nproc)" --target todayhost >/dev/null
+build="$PWD/build/win32"
+if [ -n "${DISPLAY:-}" ]; then
+  # A window on the user's display; Esc or closing it ends the run.
+  (user_display="$DISPLAY"
+   . scripts/wine-env.sh "$build"
+   export DISPLAY="$user_display"
+   mkdir -p "$(dirname "$WINEPREFIX")"
+   # A server left from the tests is bound to their Xvfb.
+   wineserver -k 2>/dev/null || true
+   [ -f "$WINEPREFIX/system.reg" ] || wineboot --init >/dev/null 2>&1
+   exec wine "$build/bin/todayhost.exe")
+else
+  # No display: the profile's Xvfb screen, and a snapshot of it.
+  profile="${SORVEL_WINE_PROFILE:-qvga}"
+  png="$build/today-$profile.png"
+  rm -f "$png"
+  bash scripts/wine-start.sh "$build"
+  bash scripts/wine-run.sh "$build" "$build/bin/todayhost.exe" --snapshot "$png" || true
+  bash scripts/wine-stop.sh "$build"
+  [ -s "$png" ] || { echo "run: no snapshot was written" >&2; exit 1; }
+  echo "Today screen snapshot: $png"
+fi

@@ -1,0 +1,227 @@
+// sorvel.dll loaded as the Today host loads it: through ordinal 240 into a
+// "DesktopExplorerWindow", driven by the host's messages.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "item_host.h"
+#include "resources/string_table.h"
+
+namespace {
+
+class ItemWindow : public ::testing::Test {
+ protected:
+  void SetUp() override { DeleteSettingsKey(); }
+  void Open(int x = 0, int y = 0) {
+    ASSERT_TRUE(OpenItemHost(host, x, y, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)));
+  }
+  void TearDown() override {
+    CloseItemHost(host);
+    DeleteSettingsKey();
+  }
+  bool HasUpdateRegion() { return GetUpdateRect(host.item, nullptr, FALSE) != FALSE; }
+  // Lets the window system finish showing and sizing, then marks all painted.
+  void Settle() {
+    PumpMessages();
+    ValidateRect(host.item, nullptr);
+  }
+  ItemHost host;
+};
+
+int HostFontHeight(HWND window) {
+  HDC dc = GetDC(window);
+  TEXTMETRICW tm{};
+  GetTextMetricsW(dc, &tm);
+  ReleaseDC(window, dc);
+  return static_cast<int>(tm.tmHeight);
+}
+
+// Runs body twice within one minute of the local clock (a minute boundary
+// in between would make a second refresh legitimately repaint).
+template <typename Body>
+void WithinOneMinute(Body body) {
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    SYSTEMTIME before, after;
+    GetLocalTime(&before);
+    bool ok = body();
+    GetLocalTime(&after);
+    if (before.wMinute == after.wMinute) {
+      EXPECT_TRUE(ok);
+      return;
+    }
+  }
+  ADD_FAILURE() << "the minute kept changing";
+}
+
+TEST_F(ItemWindow, ClassLivesWhileTheLibraryIsLoaded) {
+  Open();
+  WNDCLASSW wc{};
+  ASSERT_TRUE(GetClassInfoW(host.dll, L"SorvelClass", &wc));
+  EXPECT_EQ(0u, wc.style);
+  EXPECT_EQ(0, wc.cbClsExtra);
+  EXPECT_EQ(0, wc.cbWndExtra);
+  EXPECT_EQ(GetStockObject(WHITE_BRUSH), wc.hbrBackground);
+  EXPECT_EQ(nullptr, wc.hCursor);
+  EXPECT_EQ(nullptr, wc.hIcon);
+
+  HMODULE dll = host.dll;
+  CloseItemHost(host);
+  ASSERT_EQ(nullptr, GetModuleHandleW(L"sorvel.dll"));
+  EXPECT_FALSE(GetClassInfoW(dll, L"SorvelClass", &wc));
+}
+
+TEST_F(ItemWindow, CreatesAShownChildAndPublishesItsHandle) {
+  Open();
+  EXPECT_EQ(host.window, GetParent(host.item));
+  EXPECT_TRUE(IsWindowVisible(host.item));
+  auto style = static_cast<DWORD>(GetWindowLongW(host.item, GWL_STYLE));
+  EXPECT_EQ(static_cast<DWORD>(WS_CHILD | WS_VISIBLE), style);
+  wchar_t expected[16];
+  std::swprintf(expected, 16, L"%x",
+                static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(host.item) & 0xFFFFFFFFu));
+  EXPECT_EQ(std::wstring(expected), ReadSettingString(L"HWND"));
+}
+
+TEST_F(ItemWindow, FirstRefreshReportsTheFirstRunHeightThenNothingChanges) {
+  Open();
+  int font = HostFontHeight(host.item);
+  ASSERT_GT(font, 0);
+  // Defaults adapted to the host font: SunBar 2, LineSpace 0, both text sizes
+  // the font's height, five list rows of 12.
+  const DWORD height = static_cast<DWORD>(2 + font + font + 5 * 12);
+  WithinOneMinute([&] {
+    host.record.cyp = 0;
+    LRESULT first = RefreshAndLayout(host);
+    Settle();
+    LRESULT second = RefreshAndLayout(host);
+    bool invalidated = HasUpdateRegion();
+    EXPECT_EQ(1, first);
+    EXPECT_EQ(height, host.record.cyp);
+    EXPECT_EQ(0, second);
+    EXPECT_FALSE(invalidated);
+    return first == 1 && second == 0 && !invalidated;
+  });
+}
+
+TEST_F(ItemWindow, TapFoldsAndUnfoldsTheList) {
+  Open();
+  RefreshAndLayout(host);
+  const DWORD full = host.record.cyp;
+  SendMessageW(host.item, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+  EXPECT_EQ(1, RefreshAndLayout(host));
+  EXPECT_EQ(full - 5 * 12, host.record.cyp);
+  SendMessageW(host.item, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+  EXPECT_EQ(1, RefreshAndLayout(host));
+  EXPECT_EQ(full, host.record.cyp);
+}
+
+TEST_F(ItemWindow, NavigationKeepsOnlyTheSidewaysKeys) {
+  Open();
+  const struct {
+    WPARAM key;
+    LRESULT result;
+  } cases[] = {{VK_UP, 0}, {VK_DOWN, 0}, {VK_LEFT, 1}, {VK_RIGHT, 1}, {VK_RETURN, 1}, {'A', 1}};
+  for (const auto& c : cases)
+    EXPECT_EQ(c.result, SendMessageW(host.item, WM_TODAYCUSTOM_USERNAVIGATION, c.key, 0))
+        << "key " << c.key;
+}
+
+TEST_F(ItemWindow, SelectionPaintsTheHostHighlightOverTheWatermark) {
+  Open();
+  RefreshAndLayout(host);
+  EXPECT_EQ(1, SendMessageW(host.item, WM_TODAYCUSTOM_RECEIVEDSELECTION, 0, 0));
+  Pixels selected = CaptureItem(host.item);
+  SendMessageW(host.item, WM_TODAYCUSTOM_LOSTSELECTION, 0, 0);
+  Pixels plain = CaptureItem(host.item);
+  ASSERT_GT(selected.height, 0);
+  // The bottom-right corner lies past every column of the list.
+  const int x = selected.width - 2, y = selected.height - 2;
+  EXPECT_EQ(TestHighlight, selected.at(x, y));
+  EXPECT_EQ(TestWatermark, plain.at(x, y));
+}
+
+TEST_F(ItemWindow, LocationReloadRecomputesTheTemporalClock) {
+  // No clock and no bar: only the temporal clock can make a refresh repaint.
+  WriteSettingDword(L"Clock", 0);
+  WriteSettingDword(L"SunBar", 0);
+  Open();
+  RefreshAndLayout(host);
+  Settle();
+  RefreshAndLayout(host);
+  ASSERT_FALSE(HasUpdateRegion());
+
+  SendMessageW(host.item, SORVEL_WM_RELOADLOCATION, 0, 0);
+  RefreshAndLayout(host);
+  EXPECT_TRUE(HasUpdateRegion());
+}
+
+TEST_F(ItemWindow, MoveInAWiderParentWidensTheItemInPlace) {
+  // A host away from the screen's origin: the item keeps its place in the host.
+  Open(13, 17);
+  RefreshAndLayout(host);
+  const int height = static_cast<int>(host.record.cyp);
+  SetWindowPos(host.item, nullptr, 0, 10, 100, height, SWP_NOZORDER | SWP_NOACTIVATE);
+
+  RECT r{};
+  GetWindowRect(host.item, &r);
+  MapWindowPoints(HWND_DESKTOP, host.window, reinterpret_cast<POINT*>(&r), 2);
+  EXPECT_EQ(0, r.left);
+  EXPECT_EQ(10, r.top);
+  EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), r.right - r.left);
+  EXPECT_EQ(height, r.bottom - r.top);
+  EXPECT_FALSE(HasUpdateRegion());  // painted at once
+}
+
+TEST_F(ItemWindow, ActionStartsTheControlPanelWithTheDateApplet) {
+  Open();
+  wchar_t folder[MAX_PATH];
+  GetModuleFileNameW(nullptr, folder, MAX_PATH);
+  *wcsrchr(folder, L'\\') = L'\0';
+  std::wstring actionDir = std::wstring(folder) + L"\\action";
+  std::wstring record = actionDir + L"\\record.txt";
+  DeleteFileW(record.c_str());
+  SetEnvironmentVariableW(L"SORVEL_ACTION_RECORD", record.c_str());
+  wchar_t saved[MAX_PATH];
+  GetCurrentDirectoryW(MAX_PATH, saved);
+  SetCurrentDirectoryW(actionDir.c_str());
+
+  SendMessageW(host.item, WM_TODAYCUSTOM_ACTION, 0, 0);
+  SetCurrentDirectoryW(saved);
+
+  std::wstring text;
+  for (int i = 0; i < 100 && text.empty(); ++i) {
+    Sleep(50);
+    HANDLE f = CreateFileW(record.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                           OPEN_EXISTING, 0, nullptr);
+    if (f == INVALID_HANDLE_VALUE) continue;
+    wchar_t buffer[256] = {};
+    DWORD got = 0;
+    ReadFile(f, buffer, sizeof buffer - sizeof(wchar_t), &got, nullptr);
+    CloseHandle(f);
+    text = buffer;
+  }
+  EXPECT_EQ(L"cplmain.cpl 16", text);
+}
+
+TEST(ItemResources, StringTableAndHighResolutionMark) {
+  HMODULE dll = LoadLibraryExW(L"sorvel.dll", nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  ASSERT_NE(nullptr, dll);
+  for (int id = 1; id <= 92; ++id) {
+    wchar_t buffer[64] = {};
+    int length = LoadStringW(dll, static_cast<UINT>(id), buffer, 64);
+    EXPECT_GT(length, 0) << "string " << id;
+    EXPECT_EQ(std::wstring(StringResource(id)), std::wstring(buffer)) << "string " << id;
+  }
+  HRSRC mark = FindResourceW(dll, L"HI_RES_AWARE", L"CEUX");
+  ASSERT_NE(nullptr, mark);
+  ASSERT_EQ(2u, SizeofResource(dll, mark));
+  const void* data = LockResource(LoadResource(dll, mark));
+  ASSERT_NE(nullptr, data);
+  EXPECT_EQ(1, *static_cast<const WORD*>(data));
+  FreeLibrary(dll);
+}
+
+}  // namespace

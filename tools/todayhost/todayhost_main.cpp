@@ -1,0 +1,173 @@
+// The stand-in Today screen: one item, sorvel.dll, on a screen-sized window.
+//   todayhost.exe                    runs until the window is closed
+//   todayhost.exe --snapshot F.png   writes the screen after the first refresh and exits
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+
+#include "host_background.h"
+#include "platform/today_host.h"
+#include "snapshot_png.h"
+
+namespace {
+
+constexpr UINT_PTR RefreshTimer = 1;
+constexpr UINT RefreshMilliseconds = 2000;
+
+struct Host {
+  HWND window = nullptr;
+  HWND item = nullptr;
+  TODAYLISTITEM record{};
+  bool selected = false;
+  int screenWidth = 0;
+  int screenHeight = 0;
+};
+Host TheHost;
+
+void RefreshItem() {
+  if (!TheHost.item) return;
+  if (SendMessageW(TheHost.item, WM_TODAYCUSTOM_QUERYREFRESHCACHE,
+                   reinterpret_cast<WPARAM>(&TheHost.record), 0)) {
+    SetWindowPos(TheHost.item, nullptr, 0, 0, TheHost.screenWidth,
+                 static_cast<int>(TheHost.record.cyp), SWP_NOZORDER | SWP_NOACTIVATE);
+    InvalidateRect(TheHost.window, nullptr, TRUE);
+  }
+}
+
+void SetSelected(bool selected) {
+  if (selected == TheHost.selected) return;
+  TheHost.selected = selected;
+  SendMessageW(TheHost.item,
+               selected ? WM_TODAYCUSTOM_RECEIVEDSELECTION : WM_TODAYCUSTOM_LOSTSELECTION, 0, 0);
+  // The item repaints its selection at the next paint: ask for one.
+  InvalidateRect(TheHost.item, nullptr, TRUE);
+}
+
+void OnKey(WPARAM key) {
+  if (!TheHost.item) return;
+  if (key == VK_UP || key == VK_DOWN) {
+    // The item keeps the key when it answers non-zero.
+    if (TheHost.selected &&
+        SendMessageW(TheHost.item, WM_TODAYCUSTOM_USERNAVIGATION, key, 0) != 0)
+      return;
+    // One item on the screen: down moves onto it, up (or down again) off it.
+    SetSelected(key == VK_DOWN ? !TheHost.selected : false);
+  } else if (key == VK_RETURN && TheHost.selected) {
+    SendMessageW(TheHost.item, WM_TODAYCUSTOM_ACTION, 0, 0);
+  } else if (key == VK_ESCAPE) {
+    DestroyWindow(TheHost.window);
+  }
+}
+
+LRESULT OnDrawWatermark(const TODAYDRAWWATERMARKINFO* info) {
+  if (!info || !info->hdc) return 0;
+  POINT origin{0, 0};
+  MapWindowPoints(info->hwnd, TheHost.window, &origin, 1);
+  PaintHostBackground(info->hdc, info->rc, static_cast<int>(origin.y), TheHost.screenHeight);
+  return 1;
+}
+
+void OnPaint(HWND hwnd) {
+  PAINTSTRUCT ps;
+  HDC dc = BeginPaint(hwnd, &ps);
+  PaintHostBackground(dc, ps.rcPaint, 0, TheHost.screenHeight);
+  EndPaint(hwnd, &ps);
+}
+
+LRESULT CALLBACK HostWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  switch (msg) {
+    case WM_PAINT:
+      OnPaint(hwnd);
+      return 0;
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_TIMER:
+      if (wParam == RefreshTimer) RefreshItem();
+      return 0;
+    case WM_KEYDOWN:
+      OnKey(wParam);
+      return 0;
+    case TODAYM_GETCOLOR:
+      return wParam == TODAYCOLOR_HIGHLIGHT ? HostHighlightColour : GetSysColor(COLOR_WINDOWTEXT);
+    case TODAYM_DRAWWATERMARK:
+      return OnDrawWatermark(reinterpret_cast<const TODAYDRAWWATERMARKINFO*>(lParam));
+    case WM_DESTROY:
+      PostQuitMessage(0);
+      return 0;
+    default:
+      return DefWindowProcW(hwnd, msg, wParam, lParam);
+  }
+}
+
+HWND LoadItem(HWND parent, TODAYLISTITEM& record) {
+  HMODULE dll = LoadLibraryW(L"sorvel.dll");
+  if (!dll) {
+    std::fprintf(stderr, "todayhost: cannot load sorvel.dll (error %lu)\n", GetLastError());
+    return nullptr;
+  }
+  auto init = reinterpret_cast<InitializeCustomItemFn>(
+      reinterpret_cast<void*>(GetProcAddress(dll, MAKEINTRESOURCEA(InitializeCustomItemOrdinal))));
+  if (!init) {
+    std::fprintf(stderr, "todayhost: sorvel.dll has no export %d\n", InitializeCustomItemOrdinal);
+    return nullptr;
+  }
+  lstrcpynW(record.szName, L"sorvel", 32);
+  record.fEnabled = TRUE;
+  record.hinstDLL = dll;
+  record.hwndCustom = init(&record, parent);
+  return record.hwndCustom;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  std::wstring snapshot;
+  for (int i = 1; i < argc; ++i) {
+    if (std::wstring(argv[i]) == L"--snapshot" && i + 1 < argc) {
+      snapshot = argv[++i];
+    } else {
+      std::fprintf(stderr, "usage: todayhost [--snapshot FILE.png]\n");
+      return 2;
+    }
+  }
+
+  HINSTANCE instance = GetModuleHandleW(nullptr);
+  WNDCLASSW wc{};
+  wc.lpfnWndProc = HostWndProc;
+  wc.hInstance = instance;
+  wc.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+  wc.lpszClassName = L"DesktopExplorerWindow";
+  if (!RegisterClassW(&wc)) return 1;
+
+  TheHost.screenWidth = GetSystemMetrics(SM_CXSCREEN);
+  TheHost.screenHeight = GetSystemMetrics(SM_CYSCREEN);
+  TheHost.window = CreateWindowExW(0, wc.lpszClassName, L"Today", WS_POPUP | WS_CLIPCHILDREN, 0, 0,
+                                   TheHost.screenWidth, TheHost.screenHeight, nullptr, nullptr,
+                                   instance, nullptr);
+  if (!TheHost.window) return 1;
+  TheHost.item = LoadItem(TheHost.window, TheHost.record);
+  if (!TheHost.item) return 1;
+  ShowWindow(TheHost.window, SW_SHOW);
+  RefreshItem();
+  UpdateWindow(TheHost.window);
+  UpdateWindow(TheHost.item);
+
+  if (!snapshot.empty()) {
+    char path[MAX_PATH * 3];
+    if (!WideCharToMultiByte(CP_ACP, 0, snapshot.c_str(), -1, path, sizeof path, nullptr, nullptr))
+      return 1;
+    int ok = WriteWindowPng(TheHost.window, path);
+    if (!ok) std::fprintf(stderr, "todayhost: cannot write %ls\n", snapshot.c_str());
+    DestroyWindow(TheHost.window);
+    return ok ? 0 : 1;
+  }
+
+  SetTimer(TheHost.window, RefreshTimer, RefreshMilliseconds, nullptr);
+  MSG msg;
+  while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+  }
+  return 0;
+}
