@@ -14,7 +14,7 @@ add_dependencies(win32_tests sorvel_dll ctlpnl_recorder)
 
 add_test(NAME win32_tests COMMAND win32_tests --gtest_filter=-SunBarAtNoon.*
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
-set_tests_properties(win32_tests PROPERTIES FIXTURES_REQUIRED wine)
+set_tests_properties(win32_tests PROPERTIES FIXTURES_REQUIRED wine RESOURCE_LOCK sorvel_registry)
 
 # The sun bar on a known day: Wine under faketime, at noon in Tokyo, on the
 # QVGA screen of the default profile.
@@ -23,4 +23,4 @@ add_test(NAME win32_sun_bar_at_noon
     ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh ${CMAKE_BINARY_DIR}
     $<TARGET_FILE:win32_tests> --gtest_filter=SunBarAtNoon.*
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
-set_tests_properties(win32_sun_bar_at_noon PROPERTIES FIXTURES_REQUIRED wine)
+set_tests_properties(win32_sun_bar_at_noon PROPERTIES FIXTURES_REQUIRED wine RESOURCE_LOCK sorvel_registry)
