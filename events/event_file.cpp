@@ -8,6 +8,7 @@
 #include "events/event_file_parse.h"
 #include "events/event_map.h"
 #include "settings/settings.h"
+#include "platform/read_file.h"
 
 namespace {
 
@@ -60,15 +61,8 @@ int LoadEventFile(int year, int kind) {
   if (map == nullptr) return 0;
   char path[PathLimit];
   if (!EventFilePath(year, kind, path)) return 0;
-  std::FILE* file = std::fopen(path, "rb");
-  if (file == nullptr) return 0;
   std::string bytes;
-  char chunk[4096];
-  std::size_t n = 0;
-  while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes.append(chunk, n);
-  const bool failed = std::ferror(file) != 0;
-  std::fclose(file);
-  if (failed) return 0;
+  if (ReadWholeFile(path, bytes) != ReadFileResult::Ok) return 0;
   ParseEventFile(bytes.data(), bytes.size(), year, kind, *map);
   return 1;
 }

@@ -9,18 +9,9 @@
 #include "item/item_window.h"
 #include "settings/settings.h"
 #include "sun/temporal_clock.h"
+#include "calendar/local_time.h"
 
 namespace {
-
-SYSTEMTIME Time(int y, int mo, int d, int h, int mi) {
-  SYSTEMTIME t{};
-  t.wYear = static_cast<WORD>(y);
-  t.wMonth = static_cast<WORD>(mo);
-  t.wDay = static_cast<WORD>(d);
-  t.wHour = static_cast<WORD>(h);
-  t.wMinute = static_cast<WORD>(mi);
-  return t;
-}
 
 void Fresh() {
   Settings = DefaultSettings();
@@ -40,7 +31,7 @@ void FillHolidays(int year) {
 
 void BM_RefreshItemIdle(benchmark::State& state) {
   Fresh();
-  const SYSTEMTIME now = Time(2025, 7, 15, 10, 30);
+  const SYSTEMTIME now = MakeLocalTime(2025, 7, 15, 10, 30);
   int cyp = 0;
   RefreshItem(now, cyp);  // the first refresh of the day does the work
   for (auto _ : state) {
@@ -53,7 +44,7 @@ void BM_RebuildListMap(benchmark::State& state) {
   Fresh();
   FillHolidays(2025);
   FillHolidays(2026);
-  LocalNow = Time(2025, 7, 15, 0, 0);
+  LocalNow = MakeLocalTime(2025, 7, 15, 0, 0);
   for (auto _ : state) {
     RebuildListMap();
     benchmark::DoNotOptimize(EventMapSize(ListMap));
@@ -71,7 +62,7 @@ void BM_PaintItemDefaults(benchmark::State& state) {
   Fresh();
   FillHolidays(2025);
   FillHolidays(2026);
-  const SYSTEMTIME now = Time(2025, 7, 15, 10, 30);
+  const SYSTEMTIME now = MakeLocalTime(2025, 7, 15, 10, 30);
   FinishItemCreation(1, now);
   int cyp = 0;
   RefreshItem(now, cyp);
@@ -90,7 +81,7 @@ void BM_PaintItemEverydayList9999(benchmark::State& state) {
   Fresh();
   Settings.Everyday = 1;
   Settings.List = 9999;
-  const SYSTEMTIME now = Time(2025, 7, 15, 10, 30);
+  const SYSTEMTIME now = MakeLocalTime(2025, 7, 15, 10, 30);
   FinishItemCreation(1, now);
   Settings.ItemHeight = 320;  // the screen, not the 120 000 pixels the rule gives
   int cyp = 0;

@@ -4,6 +4,7 @@
 #include "settings/settings.h"
 #include "sun/sun_times.h"
 #include "sun/temporal_clock.h"
+#include "calendar/local_time.h"
 
 namespace {
 
@@ -13,13 +14,7 @@ constexpr double TokyoLat = 35.68;
 SYSTEMTIME DayOf2013(int dayOfYear, int hour, int minute) {
   int y = 0, m = 0, d = 0;
   DateFromDayNumber(DayNumberFromDate(2013, 1, 1) + dayOfYear, y, m, d);
-  SYSTEMTIME t{};
-  t.wYear = static_cast<WORD>(y);
-  t.wMonth = static_cast<WORD>(m);
-  t.wDay = static_cast<WORD>(d);
-  t.wHour = static_cast<WORD>(hour);
-  t.wMinute = static_cast<WORD>(minute);
-  return t;
+  return MakeLocalTime(y, m, d, hour, minute);
 }
 
 // One rise and one set per call, a different day of 2013 each time; the

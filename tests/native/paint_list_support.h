@@ -8,6 +8,7 @@
 #include "sun/sun_times.h"
 #include "sun/temporal_clock.h"
 #include "tests/native/test_support.h"
+#include "calendar/local_time.h"
 
 inline void ResetItemProcess() {
   ResetProcessState();
@@ -33,13 +34,7 @@ inline std::string Span(const RECT& r) {
 }
 
 inline SYSTEMTIME MakeTime(int y, int mo, int d, int h = 12, int mi = 0) {
-  SYSTEMTIME t{};
-  t.wYear = static_cast<WORD>(y);
-  t.wMonth = static_cast<WORD>(mo);
-  t.wDay = static_cast<WORD>(d);
-  t.wHour = static_cast<WORD>(h);
-  t.wMinute = static_cast<WORD>(mi);
-  return t;
+  return MakeLocalTime(y, mo, d, h, mi);
 }
 
 inline RECT Rect(int l, int t, int r, int b) {

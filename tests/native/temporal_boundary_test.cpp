@@ -8,23 +8,12 @@
 #include <string>
 
 #include "calendar/day_number.h"
+#include "calendar/local_time.h"
 
 namespace {
 
 constexpr double TokyoLng = 139.75;
 constexpr double TokyoLat = 35.68;
-
-SYSTEMTIME At(int y, int m, int d, int hour, int minute) {
-  SYSTEMTIME t{};
-  t.wYear = static_cast<WORD>(y);
-  t.wMonth = static_cast<WORD>(m);
-  t.wDay = static_cast<WORD>(d);
-  t.wHour = static_cast<WORD>(hour);
-  t.wMinute = static_cast<WORD>(minute);
-  t.wDayOfWeek = 5;
-  t.wSecond = 30;
-  return t;
-}
 
 std::string Text(const SYSTEMTIME& t) {
   char buf[32];
@@ -45,7 +34,8 @@ TEST(TemporalBoundary, TokyoAtMidsummer) {
       {10, 12, 0, 125, "2013-06-21 12:02"}, {10, 23, 50, 364, "2013-06-21 23:50"},
   };
   for (const auto& c : cases) {
-    SYSTEMTIME now = At(2013, 6, 21, c.hour, c.minute);
+    SYSTEMTIME now = MakeLocalTime(2013, 6, 21, c.hour, c.minute);
+    now.wSecond = 30;  // seconds are ignored and kept
     EXPECT_EQ(c.number, NextTemporalBoundary(now, TokyoLng, TokyoLat, 0, c.n)) << c.hour << ":" << c.minute;
     EXPECT_EQ(c.next, Text(now)) << c.n << " at " << c.hour << ":" << c.minute;
     EXPECT_EQ(5, now.wDayOfWeek);
@@ -54,10 +44,10 @@ TEST(TemporalBoundary, TokyoAtMidsummer) {
 }
 
 TEST(TemporalBoundary, RollsOverMonthAndYearEnds) {
-  SYSTEMTIME now = At(2013, 12, 31, 23, 59);
+  SYSTEMTIME now = MakeLocalTime(2013, 12, 31, 23, 59);
   NextTemporalBoundary(now, TokyoLng, TokyoLat, 1, 1);
   EXPECT_EQ("2014-01-01", Text(now).substr(0, 10));
-  now = At(2012, 2, 28, 23, 59);
+  now = MakeLocalTime(2012, 2, 28, 23, 59);
   NextTemporalBoundary(now, TokyoLng, TokyoLat, 1, 1);
   EXPECT_EQ("2012-02-29", Text(now).substr(0, 10));
 }
@@ -70,7 +60,7 @@ TEST(TemporalBoundary, OffOrNoPlaceLeavesNowAlone) {
   } cases[] = {{TokyoLng, TokyoLat, 0}, {TokyoLng, TokyoLat, -1}, {TokyoLng, TokyoLat, -2147483647 - 1},
                {nan, TokyoLat, 1},      {TokyoLng, 91, 10},        {std::numeric_limits<double>::infinity(), 0, 1}};
   for (const auto& c : cases) {
-    SYSTEMTIME now = At(2013, 6, 21, 12, 0);
+    SYSTEMTIME now = MakeLocalTime(2013, 6, 21, 12, 0);
     EXPECT_EQ(-1, NextTemporalBoundary(now, c.lng, c.lat, 0, c.n)) << c.n;
     EXPECT_EQ("2013-06-21 12:00", Text(now));
   }
@@ -85,7 +75,7 @@ void CheckWholeDay(int y, int m, int d, double lng, double lat, int n) {
   int previousNumber = -1;
   int previousBoundary = -1;
   for (int minute = 0; minute < 1440; ++minute) {
-    SYSTEMTIME now = At(y, m, d, minute / 60, minute % 60);
+    SYSTEMTIME now = MakeLocalTime(y, m, d, minute / 60, minute % 60);
     const int number = NextTemporalBoundary(now, lng, lat, 0, n);
     ASSERT_GE(number, 0);
     ASSERT_LT(number, total);
@@ -132,13 +122,13 @@ TEST(TemporalBoundary, WholeDaysStayOnTheScaleAnywhere) {
 }
 
 TEST(TemporalBoundary, AnyPositiveDivisionWorks) {
-  SYSTEMTIME now = At(2013, 6, 21, 12, 0);
+  SYSTEMTIME now = MakeLocalTime(2013, 6, 21, 12, 0);
   // Two segments a half-hour: 12:00 lies in segment 24 of 96 at n = 2,
   // the third quarter of the hour of the horse as at n = 1.
   EXPECT_EQ(25, NextTemporalBoundary(now, TokyoLng, TokyoLat, 0, 2));
   // Segments far shorter than a minute: the boundary is the current minute.
   for (int n : {1000, MaxTemporalDivisions, 2147483647}) {
-    now = At(2013, 6, 21, 12, 0);
+    now = MakeLocalTime(2013, 6, 21, 12, 0);
     const int number = NextTemporalBoundary(now, TokyoLng, TokyoLat, 0, n);
     EXPECT_GT(number, 0) << n;
     EXPECT_EQ("2013-06-21 12:00", Text(now)) << n;

@@ -9,6 +9,7 @@
 #include "settings/settings.h"
 #include "sun/sun_times.h"
 #include "tests/native/test_support.h"
+#include "calendar/local_time.h"
 
 namespace {
 
@@ -24,13 +25,7 @@ class TemporalClock : public testing::Test {
   void TearDown() override { ResetProcessState(); }
 
   static void Run(int y, int m, int d, int hour, int minute) {
-    SYSTEMTIME now{};
-    now.wYear = static_cast<WORD>(y);
-    now.wMonth = static_cast<WORD>(m);
-    now.wDay = static_cast<WORD>(d);
-    now.wHour = static_cast<WORD>(hour);
-    now.wMinute = static_cast<WORD>(minute);
-    UpdateTemporalClock(now);
+    UpdateTemporalClock(MakeLocalTime(y, m, d, hour, minute));
   }
 };
 

@@ -8,6 +8,7 @@
 #include "events/event_map.h"
 #include "platform/utf8.h"
 #include "tools/cli/commands.h"
+#include "platform/read_file.h"
 
 namespace {
 
@@ -78,19 +79,11 @@ int RunParse(const CliOptions&, const std::vector<std::string>& args) {
   }
   int year = 0;
   if (!ParseInt(args[1], year)) return UsageError("bad year " + args[1]);
-  std::FILE* file = std::fopen(args[2].c_str(), "rb");
-  if (file == nullptr) {
-    std::fprintf(stderr, "sorvel: cannot open %s\n", args[2].c_str());
-    return ExitNotFound;
-  }
   std::string bytes;
-  char chunk[4096];
-  std::size_t n = 0;
-  while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes.append(chunk, n);
-  const bool failed = std::ferror(file) != 0;
-  std::fclose(file);
-  if (failed) {
-    std::fprintf(stderr, "sorvel: cannot read %s\n", args[2].c_str());
+  const ReadFileResult read = ReadWholeFile(args[2].c_str(), bytes);
+  if (read != ReadFileResult::Ok) {
+    std::fprintf(stderr, "sorvel: cannot %s %s\n", read == ReadFileResult::CannotOpen ? "open" : "read",
+                 args[2].c_str());
     return ExitNotFound;
   }
   EventMap map{kind != EventFileEveryYear, {}};

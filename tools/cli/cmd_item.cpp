@@ -15,28 +15,18 @@
 #include "sun/sun_times.h"
 #include "tools/cli/commands.h"
 #include "tools/cli/item_terminal.h"
+#include "calendar/local_time.h"
 
 namespace {
 
 constexpr int MaxWidth = 100000;
-
-SYSTEMTIME TimeOf(int y, int mo, int d, int h, int mi) {
-  SYSTEMTIME t{};
-  t.wYear = static_cast<WORD>(y);
-  t.wMonth = static_cast<WORD>(mo);
-  t.wDay = static_cast<WORD>(d);
-  t.wDayOfWeek = static_cast<WORD>(WeekdayOfDayNumber(DayNumberFromDate(y, mo, d)));
-  t.wHour = static_cast<WORD>(h);
-  t.wMinute = static_cast<WORD>(mi);
-  return t;
-}
 
 int ParseMoment(const std::string& text, SYSTEMTIME& now) {
   int y = 0, mo = 0, d = 0, h = 0, mi = 0;
   if (!ParseDateTime(text, y, mo, d, h, mi)) {
     return UsageError("bad time " + text + " (\"YYYY-MM-DD HH:MM\")");
   }
-  now = TimeOf(y, mo, d, h, mi);
+  now = MakeLocalTime(y, mo, d, h, mi);
   return 0;
 }
 
@@ -111,7 +101,7 @@ int RunToday(const CliOptions& options, const std::vector<std::string>& args) {
     const std::time_t t = std::time(nullptr);
     std::tm local{};
     localtime_r(&t, &local);
-    now = TimeOf(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min);
+    now = MakeLocalTime(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min);
   }
   int width = 0, scale = 0;
   if (const int status = ParseGeometry(options, width, scale)) return status;

@@ -7,18 +7,9 @@
 #include "sun/sun_times.h"
 #include "sun/temporal_clock.h"
 #include "tools/cli/commands.h"
+#include "calendar/local_time.h"
 
 namespace {
-
-SYSTEMTIME MakeTime(int year, int month, int day, int hour, int minute) {
-  SYSTEMTIME t{};
-  t.wYear = static_cast<WORD>(year);
-  t.wMonth = static_cast<WORD>(month);
-  t.wDay = static_cast<WORD>(day);
-  t.wHour = static_cast<WORD>(hour);
-  t.wMinute = static_cast<WORD>(minute);
-  return t;
-}
 
 std::string HourMinute(int minuteOfDay) {
   char buf[16];
@@ -63,7 +54,7 @@ int RunSunBar(const CliOptions&, const std::vector<std::string>& args) {
   int y = 0, m = 0, d = 0;
   if (const int status = ParseOneDate(args, "sunbar", y, m, d)) return status;
   if (!IsSunPlace(Settings.Lng, Settings.Lat)) return NoPlace();
-  UpdateSunBarTimes(MakeTime(y, m, d, 0, 0), Settings.Lng, Settings.Lat, Settings.Altitude);
+  UpdateSunBarTimes(MakeLocalTime(y, m, d, 0, 0), Settings.Lng, Settings.Lat, Settings.Altitude);
   std::string line;
   for (int i = 0; i < 6; ++i) line += (i ? "\t" : "") + std::to_string(SunBarTimes[i]);
   PrintLine(line);
@@ -81,7 +72,7 @@ int RunTemporal(const CliOptions&, const std::vector<std::string>& args) {
     return ExitNotFound;
   }
   if (!IsSunPlace(Settings.Lng, Settings.Lat)) return NoPlace();
-  UpdateTemporalClock(MakeTime(y, m, d, hour, minute));
+  UpdateTemporalClock(MakeLocalTime(y, m, d, hour, minute));
   PrintLine(std::wstring(TemporalText) + L"\t" + (TemporalNight ? L"1" : L"0") + L"\t" +
             WideFromUtf8(DateOfKey(TemporalValidDate) + "\t" + HourMinute(TemporalValidUntil)));
   return ExitOk;

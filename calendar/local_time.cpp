@@ -1,0 +1,14 @@
+#include "calendar/local_time.h"
+
+#include "calendar/day_number.h"
+
+SYSTEMTIME MakeLocalTime(int year, int month, int day, int hour, int minute) {
+  SYSTEMTIME t{};
+  t.wYear = static_cast<WORD>(year);
+  t.wMonth = static_cast<WORD>(month);
+  t.wDay = static_cast<WORD>(day);
+  t.wDayOfWeek = static_cast<WORD>(WeekdayOfDayNumber(DayNumberFromDate(year, month, day)));
+  t.wHour = static_cast<WORD>(hour);
+  t.wMinute = static_cast<WORD>(minute);
+  return t;
+}
