@@ -114,6 +114,26 @@ TEST_F(AnnualEvents, DaysThatComeTwiceOrThreeTimes) {
   EXPECT_EQ((std::vector<int>{101107, 101119}), DaysOf(2010, 11, L"酉の市"));
 }
 
+// The years that break a rule: a 癸 equinox takes the later 戊 day only in
+// the listed years, and 伝統的七夕 moves to the leap sixth month in two.
+TEST_F(AnnualEvents, SpecialYears) {
+  struct Case {
+    int year;
+    int month;
+    const wchar_t* name;
+    std::vector<int> keys;
+  };
+  const Case cases[] = {
+      {2017, 9, L"社日（秋社）", {170918}}, {2038, 9, L"社日（秋社）", {380918}},
+      {2040, 9, L"社日（秋社）", {400927}}, {2005, 3, L"社日（春社）", {50315}},
+      {2036, 7, L"伝統的七夕", {360729}},   {2036, 8, L"伝統的七夕", {}},
+      {2035, 8, L"伝統的七夕", {350810}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.keys, DaysOf(c.year, c.month, c.name)) << c.year << "-" << c.month << " " << U8(c.name);
+  }
+}
+
 TEST_F(AnnualEvents, NyubaiAndHangeshoInBothModes) {
   struct Case {
     int zassetsu;
