@@ -149,6 +149,23 @@ TEST_F(ItemWindow, SelectionPaintsTheHostHighlightOverTheWatermark) {
   EXPECT_EQ(TestWatermark, plain.at(x, y));
 }
 
+TEST_F(ItemWindow, ErasingAsksTheHostToDrawItsBackgroundUnderTheItem) {
+  Open();
+  RefreshAndLayout(host);
+  LastWatermark = TODAYDRAWWATERMARKINFO{};
+  LastWatermarkWParam = 99;
+  HDC dc = GetDC(host.item);
+  EXPECT_EQ(1, SendMessageW(host.item, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0));
+  ReleaseDC(host.item, dc);
+  RECT client{};
+  GetClientRect(host.item, &client);
+  ASSERT_GT(client.bottom, 0);
+  EXPECT_EQ(dc, LastWatermark.hdc);
+  EXPECT_EQ(host.item, LastWatermark.hwnd);
+  EXPECT_TRUE(EqualRect(&client, &LastWatermark.rc));
+  EXPECT_EQ(0u, LastWatermarkWParam);
+}
+
 TEST_F(ItemWindow, LocationReloadRecomputesTheTemporalClock) {
   // No clock and no bar: only the temporal clock can make a refresh repaint.
   WriteSettingDword(L"Clock", 0);
