@@ -119,4 +119,12 @@ TEST(CliToday, ListRowsFollowTheHeader) {
   EXPECT_NE(std::string::npos, r.out.find("\n3/5火 [0]"));
 }
 
+TEST(CliToday, RightAlignedTextTooWideKeepsItsRightEnd) {
+  // "12/22日" is 42 pixels in a 34-pixel date column: as on the device, the
+  // right-aligned text loses its left end, not the weekday letter.
+  const CliRun r = RunSorvel("today \"2013-12-22 12:00\" --no-color --set ListMonth=1 --set SunBar=0");
+  EXPECT_EQ(0, r.status) << r.err;
+  EXPECT_NE(std::string::npos, r.out.find("\n/22日 [0]冬至")) << r.out;
+}
+
 }  // namespace

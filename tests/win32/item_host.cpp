@@ -2,6 +2,9 @@
 
 #include <winternl.h>
 
+TODAYDRAWWATERMARKINFO LastWatermark{};
+WPARAM LastWatermarkWParam = 0;
+
 namespace {
 
 const wchar_t kSettingsKey[] = L"Software\\quarle\\sorvel";
@@ -13,6 +16,8 @@ LRESULT CALLBACK TestHostProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
       return wParam == TODAYCOLOR_HIGHLIGHT ? TestHighlight : RGB(255, 255, 255);
     case TODAYM_DRAWWATERMARK: {
       auto* info = reinterpret_cast<TODAYDRAWWATERMARKINFO*>(lParam);
+      LastWatermark = *info;
+      LastWatermarkWParam = wParam;
       HBRUSH brush = CreateSolidBrush(TestWatermark);
       FillRect(info->hdc, &info->rc, brush);
       DeleteObject(brush);

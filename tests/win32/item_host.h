@@ -12,6 +12,10 @@
 constexpr COLORREF TestWatermark = RGB(10, 20, 30);
 constexpr COLORREF TestHighlight = RGB(0, 90, 160);
 
+// What the host last received with TODAYM_DRAWWATERMARK: the record and wParam.
+extern TODAYDRAWWATERMARKINFO LastWatermark;
+extern WPARAM LastWatermarkWParam;
+
 struct ItemHost {
   HMODULE dll = nullptr;
   HWND window = nullptr;

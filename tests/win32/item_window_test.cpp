@@ -39,6 +39,11 @@ int HostFontHeight(HWND window) {
   return static_cast<int>(tm.tmHeight);
 }
 
+// What a first run multiplies the default pixel sizes by.
+int ScreenScale() {
+  return GetSystemMetrics(SM_CXSCREEN) > 320 || GetSystemMetrics(SM_CYSCREEN) > 320 ? 2 : 1;
+}
+
 // Runs body twice within one minute of the local clock (a minute boundary
 // in between would make a second refresh legitimately repaint).
 template <typename Body>
@@ -89,9 +94,10 @@ TEST_F(ItemWindow, FirstRefreshReportsTheFirstRunHeightThenNothingChanges) {
   Open();
   int font = HostFontHeight(host.item);
   ASSERT_GT(font, 0);
-  // Defaults adapted to the host font: SunBar 2, LineSpace 0, both text sizes
-  // the font's height, five list rows of 12.
-  const DWORD height = static_cast<DWORD>(2 + font + font + 5 * 12);
+  // Defaults adapted to the host font and the screen: SunBar 2, LineSpace 0,
+  // five list rows of 12 (each times the scale), both text sizes the font's height.
+  const int scale = ScreenScale();
+  const DWORD height = static_cast<DWORD>(2 * scale + font + font + 5 * 12 * scale);
   WithinOneMinute([&] {
     host.record.cyp = 0;
     LRESULT first = RefreshAndLayout(host);
@@ -112,7 +118,7 @@ TEST_F(ItemWindow, TapFoldsAndUnfoldsTheList) {
   const DWORD full = host.record.cyp;
   SendMessageW(host.item, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
   EXPECT_EQ(1, RefreshAndLayout(host));
-  EXPECT_EQ(full - 5 * 12, host.record.cyp);
+  EXPECT_EQ(full - static_cast<DWORD>(5 * 12 * ScreenScale()), host.record.cyp);
   SendMessageW(host.item, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
   EXPECT_EQ(1, RefreshAndLayout(host));
   EXPECT_EQ(full, host.record.cyp);
@@ -141,6 +147,23 @@ TEST_F(ItemWindow, SelectionPaintsTheHostHighlightOverTheWatermark) {
   const int x = selected.width - 2, y = selected.height - 2;
   EXPECT_EQ(TestHighlight, selected.at(x, y));
   EXPECT_EQ(TestWatermark, plain.at(x, y));
+}
+
+TEST_F(ItemWindow, ErasingAsksTheHostToDrawItsBackgroundUnderTheItem) {
+  Open();
+  RefreshAndLayout(host);
+  LastWatermark = TODAYDRAWWATERMARKINFO{};
+  LastWatermarkWParam = 99;
+  HDC dc = GetDC(host.item);
+  EXPECT_EQ(1, SendMessageW(host.item, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0));
+  ReleaseDC(host.item, dc);
+  RECT client{};
+  GetClientRect(host.item, &client);
+  ASSERT_GT(client.bottom, 0);
+  EXPECT_EQ(dc, LastWatermark.hdc);
+  EXPECT_EQ(host.item, LastWatermark.hwnd);
+  EXPECT_TRUE(EqualRect(&client, &LastWatermark.rc));
+  EXPECT_EQ(0u, LastWatermarkWParam);
 }
 
 TEST_F(ItemWindow, LocationReloadRecomputesTheTemporalClock) {

@@ -12,9 +12,20 @@ target_link_libraries(win32_tests PRIVATE sorvel_core sorvel_warnings gtest gtes
   user32 gdi32 advapi32 ntdll)
 add_dependencies(win32_tests sorvel_dll ctlpnl_recorder)
 
-add_test(NAME win32_tests COMMAND win32_tests --gtest_filter=-SunBarAtNoon.*
+add_test(NAME win32_tests COMMAND win32_tests --gtest_filter=-SunBarAtNoon.*:ItemWindow.*
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 set_tests_properties(win32_tests PROPERTIES FIXTURES_REQUIRED wine RESOURCE_LOCK sorvel_registry)
+
+# The item window at a known time: with tenths the temporal clock's next
+# boundary falls within the present minute about every third minute, and then
+# every refresh of that minute recomputes it and repaints. From 12:00 in Tokyo
+# on 2013-06-21 the next boundary is 12:02, past the end of these tests.
+add_test(NAME win32_item_window
+  COMMAND env TZ=Asia/Tokyo faketime -f "@2013-06-21 12:00:00"
+    ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh ${CMAKE_BINARY_DIR}
+    $<TARGET_FILE:win32_tests> --gtest_filter=ItemWindow.*
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+set_tests_properties(win32_item_window PROPERTIES FIXTURES_REQUIRED wine RESOURCE_LOCK sorvel_registry)
 
 # The sun bar on a known day: Wine under faketime, at noon in Tokyo, on the
 # QVGA screen of the default profile.

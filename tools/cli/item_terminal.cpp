@@ -49,12 +49,20 @@ std::string Emit(const std::vector<Cell>& cells, bool colour) {
 
 void Place(Line& line, const PaintRecord& r, const FontDesc& font) {
   const int unit = line.unit;
-  int startPx = r.rect.left;
-  if (r.align == TextAlign::Right) startPx = r.rect.right - FixedMeasure(nullptr, font, r.text);
-  if (startPx < r.rect.left) startPx = r.rect.left;
+  long long startPx = r.rect.left;
+  if (r.align == TextAlign::Right) {
+    startPx = static_cast<long long>(r.rect.right) - FixedMeasure(nullptr, font, r.text);
+  }
+  // Text that starts left of its rectangle is clipped there, as on the device:
+  // a right-aligned one too wide keeps its right end.
+  std::size_t first = 0;
+  while (first < r.text.size() && startPx < r.rect.left) {
+    startPx += FixedMeasure(nullptr, font, r.text.substr(first, 1));
+    ++first;
+  }
   std::size_t col = startPx > 0 ? static_cast<std::size_t>(startPx / unit) : 0;
   const std::size_t limit = r.rect.right > 0 ? static_cast<std::size_t>(r.rect.right / unit) : 0;
-  for (wchar_t ch : r.text) {
+  for (wchar_t ch : r.text.substr(first)) {
     const std::size_t span = static_cast<unsigned>(ch) < 0x80 ? 1 : 2;
     if (col + span > limit) break;
     if (line.cells.size() < col + span + 1) line.cells.resize(col + span + 1);
