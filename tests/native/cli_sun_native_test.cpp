@@ -34,6 +34,9 @@ TEST(CliSun, TemporalClock) {
   EXPECT_EQ("夜九ツ 正子\t1\t2013-06-22\t0:03\n", r.out);
   r = RunSorvel("--set Watokei=1 temporal \"2013-06-21 03:48\"");
   EXPECT_EQ("暁七ツ半 卯二\t1\t2013-06-21\t3:49\n", r.out);
+  // The boundary it prints can be asked for again.
+  r = RunSorvel("--set Watokei=1 temporal \"2013-06-21 3:49\"");
+  EXPECT_EQ("明六ツ 卯三\t0\t2013-06-21\t4:28\n", r.out);
   r = RunSorvel("--set Watokei=1 temporal \"1999-12-31 23:50\"");
   EXPECT_EQ(0, r.status);
   EXPECT_EQ("2000-01-01", r.out.substr(r.out.find('\t', r.out.find('\t') + 1) + 1, 10));
@@ -53,7 +56,8 @@ TEST(CliSun, OffNoPlaceAndBadArguments) {
     EXPECT_NE(std::string::npos, r.err.find("Lat")) << r.err;
   }
   for (const char* bad : {"sun", "sun 2013-02-30", "sun 2013-06-21 2013-06-22", "sunbar today",
-                          "temporal 2013-06-21", "temporal \"2013-06-21 24:00\""}) {
+                          "temporal 2013-06-21", "temporal \"2013-06-21 24:00\"",
+                          "temporal \"2013-06-21 :49\"", "temporal \"2013-06-21 123:49\""}) {
     const CliRun r = RunSorvel(bad);
     EXPECT_EQ(2, r.status) << bad;
     EXPECT_EQ("", r.out) << bad;

@@ -165,9 +165,12 @@ bool ParseDateTime(const std::string& text, int& year, int& month, int& day, int
   int d = 0;
   int h = 0;
   int mi = 0;
-  if (text.size() != 16 || text[10] != ' ' || text[13] != ':') return false;
+  // The hour may have one digit, as the tool prints times ("3:49").
+  const std::size_t hourDigits = text.size() == 15 ? 1 : 2;
+  if (text.size() != 14 + hourDigits || text[10] != ' ' || text[11 + hourDigits] != ':') return false;
   if (!ParseDate(text.substr(0, 10), y, mo, d)) return false;
-  if (!ParseDigits(text, 11, 2, h) || !ParseDigits(text, 14, 2, mi) || h > 23 || mi > 59) {
+  if (!ParseDigits(text, 11, hourDigits, h) || !ParseDigits(text, 12 + hourDigits, 2, mi) || h > 23 ||
+      mi > 59) {
     return false;
   }
   year = y;
