@@ -13,7 +13,7 @@ RefreshResult RefreshItem(const SYSTEMTIME& now, int& cyp) {
   const int m = now.wMonth;
   const int d = now.wDay;
   const int minuteOfDay = now.wHour * 60 + now.wMinute;
-  const int key = (y - 2000) * 10000 + m * 100 + d;
+  const int key = DateKey(y, m, d);
   bool changed = false;
 
   if (!((key == TemporalValidDate && minuteOfDay < TemporalValidUntil) || s.Kyureki == 0 ||
