@@ -19,7 +19,7 @@ SYSTEMTIME DayOf2013(int dayOfYear, int hour, int minute) {
 
 // One rise and one set per call, a different day of 2013 each time; the
 // counter is the solver's average steps per event over the whole year.
-void BM_ComputeSunTimes(benchmark::State& state) {
+void MeasureSunTimes(benchmark::State& state, double lng, double lat) {
   long steps = 0;
   long events = 0;
   int day = 0;
@@ -28,7 +28,7 @@ void BM_ComputeSunTimes(benchmark::State& state) {
     SYSTEMTIME rise{};
     SYSTEMTIME set{};
     SunTimesReport report{};
-    ComputeSunTimes(now.wYear, now.wMonth, now.wDay, TokyoLng, TokyoLat, 0, rise, set, &report);
+    ComputeSunTimes(now.wYear, now.wMonth, now.wDay, lng, lat, 0, rise, set, &report);
     benchmark::DoNotOptimize(rise);
     benchmark::DoNotOptimize(set);
     steps += report.rise.steps + report.set.steps;
@@ -37,6 +37,8 @@ void BM_ComputeSunTimes(benchmark::State& state) {
   }
   state.counters["steps_per_event"] = static_cast<double>(steps) / static_cast<double>(events);
 }
+
+void BM_ComputeSunTimes(benchmark::State& state) { MeasureSunTimes(state, TokyoLng, TokyoLat); }
 BENCHMARK(BM_ComputeSunTimes);
 
 void BM_UpdateSunBarTimes(benchmark::State& state) {
@@ -62,23 +64,7 @@ void BM_UpdateTemporalClock(benchmark::State& state) {
 BENCHMARK(BM_UpdateTemporalClock)->Arg(1)->Arg(10);
 
 // The same counter at the edges: polar day and night at North Cape.
-void BM_ComputeSunTimesNorthCape(benchmark::State& state) {
-  long steps = 0;
-  long events = 0;
-  int day = 0;
-  for (auto _ : state) {
-    const SYSTEMTIME now = DayOf2013(day, 0, 0);
-    SYSTEMTIME rise{};
-    SYSTEMTIME set{};
-    SunTimesReport report{};
-    ComputeSunTimes(now.wYear, now.wMonth, now.wDay, 25.8, 71.2, 0, rise, set, &report);
-    benchmark::DoNotOptimize(rise);
-    steps += report.rise.steps + report.set.steps;
-    events += 2;
-    day = (day + 1) % 365;
-  }
-  state.counters["steps_per_event"] = static_cast<double>(steps) / static_cast<double>(events);
-}
+void BM_ComputeSunTimesNorthCape(benchmark::State& state) { MeasureSunTimes(state, 25.8, 71.2); }
 BENCHMARK(BM_ComputeSunTimesNorthCape);
 
 }  // namespace

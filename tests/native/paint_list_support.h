@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "item/item_state.h"
+#include "item/paint_context.h"
 #include "item/paint_list.h"
 #include "sun/sun_times.h"
 #include "sun/temporal_clock.h"
@@ -37,11 +38,4 @@ inline SYSTEMTIME MakeTime(int y, int mo, int d, int h = 12, int mi = 0) {
   return MakeLocalTime(y, mo, d, h, mi);
 }
 
-inline RECT Rect(int l, int t, int r, int b) {
-  RECT x{};
-  x.left = l;
-  x.top = t;
-  x.right = r;
-  x.bottom = b;
-  return x;
-}
+inline RECT Rect(int l, int t, int r, int b) { return MakeRect(l, t, r, b); }
