@@ -14,6 +14,7 @@ struct CliOptions {
   std::string scale;                     // --scale
   bool noColor = false;                  // --no-color
   bool help = false;
+  bool version = false;                  // --version
 };
 
 // Exit statuses.
