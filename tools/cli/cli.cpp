@@ -11,8 +11,6 @@
 #include "settings/setting_values.h"
 #include "settings/settings.h"
 
-int (*ReadSettingsFile)(const std::string& path, std::string& error) = nullptr;
-
 int UsageError(const std::string& message) {
   std::fprintf(stderr, "sorvel: %s\n", message.c_str());
   return ExitUsage;
@@ -87,9 +85,8 @@ int ParseCommandLine(int argc, char** argv, CliOptions& options) {
 int PrepareSettings(const CliOptions& options) {
   Settings = DefaultSettings();
   if (!options.settingsFile.empty()) {
-    if (ReadSettingsFile == nullptr) return UsageError("--settings is not supported by this build");
     std::string error;
-    if (!ReadSettingsFile(options.settingsFile, error)) {
+    if (!ReadSettingsExport(options.settingsFile, error)) {
       return UsageError("--settings " + options.settingsFile + ": " + error);
     }
   }
