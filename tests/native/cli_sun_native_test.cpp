@@ -50,10 +50,12 @@ TEST(CliSun, OffNoPlaceAndBadArguments) {
     EXPECT_NE(std::string::npos, r.err.find("Watokei")) << r.err;
   }
   for (const char* command : {"sun 2013-06-21", "sunbar 2013-06-21", "temporal \"2013-06-21 12:00\""}) {
+    // A latitude beyond the pole is held to it, and said so.
     const CliRun r = RunSorvel(std::string("--set Lat=-91 ") + command);
-    EXPECT_EQ(1, r.status) << command;
-    EXPECT_EQ("", r.out) << command;
-    EXPECT_NE(std::string::npos, r.err.find("Lat")) << r.err;
+    EXPECT_EQ(0, r.status) << command;
+    EXPECT_EQ(RunSorvel(std::string("--set Lat=-90 ") + command).out, r.out) << command;
+    EXPECT_NE(std::string::npos, r.err.find("--set Lat=-91: outside -90.000000..90.000000, held to -90.000000"))
+        << r.err;
   }
   for (const char* bad : {"sun", "sun 2013-02-30", "sun 2013-06-21 2013-06-22", "sunbar today",
                           "temporal 2013-06-21", "temporal \"2013-06-21 24:00\"",

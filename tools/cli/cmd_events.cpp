@@ -35,9 +35,13 @@ bool ParseYearMonth(const std::string& text, int& year, int& month) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (i != 4 && (text[i] < '0' || text[i] > '9')) return false;
   }
-  year = std::stoi(text.substr(0, 4));
-  month = std::stoi(text.substr(5, 2));
-  return month >= 1 && month <= 12;
+  // Year 0 is no more a year here than in a date.
+  const int y = std::stoi(text.substr(0, 4));
+  const int m = std::stoi(text.substr(5, 2));
+  if (y < 1 || m < 1 || m > 12) return false;
+  year = y;
+  month = m;
+  return true;
 }
 
 constexpr int MaxMonths = 1200;
