@@ -9,15 +9,10 @@
 
 int LoadRegistryFile(const std::string& path, std::string& error) {
   std::string bytes;
-  switch (ReadWholeFile(path.c_str(), bytes)) {
-    case ReadFileResult::Ok:
-      break;
-    case ReadFileResult::CannotOpen:
-      error = std::strerror(errno);
-      return 0;
-    case ReadFileResult::CannotRead:
-      error = "read error";
-      return 0;
+  const ReadFileResult read = ReadWholeFile(path.c_str(), bytes);
+  if (read != ReadFileResult::Ok) {
+    error = ReadFileProblem(read);
+    return 0;
   }
   RegFile file;
   if (!ReadRegFile(bytes, file, error)) return 0;
