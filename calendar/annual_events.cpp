@@ -125,7 +125,12 @@ void June(int y) {
   Add(y, 6, 30, L"大祓");
 }
 
-bool LeapSixthTanabata(int y) { return y == 2025 || y == 2036; }
+// In a year with a leap sixth month (2025, 2036) 伝統的七夕 is the seventh day
+// of that month.
+bool LeapSixthTanabata(int y) {
+  NamedDate date = MakeNamedDate(y, -6, 1);
+  return LunarToGregorian(date) != 0;
+}
 
 void July(int y) {
   AddSolarTerm(y, 12);

@@ -17,7 +17,7 @@ NamedDate MakeNamedDate(int year, int month, int day) {
 }
 
 int BuildLunarMonthTable(int year) {
-  if (year < LunarFirstYear || year >= LunarFirstYear + LunarYearCount) return 0;
+  if (year < LunarFirstYear || year > LunarLastYear) return 0;
   for (int i = 0; i < LunarMonthTableSize; ++i) {
     LunarMonthTable[i] = LunarYearTable[year - LunarFirstYear][i];
   }
@@ -26,8 +26,15 @@ int BuildLunarMonthTable(int year) {
 
 namespace {
 
+// Keys before 2000 are negative: the year is the floor of key / 10000.
 int DayNumberOfKey(int key) {
-  return DayNumberFromDate(2000 + key / 10000, (key % 10000) / 100, key % 100);
+  int years = key / 10000;
+  int monthDay = key % 10000;
+  if (monthDay < 0) {
+    --years;
+    monthDay += 10000;
+  }
+  return DayNumberFromDate(2000 + years, monthDay / 100, monthDay % 100);
 }
 
 }  // namespace

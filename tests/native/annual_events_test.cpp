@@ -6,6 +6,7 @@
 
 #include "calendar/annual_events.h"
 #include "calendar/day_number.h"
+#include "calendar/lunar_table.h"
 #include "events/event_map.h"
 #include "settings/settings.h"
 #include "tests/native/test_support.h"
@@ -204,10 +205,11 @@ TEST_F(AnnualEvents, SameDayEntriesKeepTheTablesOrder) {
 
 TEST_F(AnnualEvents, YearsOutsideTheLunarTableGetEverythingElse) {
   EventMapClear(ListMap);
-  for (int m = 1; m <= 12; ++m) AddMonthEvents(2041, m);
+  const int after = LunarLastYear + 1;
+  for (int m = 1; m <= 12; ++m) AddMonthEvents(after, m);
   std::vector<std::wstring> names;
   for (const auto& e : ListMap.entries) {
-    EXPECT_EQ(41, e.first / 10000) << U8(e.second);
+    EXPECT_EQ(after - 2000, e.first / 10000) << U8(e.second);
     names.push_back(e.second);
   }
   auto has = [&](const wchar_t* n) {
