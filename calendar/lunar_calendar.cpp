@@ -26,15 +26,10 @@ int BuildLunarMonthTable(int year) {
 
 namespace {
 
-// Keys before 2000 are negative: the year is the floor of key / 10000.
 int DayNumberOfKey(int key) {
-  int years = key / 10000;
-  int monthDay = key % 10000;
-  if (monthDay < 0) {
-    --years;
-    monthDay += 10000;
-  }
-  return DayNumberFromDate(2000 + years, monthDay / 100, monthDay % 100);
+  int year = 0, month = 0, day = 0;
+  SplitDateKey(key, year, month, day);
+  return DayNumberFromDate(year, month, day);
 }
 
 }  // namespace
@@ -88,6 +83,5 @@ int LunarToGregorian(NamedDate& date) {
 }
 
 int RokuyoIndex(int lunarMonth, int lunarDay) {
-  const int r = (std::abs(lunarMonth) + lunarDay) % 6;
-  return r < 0 ? r + 6 : r;
+  return FloorMod(std::llabs(static_cast<long long>(lunarMonth)) + lunarDay, 6);
 }
