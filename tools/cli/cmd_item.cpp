@@ -16,6 +16,7 @@
 #include "platform/utf8.h"
 #include "settings/settings.h"
 #include "sun/sun_times.h"
+#include "events/event_file.h"
 #include "tools/cli/commands.h"
 #include "tools/cli/item_terminal.h"
 #include "calendar/local_time.h"
@@ -58,6 +59,11 @@ std::wstring MinuteText(int minutes) {
   return text;
 }
 
+// A skipped event file is worth a line: the list would otherwise just lack its events.
+void ReportRefusedFiles() {
+  for (const std::string& line : RefusedEventFiles) std::fprintf(stderr, "sorvel: skipped %s\n", line.c_str());
+}
+
 }  // namespace
 
 int RunHeader(const CliOptions&, const std::vector<std::string>& args) {
@@ -77,6 +83,7 @@ int RunList(const CliOptions& options, const std::vector<std::string>& args) {
   if (const int status = ParseGeometry(options, width, scale)) return status;
   FinishItemCreation(scale, now);
   RebuildListMap();
+  ReportRefusedFiles();
   if (Settings.List <= 0) return ExitOk;
 
   PaintList scratch;
@@ -111,6 +118,7 @@ int RunToday(const CliOptions& options, const std::vector<std::string>& args) {
   FinishItemCreation(scale, now);
   int cyp = 0;
   RefreshItem(now, cyp);
+  ReportRefusedFiles();
   UpdateSunBarTimes(now, Settings.Lng, Settings.Lat, Settings.Altitude);
 
   PaintList list;
