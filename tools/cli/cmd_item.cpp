@@ -1,4 +1,5 @@
 // sorvel header, sorvel list, sorvel today.
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -57,6 +58,17 @@ std::wstring MinuteText(int minutes) {
   wchar_t text[16];
   std::swprintf(text, 16, L"%d:%02d", minutes / 60, minutes % 60);
   return text;
+}
+
+// The terminal's width in cells; when the output is not a terminal, as wide
+// as any terminal is.
+std::size_t TerminalColumns() {
+  constexpr std::size_t WidestTerminal = 512;
+  winsize size{};
+  if (isatty(STDOUT_FILENO) != 0 && ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) {
+    return size.ws_col;
+  }
+  return WidestTerminal;
 }
 
 // A skipped event file is worth a line: the list would otherwise just lack its events.
@@ -126,7 +138,7 @@ int RunToday(const CliOptions& options, const std::vector<std::string>& args) {
                    FontDesc{L"", 0, Settings.TextSize}, nullptr, nullptr};
   PaintItem(input, FixedMeasurer(), list);
   const bool colour = !options.noColor && isatty(STDOUT_FILENO) != 0;
-  const TerminalItem item = RenderPaintList(list, width, colour);
+  const TerminalItem item = RenderPaintList(list, width, colour, TerminalColumns());
   for (const std::string& line : item.bar) PrintLine(line);
   for (const std::string& line : item.header) PrintLine(line);
   PrintLine(L"日の出 " + MinuteText(SunBarTimes[SunriseToday]) + L"  日の入 " +

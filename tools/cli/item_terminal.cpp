@@ -47,7 +47,7 @@ std::string Emit(const std::vector<Cell>& cells, bool colour) {
   return out;
 }
 
-void Place(Line& line, const PaintRecord& r, const FontDesc& font) {
+void Place(Line& line, const PaintRecord& r, const FontDesc& font, int clipRight, std::size_t maxCells) {
   const int unit = line.unit;
   long long startPx = r.rect.left;
   if (r.align == TextAlign::Right) {
@@ -61,7 +61,10 @@ void Place(Line& line, const PaintRecord& r, const FontDesc& font) {
     ++first;
   }
   std::size_t col = startPx > 0 ? static_cast<std::size_t>(startPx / unit) : 0;
-  const std::size_t limit = r.rect.right > 0 ? static_cast<std::size_t>(r.rect.right / unit) : 0;
+  // Clipped at the item's right edge, as the window clips, and at the terminal's.
+  const int right = r.rect.right < clipRight ? r.rect.right : clipRight;
+  std::size_t limit = right > 0 ? static_cast<std::size_t>(right / unit) : 0;
+  if (limit > maxCells) limit = maxCells;
   for (wchar_t ch : r.text.substr(first)) {
     const std::size_t span = static_cast<unsigned>(ch) < 0x80 ? 1 : 2;
     if (col + span > limit) break;
@@ -88,7 +91,7 @@ wchar_t BarLetter(COLORREF c) {
 
 }  // namespace
 
-TerminalItem RenderPaintList(const PaintList& list, int width, bool colour) {
+TerminalItem RenderPaintList(const PaintList& list, int width, bool colour, std::size_t maxCells) {
   TerminalItem out;
   std::vector<const PaintRecord*> barFills;
   std::map<int, Line> lines;
@@ -110,13 +113,14 @@ TerminalItem RenderPaintList(const PaintList& list, int width, bool colour) {
     } else if (r.rect.bottom > r.rect.top) {
       Line& line = lines[r.rect.top];
       if (line.unit == 0) line.unit = font.height / 2 > 0 ? font.height / 2 : 1;
-      Place(line, r, font);
+      Place(line, r, font, width, maxCells);
     }
   }
   if (!barFills.empty()) {
     const int unit = width / BarCells > 0 ? width / BarCells : 1;
-    std::vector<Cell> cells(static_cast<std::size_t>(BarCells));
-    for (int c = 0; c < BarCells; ++c) {
+    std::vector<Cell> cells(static_cast<std::size_t>(BarCells) < maxCells ? static_cast<std::size_t>(BarCells)
+                                                                          : maxCells);
+    for (int c = 0; c < static_cast<int>(cells.size()); ++c) {
       COLORREF found = NoColour;
       for (const PaintRecord* f : barFills) {
         if (f->rect.left < (c + 1) * unit && f->rect.right > c * unit) found = f->colour;
