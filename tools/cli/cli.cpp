@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cwchar>
 
+#include "platform/read_file.h"
 #include "platform/utf8.h"
 #include "tools/cli/data_folder.h"
 #include "settings/setting_values.h"
@@ -32,6 +33,9 @@ const OptionSpec OptionSpecs[] = {
     {"--settings", &CliOptions::settingsFile}, {"--data", &CliOptions::dataDir},
     {"--export", &CliOptions::exportFile},     {"--width", &CliOptions::width},
     {"--scale", &CliOptions::scale},
+    {"--format", &CliOptions::format},         {"--color", &CliOptions::color},
+    {"--rokuyo", &CliOptions::rokuyo},         {"--weekday", &CliOptions::weekday},
+    {"--kanshi", &CliOptions::kanshi},         {"--event", &CliOptions::event},
 };
 
 }  // namespace
@@ -64,6 +68,10 @@ int ParseCommandLine(int argc, char** argv, CliOptions& options) {
       options.help = true;
     } else if (name == "--version") {
       options.version = true;
+    } else if (name == "--monday") {
+      options.monday = true;
+    } else if (name == "--holiday") {
+      options.holiday = true;
     } else if (name == "--no-color") {
       options.noColor = true;
     } else if (name == "--set") {
@@ -198,4 +206,15 @@ void PrintLine(const std::wstring& text) { PrintLine(Utf8FromWide(text)); }
 void PrintLine(const std::string& text) {
   std::fwrite(text.data(), 1, text.size(), stdout);
   std::fputc('\n', stdout);
+}
+
+ReadFileResult ReadInput(const std::string& path, std::string& bytes) {
+  if (path != "-") return ReadWholeFile(path.c_str(), bytes);
+  std::string read;
+  char buffer[65536];
+  std::size_t n = 0;
+  while ((n = std::fread(buffer, 1, sizeof buffer, stdin)) > 0) read.append(buffer, n);
+  if (std::ferror(stdin)) return ReadFileResult::CannotRead;
+  bytes = read;
+  return ReadFileResult::Ok;
 }
