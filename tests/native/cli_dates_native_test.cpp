@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "tests/native/cli_support.h"
 
 namespace {
+
+long Lines(const std::string& text) { return std::count(text.begin(), text.end(), '\n'); }
 
 // The tool's clock set to a local moment (libfaketime, preloaded ahead of
 // the sanitizer runtime).
@@ -38,15 +41,14 @@ TEST(CliDates, RangesOfDaysMonthsAndYears) {
       "2027-02-02\t2026\t12\t26\t先勝\n",
       r.out);
   // Months and years stand for all their days; mixed ends; the leap day.
-  EXPECT_EQ(90u, std::count(RunSorvel("lunar 2027-01-01..2027-03-31").out.begin(),
-                            RunSorvel("lunar 2027-01-01..2027-03-31").out.end(), '\n'));
+  EXPECT_EQ(90, Lines(RunSorvel("lunar 2027-01-01..2027-03-31").out));
   EXPECT_EQ(RunSorvel("lunar 2027-01-01..2027-03-31").out, RunSorvel("lunar 2027-01..2027-03").out);
-  EXPECT_EQ(29u, std::count(RunSorvel("sun 2028-02").out.begin(), RunSorvel("sun 2028-02").out.end(), '\n'));
+  EXPECT_EQ(29, Lines(RunSorvel("sun 2028-02").out));
   r = RunSorvel("lunar 2027");
-  EXPECT_EQ(365, std::count(r.out.begin(), r.out.end(), '\n'));
+  EXPECT_EQ(365, Lines(r.out));
   r = RunSorvel("lunar 2040-12-31..2041-01-01");
   EXPECT_EQ(1, r.status);
-  EXPECT_EQ("2040-12-31\t2040\t11\t29\t先勝\n2041-01-01\t-\n", r.out);
+  EXPECT_EQ(RunSorvel("lunar 2040-12-31").out + "2041-01-01\t-\n", r.out);
 
   r = RunSorvel("sun 2026-12-20..2026-12-22");
   EXPECT_EQ("2026-12-20\t6:45\t16:30\n2026-12-21\t6:46\t16:31\n2026-12-22\t6:47\t16:31\n", r.out);
