@@ -6,11 +6,22 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 cmake --preset native >/dev/null
 cmake --build --preset native -j "$(nproc)" --target sorvel >/dev/null
-build/native/bin/sorvel today
+# The data folder of both runs: Japan's public holidays, files already there kept.
+data="$PWD/build/data"
+mkdir -p "$data"
+build/native/bin/sorvel holidays --install "$data" >/dev/null
+build/native/bin/sorvel today --data "$data"
 
 cmake --preset win32 >/dev/null
 cmake --build --preset win32 -j "$(nproc)" --target todayhost >/dev/null
 build="$PWD/build/win32"
+# The item's default DataFolder "\My Documents\" is C:\My Documents to a
+# program that Wine runs from drive C: there the data folder is linked in.
+link_data() {
+  local docs="$WINEPREFIX/drive_c/My Documents"
+  [ -e "$docs" ] || [ -L "$docs" ] || ln -s "$data" "$docs"
+  cd "$WINEPREFIX/drive_c"
+}
 if [ -n "${DISPLAY:-}" ]; then
   # A window on the user's display; Esc or closing it ends the run.
   (user_display="$DISPLAY"
@@ -20,6 +31,7 @@ if [ -n "${DISPLAY:-}" ]; then
    # A server left from the tests is bound to their Xvfb.
    wineserver -k 2>/dev/null || true
    [ -f "$WINEPREFIX/system.reg" ] || wineboot --init >/dev/null 2>&1
+   link_data
    exec wine "$build/bin/todayhost.exe")
 else
   # No display: the profile's Xvfb screen, and a snapshot of it.
@@ -27,7 +39,10 @@ else
   png="$build/today-$profile.png"
   rm -f "$png"
   bash scripts/wine-start.sh "$build"
-  bash scripts/wine-run.sh "$build" "$build/bin/todayhost.exe" --snapshot "$png" || true
+  (. scripts/wine-env.sh "$build"
+   scripts="$PWD/scripts"
+   link_data
+   bash "$scripts/wine-run.sh" "$build" "$build/bin/todayhost.exe" --snapshot "$png") || true
   bash scripts/wine-stop.sh "$build"
   [ -s "$png" ] || { echo "run: no snapshot was written" >&2; exit 1; }
   echo "Today screen snapshot: $png"

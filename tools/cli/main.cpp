@@ -28,6 +28,10 @@ void PrintHelp() {
       "  --width PX         (list, today) the item's width in pixels (default 240)\n"
       "  --scale 1|2        (list, today) the screen scale (default 1)\n"
       "  --no-color         (today) plain text even on a terminal\n"
+      "  --encoding E       (holidays) cp932 (default) or utf-8 (with a byte-order mark)\n"
+      "  --output FILE      (holidays, ics) write to FILE instead of standard output\n"
+      "  --install DIR      (holidays) write holidayYYYY.ini of FROM..TO (2010..2040) into DIR\n"
+      "  --force            (holidays --install) replace files that are there\n"
       "  --help             this text\n");
 }
 
