@@ -1,6 +1,7 @@
+#include "item/device_adaptation.h"
+
 #include <cwchar>
 
-#include "item/item_window.h"
 #include "settings/settings.h"
 
 int ScreenScaleFor(int screenWidth, int screenHeight) {

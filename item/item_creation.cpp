@@ -1,7 +1,9 @@
+#include "item/item_creation.h"
+
 #include "events/event_file.h"
-#include "item/item_window.h"
+#include "item/item_height.h"
+#include "item/item_state.h"
 #include "settings/settings.h"
-#include "sun/temporal_clock.h"
 
 void FinishItemCreation(int scale, const SYSTEMTIME& now) {
   Settings.ScreenScale = scale;
@@ -15,9 +17,4 @@ void FinishItemCreation(int scale, const SYSTEMTIME& now) {
   LoadEventFile(y + 1, EventFileHoliday);
   LoadEventFile(y, EventFileUser);
   LoadEventFile(y + 1, EventFileUser);
-}
-
-void ResetAfterLocationReload() {
-  MinuteStamp = 0;
-  TemporalValidDate = 0;
 }

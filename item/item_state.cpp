@@ -1,7 +1,5 @@
 #include "item/item_state.h"
 
-#include "item/item_window.h"
-
 int ListShown = 1;
 int ItemSelected = 0;
 SYSTEMTIME LocalNow = {};

@@ -1,4 +1,15 @@
 #pragma once
-// The item state of item_window.h back at its values at load (for tests and
-// the command, which run several "processes" in one).
+// The item's process-wide state: what the window shows and what the last
+// refresh saw.
+#include "platform/win_types.h"
+
+extern int ListShown;
+extern int ItemSelected;
+extern SYSTEMTIME LocalNow;
+extern int LoadedYear;
+extern int ListBuiltDay;
+extern int MinuteStamp;
+
+// Back at the values at load (for tests and the command, which run several
+// "processes" in one).
 void ResetItemState();

@@ -2,7 +2,13 @@
 #include <cstdint>
 
 #include "item/gdi_paint.h"
-#include "item/item_window.h"
+#include "item/device_adaptation.h"
+#include "item/item_creation.h"
+#include "item/item_state.h"
+#include "item/location_reload.h"
+#include "item/paint_item.h"
+#include "item/refresh_item.h"
+#include "item/tap_item.h"
 #include "platform/ce_shell.h"
 #include "platform/today_host.h"
 #include "settings/settings.h"

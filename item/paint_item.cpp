@@ -1,7 +1,10 @@
+#include "item/paint_item.h"
+
 #include "calendar/day_number.h"
+#include "item/clocks_draw.h"
 #include "item/date_lines_draw.h"
 #include "item/event_list_draw.h"
-#include "item/item_window.h"
+#include "item/item_state.h"
 #include "item/paint_context.h"
 #include "item/sun_bar_draw.h"
 #include "settings/settings.h"

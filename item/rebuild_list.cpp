@@ -1,8 +1,10 @@
+#include "item/rebuild_list.h"
+
 #include "calendar/annual_events.h"
 #include "calendar/day_number.h"
 #include "events/event_file.h"
 #include "events/event_map.h"
-#include "item/item_window.h"
+#include "item/item_state.h"
 #include "settings/settings.h"
 
 void RebuildListMap() {

@@ -1,7 +1,10 @@
+#include "item/refresh_item.h"
+
 #include "calendar/day_number.h"
 #include "events/event_file.h"
 #include "events/event_map.h"
-#include "item/item_window.h"
+#include "item/item_state.h"
+#include "item/rebuild_list.h"
 #include "settings/settings.h"
 #include "sun/sun_times.h"
 #include "sun/temporal_clock.h"

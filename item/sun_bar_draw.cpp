@@ -1,10 +1,7 @@
 #include "item/sun_bar_draw.h"
 
-#include <cstdio>
-
 #include "settings/settings.h"
 #include "sun/sun_times.h"
-#include "sun/temporal_clock.h"
 
 namespace {
 
@@ -58,15 +55,4 @@ void DrawSunBar(PaintContext& pc, const SYSTEMTIME& now) {
 
   const int t = now.wHour * 60 + now.wMinute;
   bar.Fill(bar.X(t), static_cast<long long>(bar.X(t)) + h, s.CrSunBar);
-}
-
-void DrawClock(PaintContext& pc, const HeaderLine& dateLine, const SYSTEMTIME& now) {
-  wchar_t text[16];
-  std::swprintf(text, 16, L"%d:%02d", static_cast<int>(now.wHour), static_cast<int>(now.wMinute));
-  AppendText(pc, dateLine.rect, Settings.CrClock, text, TextAlign::Right);
-}
-
-void DrawTemporalClock(PaintContext& pc, const HeaderLine& lunarLine) {
-  const COLORREF colour = TemporalNight == 1 ? Settings.CrWClock1 : Settings.CrWClock;
-  AppendText(pc, lunarLine.rect, colour, TemporalText, TextAlign::Right);
 }

@@ -5,8 +5,11 @@
 
 #include "events/event_map.h"
 #include "item/fixed_measure.h"
+#include "item/item_creation.h"
 #include "item/item_state.h"
-#include "item/item_window.h"
+#include "item/paint_item.h"
+#include "item/rebuild_list.h"
+#include "item/refresh_item.h"
 #include "settings/settings.h"
 #include "sun/temporal_clock.h"
 #include "calendar/local_time.h"

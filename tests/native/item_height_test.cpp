@@ -2,7 +2,11 @@
 
 #include <climits>
 
-#include "item/item_window.h"
+#include "item/device_adaptation.h"
+#include "item/item_creation.h"
+#include "item/item_height.h"
+#include "item/item_state.h"
+#include "item/tap_item.h"
 #include "settings/settings.h"
 #include "tests/native/paint_list_support.h"
 

@@ -4,7 +4,9 @@
 
 #include "events/event_map.h"
 #include "item/fixed_measure.h"
-#include "item/item_window.h"
+#include "item/item_height.h"
+#include "item/item_state.h"
+#include "item/paint_item.h"
 #include "settings/settings.h"
 #include "tests/native/paint_list_support.h"
 

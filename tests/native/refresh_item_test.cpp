@@ -6,7 +6,12 @@
 
 #include "calendar/day_number.h"
 #include "events/event_map.h"
-#include "item/item_window.h"
+#include "item/item_creation.h"
+#include "item/item_height.h"
+#include "item/item_state.h"
+#include "item/location_reload.h"
+#include "item/refresh_item.h"
+#include "item/tap_item.h"
 #include "settings/settings.h"
 #include "tests/native/paint_list_support.h"
 

@@ -1,0 +1,9 @@
+#include "item/location_reload.h"
+
+#include "item/item_state.h"
+#include "sun/temporal_clock.h"
+
+void ResetAfterLocationReload() {
+  MinuteStamp = 0;
+  TemporalValidDate = 0;
+}
