@@ -1,22 +1,24 @@
 #!/usr/bin/env bash
-# Sets everything up, builds the sorvel tool and shows today's almanac, then
+# Sets everything up, builds the sorvel tool (release build) and shows today's almanac, then
 # builds sorvel.dll and shows the item on the stand-in Today screen under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-cmake --preset native >/dev/null
-cmake --build --preset native -j "$(nproc)" --target sorvel >/dev/null
-# The data folder of both runs: Japan's public holidays, files already there kept.
-data="$PWD/build/data"
-mkdir -p "$data"
-build/native/bin/sorvel holidays --install "$data" >/dev/null
-build/native/bin/sorvel today --data "$data"
+# The optimised build without sanitizers, as installed (the tests keep them).
+cmake --preset release >/dev/null
+cmake --build --preset release -j "$(nproc)" --target sorvel >/dev/null
+# The data folder the tool reads (the user's own when there is one, else the
+# one beside the program) gets Japan's public holidays; files there are kept.
+data="${XDG_DATA_HOME:-$HOME/.local/share}/sorvel"
+[[ "$data" == /* && -d "$data" ]] || { data="$PWD/build/release/share/sorvel"; mkdir -p "$data"; }
+build/release/bin/sorvel holidays --install "$data" >/dev/null
+build/release/bin/sorvel today
 
 cmake --preset win32 >/dev/null
 cmake --build --preset win32 -j "$(nproc)" --target todayhost >/dev/null
 build="$PWD/build/win32"
 # The item's default DataFolder "\My Documents\" is C:\My Documents to a
-# program that Wine runs from drive C: there the data folder is linked in.
+# program that Wine runs from drive C: the same data folder is linked in there.
 link_data() {
   local docs="$WINEPREFIX/drive_c/My Documents"
   [ -e "$docs" ] || [ -L "$docs" ] || ln -s "$data" "$docs"
