@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cwchar>
 
+#include "calendar/day_number.h"
 #include "platform/utf8.h"
 #include "tools/cli/data_folder.h"
 #include "settings/setting_values.h"
@@ -154,10 +155,7 @@ bool ParseDigits(const std::string& text, std::size_t pos, std::size_t count, in
 }
 
 bool ValidDate(int year, int month, int day) {
-  static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (year < 1 || month < 1 || month > 12 || day < 1) return false;
-  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  return day <= days[month - 1] + (month == 2 && leap ? 1 : 0);
+  return year >= 1 && day >= 1 && day <= DaysInMonth(year, month);
 }
 
 }  // namespace
