@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "calendar/lunar_table.h"
 #include "events/event_file.h"
 #include "events/event_file_parse.h"
 #include "events/event_map.h"
@@ -123,7 +124,8 @@ TEST_F(EventFile, FirstEntryOfAKeyStaysInUniqueMaps) {
 }
 
 TEST_F(EventFile, FailedLunarConversionsGoUnderKeyZero) {
-  EXPECT_EQ((Entries{{0, L"x"}}), Parse("[-01]\n1=x\n", 2041, EventFileHoliday));
+  EXPECT_EQ((Entries{{0, L"x"}}), Parse("[-01]\n1=x\n", LunarLastYear + 1, EventFileHoliday));
+  EXPECT_EQ((Entries{{0, L"x"}}), Parse("[-01]\n1=x\n", LunarFirstYear - 1, EventFileHoliday));
   EXPECT_EQ((Entries{{0, L"far"}}), Parse("[-01]\n2147483647=far\n", 2010, EventFileUser));
 }
 

@@ -4,6 +4,10 @@
 
 #include <cstring>
 
+#include "calendar/lunar_table.h"
+
+static_assert(LunarFirstYear == 1900 && LunarLastYear == 2100, "the lunar help names the table's years");
+
 const char* const HelpIntro =
     "sorvel prints the Japanese almanac (暦) of the Today-screen item: the old lunar date, 六曜 and "
     "干支, the computed events, the sunrise and sunset and the item as it reads.\n"
@@ -13,7 +17,7 @@ const CommandHelp CommandHelps[] = {
     {"help", "Explains one command with an example, or lists them all.", "sorvel help lunar"},
     {"lunar",
      "Converts each Gregorian date to the old lunar calendar: the date, the lunar year, month "
-     "(negative: a leap month) and day, and the day's 六曜. Dates outside 2010..2040 print a - and "
+     "(negative: a leap month) and day, and the day's 六曜. Dates outside 1900..2100 print a - and "
      "exit with 1.",
      "sorvel lunar 2012-04-21"},
     {"gregorian",
