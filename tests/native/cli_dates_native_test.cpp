@@ -46,9 +46,9 @@ TEST(CliDates, RangesOfDaysMonthsAndYears) {
   EXPECT_EQ(29, Lines(RunSorvel("sun 2028-02").out));
   r = RunSorvel("lunar 2027");
   EXPECT_EQ(365, Lines(r.out));
-  r = RunSorvel("lunar 2040-12-31..2041-01-01");
+  r = RunSorvel("lunar 2100-12-31..2101-01-01");
   EXPECT_EQ(1, r.status);
-  EXPECT_EQ(RunSorvel("lunar 2040-12-31").out + "2041-01-01\t-\n", r.out);
+  EXPECT_EQ(RunSorvel("lunar 2100-12-31").out + "2101-01-01\t-\n", r.out);
 
   r = RunSorvel("sun 2026-12-20..2026-12-22");
   EXPECT_EQ("2026-12-20\t6:45\t16:30\n2026-12-21\t6:46\t16:31\n2026-12-22\t6:47\t16:31\n", r.out);

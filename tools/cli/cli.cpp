@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cwchar>
 
+#include "calendar/day_number.h"
 #include "platform/read_file.h"
 #include "platform/utf8.h"
 #include "tools/cli/data_folder.h"
@@ -24,6 +25,11 @@ bool LooksLikeNumber(const char* arg) {
                            (arg[1] == '.' && std::isdigit(static_cast<unsigned char>(arg[2]))));
 }
 
+// After --rokuyo, a word that is no option and no date is find's list of names.
+bool LooksLikeRokuyo(const char* arg) {
+  return arg[0] != '-' && !std::isdigit(static_cast<unsigned char>(arg[0]));
+}
+
 struct OptionSpec {
   const char* name;
   std::string CliOptions::*value;  // nullptr for a switch
@@ -33,9 +39,12 @@ const OptionSpec OptionSpecs[] = {
     {"--settings", &CliOptions::settingsFile}, {"--data", &CliOptions::dataDir},
     {"--export", &CliOptions::exportFile},     {"--width", &CliOptions::width},
     {"--scale", &CliOptions::scale},
+    {"--encoding", &CliOptions::encoding},     {"--output", &CliOptions::output},
+    {"--install", &CliOptions::install},       {"--from", &CliOptions::from},
+    {"--months", &CliOptions::months},
     {"--format", &CliOptions::format},         {"--color", &CliOptions::color},
-    {"--rokuyo", &CliOptions::rokuyo},         {"--weekday", &CliOptions::weekday},
-    {"--kanshi", &CliOptions::kanshi},         {"--event", &CliOptions::event},
+    {"--weekday", &CliOptions::weekday},       {"--kanshi", &CliOptions::kanshi},
+    {"--event", &CliOptions::event},
 };
 
 }  // namespace
@@ -74,6 +83,16 @@ int ParseCommandLine(int argc, char** argv, CliOptions& options) {
       options.holiday = true;
     } else if (name == "--no-color") {
       options.noColor = true;
+    } else if (name == "--force") {
+      options.force = true;
+    } else if (name == "--rokuyo") {
+      // A switch for ics; find takes the names after it.
+      options.rokuyo = true;
+      if (hasValue) {
+        options.rokuyoNames = value;
+      } else if (i + 1 < argc && LooksLikeRokuyo(argv[i + 1])) {
+        options.rokuyoNames = argv[++i];
+      }
     } else if (name == "--set") {
       std::string set;
       if (!takeValue(set)) return UsageError("--set needs NAME=VALUE");
@@ -155,10 +174,7 @@ bool ParseDigits(const std::string& text, std::size_t pos, std::size_t count, in
 }
 
 bool ValidDate(int year, int month, int day) {
-  static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (year < 1 || month < 1 || month > 12 || day < 1) return false;
-  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  return day <= days[month - 1] + (month == 2 && leap ? 1 : 0);
+  return year >= 1 && day >= 1 && day <= DaysInMonth(year, month);
 }
 
 }  // namespace

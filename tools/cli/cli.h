@@ -12,13 +12,20 @@ struct CliOptions {
   std::string exportFile;                // --export
   std::string width;                     // --width
   std::string scale;                     // --scale
+  std::string encoding;                  // --encoding (holidays)
+  std::string output;                    // --output (holidays, ics)
+  std::string install;                   // --install DIR (holidays)
+  std::string from;                      // --from YYYY-MM (ics)
+  std::string months;                    // --months N (ics)
+  bool force = false;                    // --force (holidays --install)
+  bool rokuyo = false;                   // --rokuyo (ics; find with rokuyoNames)
   bool noColor = false;                  // --no-color
   bool help = false;
   bool version = false;                  // --version
   std::string format;                    // --format tsv|json
   std::string color;                     // --color auto|always|never
   bool monday = false;                   // --monday (month)
-  std::string rokuyo;                    // find --rokuyo
+  std::string rokuyoNames;               // find --rokuyo NAME[,NAME]
   std::string weekday;                   // find --weekday
   std::string kanshi;                    // find --kanshi
   std::string event;                     // find --event

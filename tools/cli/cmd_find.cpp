@@ -48,8 +48,11 @@ struct FindTests {
 };
 
 int ParseTests(const CliOptions& options, FindTests& tests) {
-  if (!options.rokuyo.empty()) {
-    for (const std::string& part : SplitCommas(options.rokuyo)) {
+  if (options.rokuyo && options.rokuyoNames.empty()) {
+    return UsageError("find --rokuyo needs NAME (大安, 赤口, 先勝, 友引, 先負 or 仏滅)");
+  }
+  if (!options.rokuyoNames.empty()) {
+    for (const std::string& part : SplitCommas(options.rokuyoNames)) {
       const std::wstring name = WideFromUtf8(part);
       int found = -1;
       for (int i = 0; i < 6; ++i) {

@@ -16,3 +16,4 @@ int RunList(const CliOptions& options, const std::vector<std::string>& args);
 int RunMonth(const CliOptions& options, const std::vector<std::string>& args);
 int RunFind(const CliOptions& options, const std::vector<std::string>& args);
 int RunToday(const CliOptions& options, const std::vector<std::string>& args);
+int RunHolidays(const CliOptions& options, const std::vector<std::string>& args);

@@ -4,6 +4,10 @@
 
 #include <cstring>
 
+#include "calendar/lunar_table.h"
+
+static_assert(LunarFirstYear == 1900 && LunarLastYear == 2100, "the lunar help names the table's years");
+
 const char* const HelpIntro =
     "sorvel prints the Japanese almanac (暦) of the Today-screen item: the old lunar date, 六曜 and "
     "干支, the computed events, the sunrise and sunset and the item as it reads.\n"
@@ -13,7 +17,7 @@ const CommandHelp CommandHelps[] = {
     {"help", "Explains one command with an example, or lists them all.", "sorvel help lunar"},
     {"lunar",
      "Converts each day to the old lunar calendar: the date, the lunar year, month (negative: a "
-     "leap month) and day, and the day's 六曜. Days outside 2010..2040 print a - and exit with 1.",
+     "leap month) and day, and the day's 六曜. Days outside 1900..2100 print a - and exit with 1.",
      "sorvel lunar 2027-01-01..2027-03-31"},
     {"gregorian",
      "Converts a lunar date back to the Gregorian calendar; a negative month is the leap month "
@@ -71,6 +75,12 @@ const CommandHelp CommandHelps[] = {
      "The item as it reads now, or at the given moment: the sun bar, the date and lunar lines, "
      "the sunrise and sunset and the coming events, in the item's colours on a terminal.",
      "sorvel today"},
+    {"holidays",
+     "Japan's public holidays of a year by the national holiday law, as the item's holiday file "
+     "(code page 932, or UTF-8 with --encoding utf-8); with --install DIR the files "
+     "holidayYYYY.ini of FROM..TO (default 2010..2040) in DIR, keeping files that are there "
+     "unless --force.",
+     "sorvel holidays --install ~/.local/share/sorvel"},
 };
 const int CommandHelpCount = static_cast<int>(sizeof CommandHelps / sizeof CommandHelps[0]);
 
@@ -98,6 +108,10 @@ const OptionHelp OptionHelps[] = {
     {"--holiday", "(find) holidays of the holiday files", nullptr},
     {"--kanshi NAME", "(find) days of this 干支, stem or branch", nullptr},
     {"--event TEXT", "(find) days with an event whose name holds TEXT", nullptr},
+    {"--encoding E", "(holidays) cp932 (default) or utf-8 (with a byte-order mark)", "cp932 utf-8"},
+    {"--output FILE", "(holidays) write to FILE instead of standard output", "FILE"},
+    {"--install DIR", "(holidays) write the holiday files of FROM..TO (2010..2040) into DIR", "DIR"},
+    {"--force", "(holidays --install) replace the files that are there", nullptr},
     {"--help", "this text; after a command, that command's help", nullptr},
     {"--version", "the version", nullptr},
 };
