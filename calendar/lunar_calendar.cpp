@@ -17,7 +17,7 @@ NamedDate MakeNamedDate(int year, int month, int day) {
 }
 
 int BuildLunarMonthTable(int year) {
-  if (year < LunarFirstYear || year >= LunarFirstYear + LunarYearCount) return 0;
+  if (year < LunarFirstYear || year > LunarLastYear) return 0;
   for (int i = 0; i < LunarMonthTableSize; ++i) {
     LunarMonthTable[i] = LunarYearTable[year - LunarFirstYear][i];
   }
@@ -27,7 +27,9 @@ int BuildLunarMonthTable(int year) {
 namespace {
 
 int DayNumberOfKey(int key) {
-  return DayNumberFromDate(2000 + key / 10000, (key % 10000) / 100, key % 100);
+  int year = 0, month = 0, day = 0;
+  SplitDateKey(key, year, month, day);
+  return DayNumberFromDate(year, month, day);
 }
 
 }  // namespace
@@ -81,6 +83,5 @@ int LunarToGregorian(NamedDate& date) {
 }
 
 int RokuyoIndex(int lunarMonth, int lunarDay) {
-  const int r = (std::abs(lunarMonth) + lunarDay) % 6;
-  return r < 0 ? r + 6 : r;
+  return FloorMod(std::llabs(static_cast<long long>(lunarMonth)) + lunarDay, 6);
 }

@@ -103,6 +103,8 @@ void Commit(Parser& p) {
     NamedDate date = MakeNamedDate(p.year, p.month, day);
     key = LunarToGregorian(date);
   } else {
+    // Not DateKey: its 0 for a key past 32 bits is also the key a file can
+    // name ("-100=" in January 2000), and the reader skips the one but keeps the other.
     const std::int64_t k = (static_cast<std::int64_t>(p.year) - 2000) * 10000 + p.month * 100 + day;
     if (k < INT32_MIN || k > INT32_MAX) return;
     key = static_cast<int>(k);
@@ -161,8 +163,11 @@ void Feed(Parser& p, char c) {
 
 void ParseEventFile(const char* bytes, std::size_t size, int year, int kind, EventMap& map) {
   std::size_t i = 0;
-  const bool utf8 = size >= 3 && bytes[0] == '\xEF' && bytes[1] == '\xBB' && bytes[2] == '\xBF';
-  if (utf8) i = 3;
+  const bool bom = size >= 3 && bytes[0] == '\xEF' && bytes[1] == '\xBB' && bytes[2] == '\xBF';
+  if (bom) i = 3;
+  // Most editors now write UTF-8 without a mark; a code page 932 file that
+  // is valid UTF-8 as well is all but always plain ASCII, the same in both.
+  const bool utf8 = bom || IsUtf8(bytes, size);
   Parser p{year, kind, utf8, &map, 0, false, State::Key, std::string(), std::string()};
   for (; i < size; ++i) {
     const char c = bytes[i];

@@ -16,11 +16,6 @@ const wchar_t WeekdayLetters[] = L"日月火水木金土";
 const wchar_t Stems[] = L"甲乙丙丁戊己庚辛壬癸";
 const wchar_t Branches[] = L"子丑寅卯辰巳午未申酉戌亥";
 
-int Mod(int n, int m) {
-  const int r = n % m;
-  return r < 0 ? r + m : r;
-}
-
 // A composed line; every piece is bounded, so 1024 never truncates.
 std::wstring Format(const wchar_t* format, ...) {
   wchar_t buffer[1024];
@@ -39,7 +34,7 @@ std::wstring KanjiNumber(int n) {
 
 }  // namespace
 
-wchar_t WeekdayLetter(int weekday) { return WeekdayLetters[Mod(weekday, 7)]; }
+wchar_t WeekdayLetter(int weekday) { return WeekdayLetters[FloorMod(weekday, 7)]; }
 
 int FormatKanjiNumber(wchar_t* out, int n) {
   out[0] = L'\0';
@@ -115,8 +110,8 @@ std::wstring ComposeLunarLine(int year, int month, int day) {
   }
   const std::wstring kanjiDay = KanjiNumber(ld);
   const int c = SexagenaryIndex(year, month, day);
-  wchar_t sexagenary[3] = {Stems[Mod(c / 16, 10)], Branches[Mod(c % 16, 12)], L'\0'};
-  const wchar_t* rokuyo = StringResource(IDS_ROKUYO_FIRST + Mod(lm + ld, 6));
+  wchar_t sexagenary[3] = {Stems[FloorMod(c / 16, 10)], Branches[FloorMod(c % 16, 12)], L'\0'};
+  const wchar_t* rokuyo = StringResource(IDS_ROKUYO_FIRST + RokuyoIndex(date.month, ld));
 
   if (s.KYear == 0 || s.KYear == 4) {
     return Format(L"%ls%ls%ls日 %ls %ls", leap, monthName.c_str(), kanjiDay.c_str(), sexagenary,

@@ -2,6 +2,7 @@
 #include "tools/cli/cli.h"
 
 // One function per subcommand; each file cmd_*.cpp holds a few.
+int RunHelp(const CliOptions& options, const std::vector<std::string>& args);
 int RunLunar(const CliOptions& options, const std::vector<std::string>& args);
 int RunGregorian(const CliOptions& options, const std::vector<std::string>& args);
 int RunSun(const CliOptions& options, const std::vector<std::string>& args);
@@ -13,3 +14,4 @@ int RunSettings(const CliOptions& options, const std::vector<std::string>& args)
 int RunHeader(const CliOptions& options, const std::vector<std::string>& args);
 int RunList(const CliOptions& options, const std::vector<std::string>& args);
 int RunToday(const CliOptions& options, const std::vector<std::string>& args);
+int RunHolidays(const CliOptions& options, const std::vector<std::string>& args);
