@@ -17,3 +17,4 @@ int RunMonth(const CliOptions& options, const std::vector<std::string>& args);
 int RunFind(const CliOptions& options, const std::vector<std::string>& args);
 int RunToday(const CliOptions& options, const std::vector<std::string>& args);
 int RunHolidays(const CliOptions& options, const std::vector<std::string>& args);
+int RunIcs(const CliOptions& options, const std::vector<std::string>& args);
