@@ -153,6 +153,29 @@ TEST_F(EventFile, CodePageAndUtf8Names) {
   EXPECT_EQ(L'a', badUtf8[0].second.front());
 }
 
+TEST_F(EventFile, Utf8WithoutAMarkAndFilesThatMix) {
+  // Valid UTF-8 throughout: read as UTF-8 without a byte-order mark.
+  EXPECT_EQ((Entries{{100101, L"元日"}, {100102, L"Ünïcode 🎍"}}),
+            Parse("[01]\n1=" + U8(L"元日") + "\n2=" + U8(L"Ünïcode 🎍") + "\n", 2010, EventFileHoliday));
+  // Code page 932 only: as before.
+  EXPECT_EQ((Entries{{100101, L"元日"}, {100102, L"abc"}}),
+            Parse("[01]\n1=\x8C\xB3\x93\xFA\n2=abc\n", 2010, EventFileHoliday));
+  // One code page 932 line makes the whole file code page 932: that line
+  // reads right, the UTF-8 one does not come out as 元日.
+  const Entries mixed =
+      Parse("[01]\n1=" + U8(L"元日") + "\n2=\x8C\xB3\x93\xFA\n", 2010, EventFileHoliday);
+  ASSERT_EQ(2u, mixed.size());
+  EXPECT_NE(L"元日", mixed[0].second);
+  EXPECT_EQ(L"元日", mixed[1].second);
+  // Forms that are not UTF-8 (overlong, surrogate, past U+10FFFF, cut off)
+  // leave the file to the code page.
+  for (const std::string bad : {"\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xE5\x85"}) {
+    const Entries e = Parse("[01]\n1=" + bad + "\n2=\xA6\n", 2010, EventFileHoliday);
+    ASSERT_EQ(2u, e.size());
+    EXPECT_EQ(L"\xFF66", e[1].second) << "half-width ｦ in code page 932";
+  }
+}
+
 std::string TempFolder() {
   std::string dir = testing::TempDir();
   while (!dir.empty() && (dir.back() == '/' || dir.back() == '\\')) dir.pop_back();
