@@ -116,7 +116,7 @@ TEST(CliBadInput, EachRowHasADefinedResult) {
       {"--width= list " + std::string(Moment), 2, "--width needs a value", 0},
       {"--settings '' settings", 2, "--settings needs a value", 0},
       {"--export '" + Scratch("x.reg") + "' list " + std::string(Moment), 2, "--export goes with the settings", 0},
-      {"events 0000-01", 2, "bad month", 0},
+      {"events 0000-01", 2, "bad date 0000-01", 0},
       {"events 0001-01", 0, "", 64},
   };
   for (const auto& row : rows) {
