@@ -7,17 +7,12 @@
 #include "calendar/lunar_calendar.h"
 #include "events/event_map.h"
 #include "item/header_lines.h"
+#include "platform/clamp_int.h"
 #include "settings/settings.h"
 
 namespace {
 
 const wchar_t RokuyoLetters[] = L"安赤勝友負仏";
-
-int Clamp(long long v) {
-  if (v > 0x7FFFFFFF) return 0x7FFFFFFF;
-  if (v < -0x7FFFFFFF - 1) return -0x7FFFFFFF - 1;
-  return static_cast<int>(v);
-}
 
 using Entry = std::multimap<int, std::wstring>::const_iterator;
 
@@ -84,11 +79,11 @@ bool SkipRows(Walk& w, long long count, bool dateColumn) {
     if (w.everyday && w.entry == w.end) {
       // Only empty days are left: one day a row.
       const long long n = DayNumberFromDate(w.year, w.month, w.day) + count;
-      DateFromDayNumber(Clamp(n), w.year, w.month, w.day);
+      DateFromDayNumber(ClampToInt(n), w.year, w.month, w.day);
       w.key = DateKey(w.year, w.month, w.day);
       if (dateColumn) {
         int y = 0, m = 0, d = 0;
-        DateFromDayNumber(Clamp(n - 1), y, m, d);
+        DateFromDayNumber(ClampToInt(n - 1), y, m, d);
         w.prevMonth = m;
       }
       return true;
@@ -151,7 +146,7 @@ void DrawEventList(PaintContext& pc, const HeaderLine& lastHeader, const SYSTEMT
          now.wDay, 0, 0};
   w.key = DateKey(w.year, w.month, w.day);
   const int todayNumber = DayNumberFromDate(w.year, w.month, w.day);
-  const int listTop = Clamp(static_cast<long long>(headerBottom) + s.LineSpace);
+  const int listTop = ClampToInt(static_cast<long long>(headerBottom) + s.LineSpace);
   const int clientRight = pc.client.right;
   const int clientBottom = pc.client.bottom;
   int columnLeft = scale;
@@ -160,28 +155,28 @@ void DrawEventList(PaintContext& pc, const HeaderLine& lastHeader, const SYSTEMT
   int lastRight = lastHeader.rect.right;
 
   for (;;) {
-    int rowBottom = Clamp(static_cast<long long>(rowTop) + s.LTextSize);
+    int rowBottom = ClampToInt(static_cast<long long>(rowTop) + s.LTextSize);
     // Rows wholly below the client, or of no height, show nothing: the walk
     // passes over the rest of the column without composing them.
     if (rowTop >= clientBottom || rowBottom <= rowTop) {
       const long long rest = s.List - rowInColumn + 1;
       if (!SkipRows(w, rest, s.LDateW > 0)) return;
-      rowBottom = Clamp(static_cast<long long>(rowTop) + (rest - 1) * s.LTextSize + s.LTextSize);
+      rowBottom = ClampToInt(static_cast<long long>(rowTop) + (rest - 1) * s.LTextSize + s.LTextSize);
       if (rowBottom < rowTop) rowBottom = rowTop;
       rowInColumn = static_cast<long long>(s.List) + 1;
       // The column's right edges are those of a drawn row.
       long long left = static_cast<long long>(columnLeft);
       if (s.LDateW > 0) {
-        lastRight = Clamp(left + s.LDateW);
+        lastRight = ClampToInt(left + s.LDateW);
         left = static_cast<long long>(lastRight) + s.LSepW;
       }
       if (s.LDaycW > 0) {
-        lastRight = Clamp(left + s.LDaycW);
+        lastRight = ClampToInt(left + s.LDaycW);
         left = static_cast<long long>(lastRight) + s.LSepW;
       } else {
         left += s.LSepW;
       }
-      if (s.LSubjW > 0) lastRight = Clamp(left + s.LSubjW);
+      if (s.LSubjW > 0) lastRight = ClampToInt(left + s.LSubjW);
     } else {
       const Row row = TakeRow(w);
       const int n = DayNumberFromDate(w.year, w.month, w.day);
@@ -190,28 +185,28 @@ void DrawEventList(PaintContext& pc, const HeaderLine& lastHeader, const SYSTEMT
                     s.LSubjW > 0, {}, {}, {}, colour};
       long long left = columnLeft;
       if (s.LDateW > 0) {
-        const int right = Clamp(left + s.LDateW);
+        const int right = ClampToInt(left + s.LDateW);
         drawn.date = DateText(s, w, n);
-        AppendText(pc, MakeRect(Clamp(left), rowTop, right, rowBottom), colour, drawn.date,
+        AppendText(pc, MakeRect(ClampToInt(left), rowTop, right, rowBottom), colour, drawn.date,
                    TextAlign::Right);
         lastRight = right;
         left = static_cast<long long>(right) + s.LSepW;
       }
       if (s.LDaycW > 0) {
-        const int right = Clamp(left + s.LDaycW);
+        const int right = ClampToInt(left + s.LDaycW);
         wchar_t days[32];
         std::swprintf(days, 32, L"[%lld]", static_cast<long long>(n) - todayNumber);
         drawn.days = days;
-        AppendText(pc, MakeRect(Clamp(left), rowTop, right, rowBottom), colour, days, TextAlign::Left);
+        AppendText(pc, MakeRect(ClampToInt(left), rowTop, right, rowBottom), colour, days, TextAlign::Left);
         lastRight = right;
         left = static_cast<long long>(right) + s.LSepW;
       } else {
         left += s.LSepW;
       }
       if (s.LSubjW > 0) {
-        const int right = Clamp(left + s.LSubjW);
+        const int right = ClampToInt(left + s.LSubjW);
         if (row.name != nullptr) drawn.subject = *row.name;
-        AppendText(pc, MakeRect(Clamp(left), rowTop, right, rowBottom), colour, drawn.subject,
+        AppendText(pc, MakeRect(ClampToInt(left), rowTop, right, rowBottom), colour, drawn.subject,
                    TextAlign::Left);
         lastRight = right;
       }
