@@ -13,12 +13,6 @@ const int DaysBeforeMonth[2][12] = {
     {0, 31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335},
 };
 
-// Non-negative remainder.
-int Mod(std::int64_t n, int m) {
-  const auto r = static_cast<int>(n % m);
-  return r < 0 ? r + m : r;
-}
-
 }  // namespace
 
 bool IsLeapYear(int year) {
@@ -81,7 +75,19 @@ int DateKey(int year, int month, int day) {
   return static_cast<int>(key);
 }
 
-int WeekdayOfDayNumber(int dayNumber) { return Mod(dayNumber, 7); }
+void SplitDateKey(int key, int& year, int& month, int& day) {
+  const int monthDay = FloorMod(key, 10000);
+  year = static_cast<int>((static_cast<long long>(key) - monthDay) / 10000 + 2000);
+  month = monthDay / 100;
+  day = monthDay % 100;
+}
+
+int FloorMod(long long n, int m) {
+  const auto r = static_cast<int>(n % m);
+  return r < 0 ? r + m : r;
+}
+
+int WeekdayOfDayNumber(int dayNumber) { return FloorMod(dayNumber, 7); }
 
 int SexagenaryIndex(int year, int month, int day) {
   std::int64_t n = 0;
@@ -90,5 +96,5 @@ int SexagenaryIndex(int year, int month, int day) {
   } else {
     n = static_cast<std::int64_t>(year) - 1984;  // 甲子 year
   }
-  return Mod(n, 12) + 16 * Mod(n, 10);
+  return FloorMod(n, 12) + 16 * FloorMod(n, 10);
 }

@@ -13,6 +13,14 @@ void DateFromDayNumber(int n, int& year, int& month, int& day);
 // (year - 2000) * 10000 + month * 100 + day; 0 means no date.
 int DateKey(int year, int month, int day);
 
+// The inverse of DateKey. Floored, so that keys before 2000 (negative) come
+// back as the dates they were made from: -8769 is 1999-12-31. Month and day
+// are 0..99 whatever the key; key 0 gives 2000-00-00.
+void SplitDateKey(int key, int& year, int& month, int& day);
+
+// n mod m in 0..m-1, for m > 0 (the C remainder follows the sign of n).
+int FloorMod(long long n, int m);
+
 // 0 = Sunday .. 6 = Saturday, for a day number.
 int WeekdayOfDayNumber(int dayNumber);
 

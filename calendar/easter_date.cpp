@@ -4,12 +4,7 @@
 
 namespace {
 
-long long FloorMod(long long n, long long m) {
-  const long long r = n % m;
-  return r < 0 ? r + m : r;
-}
-
-long long FloorDiv(long long n, long long m) { return (n - FloorMod(n, m)) / m; }
+long long FloorDiv(long long n, int m) { return (n - FloorMod(n, m)) / m; }
 
 }  // namespace
 

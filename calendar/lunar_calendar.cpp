@@ -27,7 +27,9 @@ int BuildLunarMonthTable(int year) {
 namespace {
 
 int DayNumberOfKey(int key) {
-  return DayNumberFromDate(2000 + key / 10000, (key % 10000) / 100, key % 100);
+  int year = 0, month = 0, day = 0;
+  SplitDateKey(key, year, month, day);
+  return DayNumberFromDate(year, month, day);
 }
 
 }  // namespace
@@ -81,6 +83,5 @@ int LunarToGregorian(NamedDate& date) {
 }
 
 int RokuyoIndex(int lunarMonth, int lunarDay) {
-  const int r = (std::abs(lunarMonth) + lunarDay) % 6;
-  return r < 0 ? r + 6 : r;
+  return FloorMod(std::llabs(static_cast<long long>(lunarMonth)) + lunarDay, 6);
 }

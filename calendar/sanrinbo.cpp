@@ -14,8 +14,6 @@ void Mark(int year, int month, int day) {
   EventMapInsert(ListMap, DateKey(year, month, day), L"三りんぼう");
 }
 
-int Mod12(int n) { return ((n % 12) + 12) % 12; }
-
 }  // namespace
 
 void AddSanrinboDays(int year, int month) {
@@ -25,9 +23,9 @@ void AddSanrinboDays(int year, int month) {
   const int t = SolarTermDay(year, 2 * month - 2);
   const int o = SexagenaryIndex(year, month, t) % 16;
   if (o == after) Mark(year, month, t);
-  const int d = t - 12 + Mod12(before - o);
+  const int d = t - 12 + FloorMod(before - o, 12);
   if (d >= 1) Mark(year, month, d);
-  int rest = Mod12(after - o);
+  int rest = FloorMod(after - o, 12);
   if (rest == 0) rest = 12;
   const int f = t + rest;
   Mark(year, month, f);

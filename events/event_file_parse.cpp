@@ -103,6 +103,8 @@ void Commit(Parser& p) {
     NamedDate date = MakeNamedDate(p.year, p.month, day);
     key = LunarToGregorian(date);
   } else {
+    // Not DateKey: its 0 for a key past 32 bits is also the key a file can
+    // name ("-100=" in January 2000), and the reader skips the one but keeps the other.
     const std::int64_t k = (static_cast<std::int64_t>(p.year) - 2000) * 10000 + p.month * 100 + day;
     if (k < INT32_MIN || k > INT32_MAX) return;
     key = static_cast<int>(k);

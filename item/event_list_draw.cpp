@@ -13,11 +13,6 @@ namespace {
 
 const wchar_t RokuyoLetters[] = L"安赤勝友負仏";
 
-int Mod(long long n, int m) {
-  const int r = static_cast<int>(n % m);
-  return r < 0 ? r + m : r;
-}
-
 int Clamp(long long v) {
   if (v > 0x7FFFFFFF) return 0x7FFFFFFF;
   if (v < -0x7FFFFFFF - 1) return -0x7FFFFFFF - 1;
@@ -60,9 +55,7 @@ Row TakeRow(Walk& w) {
     row.name = &w.entry->second;
     ++w.entry;
   }
-  w.year = key / 10000 + 2000;
-  w.month = (key / 100) % 100;
-  w.day = key % 100;
+  SplitDateKey(key, w.year, w.month, w.day);
   w.key = key;
   return row;
 }
@@ -141,7 +134,7 @@ ColumnSpans SpansOf(const SettingsBlock& s, int columnLeft, int lastRight) {
 }
 
 COLORREF RowColour(const SettingsBlock& s, int n, int todayNumber, int rowKey) {
-  const int weekday = Mod(n, 7);
+  const int weekday = FloorMod(n, 7);
   if (s.LDrawToday != 0 && n == todayNumber) return s.CrToday;
   if (s.LDrawHol != 0 && EventMapFind(HolidayMap, rowKey) != nullptr) return s.CrHol;
   if (s.LDrawSun != 0 && weekday == 0) return s.CrSun;
@@ -152,13 +145,12 @@ COLORREF RowColour(const SettingsBlock& s, int n, int todayNumber, int rowKey) {
 wchar_t RokuyoLetter(int year, int month, int day) {
   NamedDate date = MakeNamedDate(year, month, day);
   GregorianToLunar(date);  // on failure the Gregorian month and day stay
-  const long long lm = date.month < 0 ? -static_cast<long long>(date.month) : date.month;
-  return RokuyoLetters[Mod(lm + date.day, 6)];
+  return RokuyoLetters[RokuyoIndex(date.month, date.day)];
 }
 
 std::wstring DateText(const SettingsBlock& s, Walk& w, int n) {
   wchar_t text[64];
-  const auto letter = static_cast<wint_t>(WeekdayLetter(Mod(n, 7)));
+  const auto letter = static_cast<wint_t>(WeekdayLetter(FloorMod(n, 7)));
   const bool newMonth = w.month != w.prevMonth;
   w.prevMonth = w.month;
   if (s.LRoku != 0) {

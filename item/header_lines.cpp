@@ -6,6 +6,7 @@
 
 #include "calendar/day_number.h"
 #include "calendar/lunar_calendar.h"
+#include "resources/resource_ids.h"
 #include "resources/string_table.h"
 #include "settings/settings.h"
 
@@ -14,11 +15,6 @@ namespace {
 const wchar_t WeekdayLetters[] = L"日月火水木金土";
 const wchar_t Stems[] = L"甲乙丙丁戊己庚辛壬癸";
 const wchar_t Branches[] = L"子丑寅卯辰巳午未申酉戌亥";
-
-int Mod(int n, int m) {
-  const int r = n % m;
-  return r < 0 ? r + m : r;
-}
 
 // A composed line; every piece is bounded, so 1024 never truncates.
 std::wstring Format(const wchar_t* format, ...) {
@@ -38,12 +34,12 @@ std::wstring KanjiNumber(int n) {
 
 }  // namespace
 
-wchar_t WeekdayLetter(int weekday) { return WeekdayLetters[Mod(weekday, 7)]; }
+wchar_t WeekdayLetter(int weekday) { return WeekdayLetters[FloorMod(weekday, 7)]; }
 
 int FormatKanjiNumber(wchar_t* out, int n) {
   out[0] = L'\0';
   if (n < 0 || n > 99) return 0;
-  const wchar_t* digits = StringResource(91);
+  const wchar_t* digits = StringResource(IDS_KANJI_DIGITS);
   if (std::wcslen(digits) < 11) return 0;
   const wchar_t ten = digits[10];
   if (n <= 9) {
@@ -110,12 +106,12 @@ std::wstring ComposeLunarLine(int year, int month, int day) {
   } else if (s.KYear > 3) {
     monthName = KanjiNumber(lm) + L"月";
   } else {
-    monthName = (lm >= 1 && lm <= 12) ? StringResource(78 + lm) : L"";
+    monthName = (lm >= 1 && lm <= 12) ? StringResource(IDS_MONTH_NAME_FIRST + lm - 1) : L"";
   }
   const std::wstring kanjiDay = KanjiNumber(ld);
   const int c = SexagenaryIndex(year, month, day);
-  wchar_t sexagenary[3] = {Stems[Mod(c / 16, 10)], Branches[Mod(c % 16, 12)], L'\0'};
-  const wchar_t* rokuyo = StringResource(73 + Mod(lm + ld, 6));
+  wchar_t sexagenary[3] = {Stems[FloorMod(c / 16, 10)], Branches[FloorMod(c % 16, 12)], L'\0'};
+  const wchar_t* rokuyo = StringResource(IDS_ROKUYO_FIRST + RokuyoIndex(date.month, ld));
 
   if (s.KYear == 0 || s.KYear == 4) {
     return Format(L"%ls%ls%ls日 %ls %ls", leap, monthName.c_str(), kanjiDay.c_str(), sexagenary,

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/utf8.h"
+#include "resources/resource_ids.h"
 
 // The table's literals are narrow UTF-8; a compiler with another execution
 // character set would garble every Japanese text.
@@ -11,7 +12,7 @@ static_assert(sizeof("明") == 4, "narrow string literals must be UTF-8");
 
 namespace {
 
-constexpr int StringCount = 92;
+constexpr int StringCount = IDS_VERSION;
 
 struct StringEntry {
   int id;

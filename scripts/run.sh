@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Sets everything up, builds the sorvel tool and shows today's almanac, then
+# Sets everything up, builds the sorvel tool (release build) and shows today's almanac, then
 # builds sorvel.dll and shows the item on the stand-in Today screen under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-cmake --preset native >/dev/null
-cmake --build --preset native -j "$(nproc)" --target sorvel >/dev/null
-build/native/bin/sorvel today
+# The optimised build without sanitizers, as installed (the tests keep them).
+cmake --preset release >/dev/null
+cmake --build --preset release -j "$(nproc)" --target sorvel >/dev/null
+build/release/bin/sorvel today
 
 cmake --preset win32 >/dev/null
 cmake --build --preset win32 -j "$(nproc)" --target todayhost >/dev/null

@@ -3,10 +3,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <cwctype>
+#include <unordered_map>
 #include <utility>
 
 #include "platform/utf16.h"
 #include "platform/utf8.h"
+#include "settings/registry_key.h"
 
 bool RegistryNamesEqual(const std::wstring& a, const std::wstring& b) {
   if (a.size() != b.size()) return false;
@@ -39,36 +41,61 @@ const wchar_t* const Header4 = L"REGEDIT4";
 
 bool IsBlank(wchar_t c) { return c == L' ' || c == L'\t'; }
 
-std::wstring Trim(const std::wstring& s) {
-  std::size_t b = 0;
-  std::size_t e = s.size();
-  while (b < e && IsBlank(s[b])) ++b;
-  while (e > b && IsBlank(s[e - 1])) --e;
-  return s.substr(b, e - b);
-}
+// The file's lines, decoded one at a time so that the whole text never
+// exists decoded at once.
+struct LineCursor {
+  const unsigned char* bytes;
+  std::size_t size;
+  std::size_t pos;
+  bool utf16;
 
-std::wstring DecodeText(const std::string& bytes) {
+  // The next line without its line end; false after the last.
+  bool Next(std::wstring& line) {
+    if (pos > size) return false;
+    std::size_t end = pos;
+    std::size_t next = size + 1;
+    if (utf16) {
+      for (; end + 1 < size; end += 2) {
+        if (bytes[end] == '\n' && bytes[end + 1] == 0) {
+          next = end + 2;
+          break;
+        }
+      }
+      if (next > size) end = size;
+      line = WideFromUtf16Le(bytes + pos, end - pos);
+    } else {
+      while (end < size && bytes[end] != '\n') ++end;
+      if (end < size) next = end + 1;
+      line = WideFromUtf8(std::string(reinterpret_cast<const char*>(bytes) + pos, end - pos));
+    }
+    if (!line.empty() && line.back() == L'\r') line.pop_back();
+    pos = next;
+    return true;
+  }
+
+  // The next line without its line end and the blanks around it.
+  bool NextTrimmed(std::wstring& line) {
+    if (!Next(line)) return false;
+    TrimInPlace(line);
+    return true;
+  }
+
+  static void TrimInPlace(std::wstring& s) {
+    while (!s.empty() && IsBlank(s.back())) s.pop_back();
+    std::size_t b = 0;
+    while (b < s.size() && IsBlank(s[b])) ++b;
+    s.erase(0, b);
+  }
+};
+
+LineCursor CursorOver(const std::string& bytes) {
   const auto* u = reinterpret_cast<const unsigned char*>(bytes.data());
   const std::size_t n = bytes.size();
-  if (n >= 2 && u[0] == 0xFF && u[1] == 0xFE) return WideFromUtf16Le(u + 2, n - 2);
+  if (n >= 2 && u[0] == 0xFF && u[1] == 0xFE) return {u, n, 2, true};
   // UTF-16LE without its mark still starts with an ASCII letter and a 0.
-  if (n >= 2 && u[0] != 0 && u[1] == 0) return WideFromUtf16Le(u, n);
-  if (n >= 3 && u[0] == 0xEF && u[1] == 0xBB && u[2] == 0xBF) return WideFromUtf8(bytes.substr(3));
-  return WideFromUtf8(bytes);
-}
-
-std::vector<std::wstring> SplitLines(const std::wstring& text) {
-  std::vector<std::wstring> lines;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i <= text.size(); ++i) {
-    if (i == text.size() || text[i] == L'\n') {
-      std::size_t end = i;
-      if (end > start && text[end - 1] == L'\r') --end;
-      lines.push_back(text.substr(start, end - start));
-      start = i + 1;
-    }
-  }
-  return lines;
+  if (n >= 2 && u[0] != 0 && u[1] == 0) return {u, n, 0, true};
+  if (n >= 3 && u[0] == 0xEF && u[1] == 0xBB && u[2] == 0xBF) return {u, n, 3, false};
+  return {u, n, 0, false};
 }
 
 // A quoted text from s[pos] == '"'; pos ends after the closing quote.
@@ -112,34 +139,95 @@ bool RestIsBlank(const std::wstring& s, std::size_t pos) {
   return true;
 }
 
-// "b0,b1,..." (one or two hex digits each, blanks allowed).
-bool ParseHexBytes(const std::wstring& s, std::string& out) {
+// "b0,b1,..." (one or two hex digits each, blanks allowed), in the
+// narrowed text of HexText.
+bool ParseHexBytes(const std::string& t, std::string& out) {
   out.clear();
-  const std::wstring t = Trim(s);
-  if (t.empty()) return true;
   std::size_t pos = 0;
+  std::size_t end = t.size();
+  while (pos < end && IsBlank(static_cast<wchar_t>(t[pos]))) ++pos;
+  while (end > pos && IsBlank(static_cast<wchar_t>(t[end - 1]))) --end;
+  if (pos == end) return true;
   while (true) {
-    while (pos < t.size() && IsBlank(t[pos])) ++pos;
+    while (pos < end && IsBlank(static_cast<wchar_t>(t[pos]))) ++pos;
     int value = 0;
     int digits = 0;
-    while (pos < t.size() && HexDigit(t[pos]) >= 0) {
+    while (pos < end && HexDigit(static_cast<wchar_t>(t[pos])) >= 0) {
       if (++digits > 2) return false;
-      value = value * 16 + HexDigit(t[pos++]);
+      value = value * 16 + HexDigit(static_cast<wchar_t>(t[pos++]));
     }
     if (digits == 0) return false;
     out.push_back(static_cast<char>(value));
-    while (pos < t.size() && IsBlank(t[pos])) ++pos;
-    if (pos == t.size()) return true;
-    if (t[pos++] != L',') return false;
+    while (pos < end && IsBlank(static_cast<wchar_t>(t[pos]))) ++pos;
+    if (pos == end) return true;
+    if (t[pos++] != ',') return false;
   }
 }
 
-void Store(RegFileKey& key, RegFileValue value) {
-  if (RegFileValue* old = FindRegFileValue(key, value.name)) {
-    *old = std::move(value);
-  } else {
-    key.values.push_back(std::move(value));
+// Hex data holds only ASCII: anything else becomes a byte that no hex
+// grammar accepts, so the text costs one byte a character.
+void AppendHexText(const std::wstring& s, std::size_t from, std::string& out) {
+  for (std::size_t i = from; i < s.size(); ++i) {
+    const auto c = static_cast<std::uint32_t>(s[i]);
+    out.push_back(c < 0x80 ? static_cast<char>(c) : '\x01');
   }
+}
+
+// A quoted text, "dword:" and eight hex digits, or "hex:" / "hex(type):"
+// and bytes, from line[pos]; hex data continues on the following lines after
+// a trailing backslash, which lines consumes whether or not the data parses.
+bool ParseValueData(const std::wstring& line, std::size_t pos, LineCursor& lines,
+                    RegFileValue& value) {
+  if (pos < line.size() && line[pos] == L'"') {
+    std::wstring text;
+    if (!ParseQuoted(line, pos, text) || !RestIsBlank(line, pos)) return false;
+    value.type = RegistryTypeString;
+    value.data = Utf16LeFromWide(text);
+    value.data.append(2, '\0');
+    return true;
+  }
+  if (StartsWithNoCase(line, pos, L"dword:")) {
+    pos += 6;
+    std::uint32_t v = 0;
+    int digits = 0;
+    while (pos < line.size() && HexDigit(line[pos]) >= 0 && digits <= 8) {
+      v = v * 16u + static_cast<std::uint32_t>(HexDigit(line[pos++]));
+      ++digits;
+    }
+    if (digits < 1 || digits > 8 || !RestIsBlank(line, pos)) return false;
+    value.type = RegistryTypeDword;
+    for (int b = 0; b < 4; ++b) value.data.push_back(static_cast<char>((v >> (8 * b)) & 0xFF));
+    return true;
+  }
+  if (!StartsWithNoCase(line, pos, L"hex")) return false;
+  pos += 3;
+  DWORD type = RegistryTypeBinary;
+  bool typeOk = true;
+  if (pos < line.size() && line[pos] == L'(') {
+    ++pos;
+    std::uint32_t t = 0;
+    int digits = 0;
+    while (pos < line.size() && HexDigit(line[pos]) >= 0) {
+      if (++digits > 8) typeOk = false;
+      t = t * 16u + static_cast<std::uint32_t>(HexDigit(line[pos++]));
+    }
+    if (digits == 0 || pos >= line.size() || line[pos] != L')') typeOk = false;
+    ++pos;
+    type = t;
+  }
+  if (pos >= line.size() || line[pos] != L':') typeOk = false;
+  ++pos;
+  std::string data;
+  AppendHexText(line, pos, data);
+  std::wstring next;
+  while (!data.empty() && data.back() == '\\') {
+    data.pop_back();
+    if (!lines.NextTrimmed(next)) break;
+    AppendHexText(next, 0, data);
+  }
+  if (!typeOk || !ParseHexBytes(data, value.data)) return false;
+  value.type = type;
+  return true;
 }
 
 std::wstring NormalisePath(std::wstring path) {
@@ -150,32 +238,66 @@ std::wstring NormalisePath(std::wstring path) {
   return path;
 }
 
+// Names as the registry compares them, for the indexes below.
+std::wstring Folded(const std::wstring& name) {
+  std::wstring out = name;
+  for (wchar_t& c : out) c = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
+  return out;
+}
+
+// The file being read, with indexes by folded name so that each key and
+// value is found in constant time, whatever the file holds.
+struct RegFileBuilder {
+  RegFile file;
+  std::unordered_map<std::wstring, std::size_t> keyIndex;
+  std::vector<std::unordered_map<std::wstring, std::size_t>> valueIndex;
+
+  std::size_t Key(const std::wstring& path) {
+    const auto found = keyIndex.emplace(Folded(path), file.keys.size());
+    if (found.second) {
+      file.keys.push_back({path, {}});
+      valueIndex.emplace_back();
+    }
+    return found.first->second;
+  }
+
+  void Store(std::size_t key, RegFileValue value) {
+    std::vector<RegFileValue>& values = file.keys[key].values;
+    const auto found = valueIndex[key].emplace(Folded(value.name), values.size());
+    if (found.second) {
+      values.push_back(std::move(value));
+    } else {
+      values[found.first->second] = std::move(value);
+    }
+  }
+};
+
 }  // namespace
 
 int ReadRegFile(const std::string& bytes, RegFile& file, std::string& error) {
-  const std::vector<std::wstring> lines = SplitLines(DecodeText(bytes));
-  std::size_t i = 0;
-  while (i < lines.size() && Trim(lines[i]).empty()) ++i;
-  if (i == lines.size() || (Trim(lines[i]) != Header5 && Trim(lines[i]) != Header4)) {
+  LineCursor lines = CursorOver(bytes);
+  std::wstring line;
+  bool found = false;
+  while (lines.NextTrimmed(line)) {
+    if (line.empty()) continue;
+    found = line == Header5 || line == Header4;
+    break;
+  }
+  if (!found) {
     error = "not a registry export (no \"Windows Registry Editor Version 5.00\" or \"REGEDIT4\" line)";
     return 0;
   }
-  RegFile result;
-  RegFileKey* key = nullptr;  // nullptr outside a section or in a deletion
-  for (++i; i < lines.size(); ++i) {
-    const std::wstring line = Trim(lines[i]);
+  RegFileBuilder result;
+  constexpr std::size_t NoKey = static_cast<std::size_t>(-1);  // outside a section or in a deletion
+  std::size_t key = NoKey;
+  while (lines.NextTrimmed(line)) {
     if (line.empty() || line[0] == L';') continue;
     if (line[0] == L'[') {
-      key = nullptr;
+      key = NoKey;
       const std::size_t close = line.rfind(L']');
       if (close == std::wstring::npos || close < 2 || line[1] == L'-') continue;
       const std::wstring path = NormalisePath(line.substr(1, close - 1));
-      if (path.empty()) continue;
-      key = FindRegFileKey(result, path);
-      if (key == nullptr) {
-        result.keys.push_back({path, {}});
-        key = &result.keys.back();
-      }
+      if (!path.empty()) key = result.Key(path);
       continue;
     }
     if (line[0] != L'"' && line[0] != L'@') continue;
@@ -190,62 +312,9 @@ int ReadRegFile(const std::string& bytes, RegFile& file, std::string& error) {
     if (pos >= line.size() || line[pos] != L'=') continue;
     ++pos;
     while (pos < line.size() && IsBlank(line[pos])) ++pos;
-    bool ok = false;
-    if (pos < line.size() && line[pos] == L'"') {
-      std::wstring text;
-      if (ParseQuoted(line, pos, text) && RestIsBlank(line, pos)) {
-        value.type = 1;
-        value.data = Utf16LeFromWide(text);
-        value.data.append(2, '\0');
-        ok = true;
-      }
-    } else if (StartsWithNoCase(line, pos, L"dword:")) {
-      pos += 6;
-      std::uint32_t v = 0;
-      int digits = 0;
-      while (pos < line.size() && HexDigit(line[pos]) >= 0 && digits <= 8) {
-        v = v * 16u + static_cast<std::uint32_t>(HexDigit(line[pos++]));
-        ++digits;
-      }
-      if (digits >= 1 && digits <= 8 && RestIsBlank(line, pos)) {
-        value.type = 4;
-        for (int b = 0; b < 4; ++b) value.data.push_back(static_cast<char>((v >> (8 * b)) & 0xFF));
-        ok = true;
-      }
-    } else if (StartsWithNoCase(line, pos, L"hex")) {
-      // hex:… is REG_BINARY, hex(N):… type N; long data continues on
-      // following lines after a trailing backslash.
-      pos += 3;
-      DWORD type = 3;
-      bool typeOk = true;
-      if (pos < line.size() && line[pos] == L'(') {
-        ++pos;
-        std::uint32_t t = 0;
-        int digits = 0;
-        while (pos < line.size() && HexDigit(line[pos]) >= 0) {
-          if (++digits > 8) typeOk = false;
-          t = t * 16u + static_cast<std::uint32_t>(HexDigit(line[pos++]));
-        }
-        if (digits == 0 || pos >= line.size() || line[pos] != L')') typeOk = false;
-        ++pos;
-        type = t;
-      }
-      if (pos >= line.size() || line[pos] != L':') typeOk = false;
-      ++pos;
-      std::wstring data = pos < line.size() ? line.substr(pos) : std::wstring();
-      while (!data.empty() && data.back() == L'\\') {
-        data.pop_back();
-        if (i + 1 >= lines.size()) break;
-        data += Trim(lines[++i]);
-      }
-      if (typeOk && ParseHexBytes(data, value.data)) {
-        value.type = type;
-        ok = true;
-      }
-    }
-    if (ok && key != nullptr) Store(*key, std::move(value));
+    if (ParseValueData(line, pos, lines, value) && key != NoKey) result.Store(key, std::move(value));
   }
-  file = std::move(result);
+  file = std::move(result.file);
   return 1;
 }
 
@@ -265,7 +334,7 @@ std::wstring Quote(const std::wstring& text) {
 // no line breaks.
 bool PlainString(const RegFileValue& value, std::wstring& text) {
   const std::string& d = value.data;
-  if (value.type != 1 || d.size() < 2 || d.size() % 2 != 0) return false;
+  if (value.type != RegistryTypeString || d.size() < 2 || d.size() % 2 != 0) return false;
   if (d[d.size() - 1] != 0 || d[d.size() - 2] != 0) return false;
   const auto* u = reinterpret_cast<const unsigned char*>(d.data());
   for (std::size_t i = 0; i + 2 < d.size(); i += 2) {
@@ -299,13 +368,13 @@ std::string WriteRegFile(const RegFile& file) {
       std::wstring s;
       if (PlainString(value, s)) {
         text += Quote(s);
-      } else if (value.type == 4 && value.data.size() == 4) {
+      } else if (value.type == RegistryTypeDword && value.data.size() == 4) {
         const auto* u = reinterpret_cast<const unsigned char*>(value.data.data());
         const unsigned v = u[0] | (static_cast<unsigned>(u[1]) << 8) |
                            (static_cast<unsigned>(u[2]) << 16) | (static_cast<unsigned>(u[3]) << 24);
         text += L"dword:" + Hex(v, 8);
       } else {
-        text += value.type == 3 ? std::wstring(L"hex:") : L"hex(" + Hex(value.type, 1) + L"):";
+        text += value.type == RegistryTypeBinary ? std::wstring(L"hex:") : L"hex(" + Hex(value.type, 1) + L"):";
         for (std::size_t b = 0; b < value.data.size(); ++b) {
           if (b > 0) text += L",";
           text += Hex(static_cast<unsigned char>(value.data[b]), 2);

@@ -1,7 +1,6 @@
-#include <cerrno>
+// The native registry: keys and values in memory, in the form of a registry
+// export so that the tool can load and save it as one.
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <map>
 
 #include "settings/registry_key.h"
@@ -49,45 +48,6 @@ int Write(const RegistryKey& key, const wchar_t* name, DWORD type, std::string d
 }  // namespace
 
 RegFile& NativeRegistry() { return registry; }
-
-void ClearRegistry() { registry.keys.clear(); }
-
-int LoadRegistryFile(const std::string& path, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = std::strerror(errno);
-    return 0;
-  }
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) {
-    error = "read error";
-    return 0;
-  }
-  RegFile file;
-  if (!ReadRegFile(bytes, file, error)) return 0;
-  registry = std::move(file);
-  return 1;
-}
-
-int SaveRegistryFile(const std::string& path, std::string& error) {
-  return WriteRegistryFile(path, registry, error);
-}
-
-int WriteRegistryFile(const std::string& path, const RegFile& file, std::string& error) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) {
-    error = std::strerror(errno);
-    return 0;
-  }
-  const std::string bytes = WriteRegFile(file);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  if (!out) {
-    error = "write error";
-    return 0;
-  }
-  return 1;
-}
 
 int RegistryOpenKey(const wchar_t* path, RegistryKey& key) {
   const std::wstring full = FullPath(path);

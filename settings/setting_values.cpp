@@ -1,32 +1,45 @@
 #include "settings/setting_values.h"
 
 #include <cerrno>
+#include <cfloat>
 #include <climits>
-#include <cmath>
-#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cwchar>
 #include <cwctype>
 
-#define SORVEL_INT(name) {L## #name, SettingKind::Integer, offsetof(SettingsBlock, name), 0}
-#define SORVEL_COLOUR(name) {L## #name, SettingKind::Colour, offsetof(SettingsBlock, name), 0}
-#define SORVEL_YEAR(name) {L## #name, SettingKind::YearStyle, offsetof(SettingsBlock, name), 0}
-#define SORVEL_COORD(name) {L## #name, SettingKind::Coordinate, offsetof(SettingsBlock, name), 0}
-#define SORVEL_TEXT(name)                                               \
-  {L## #name, SettingKind::Text, offsetof(SettingsBlock, name),         \
-   static_cast<int>(sizeof(SettingsBlock::name) / sizeof(wchar_t))}
+namespace {
+constexpr double IntLow = INT_MIN;
+constexpr double IntHigh = INT_MAX;
+constexpr double ColourHigh = 0xFFFFFFFFu;
+}  // namespace
+
+#define SORVEL_INT(name) \
+  {L## #name, SettingKind::Integer, &SettingsBlock::name, nullptr, nullptr, nullptr, nullptr, 0, IntLow, IntHigh}
+#define SORVEL_YEAR(name, high) \
+  {L## #name, SettingKind::YearStyle, &SettingsBlock::name, nullptr, nullptr, nullptr, nullptr, 0, -1, high}
+#define SORVEL_COLOUR(name) \
+  {L## #name, SettingKind::Colour, nullptr, &SettingsBlock::name, nullptr, nullptr, nullptr, 0, 0, ColourHigh}
+#define SORVEL_COORD(name)                                                                    \
+  {L## #name, SettingKind::Coordinate, nullptr, nullptr, &SettingsBlock::name, nullptr, nullptr, 0, \
+   -DBL_MAX, DBL_MAX}
+#define SORVEL_PATH(name)                                                                  \
+  {L## #name, SettingKind::Text, nullptr, nullptr, nullptr, &SettingsBlock::name, nullptr,     \
+   static_cast<int>(sizeof(SettingsBlock::name) / sizeof(wchar_t)), 0, 0}
+#define SORVEL_FACE(name)                                                              \
+  {L## #name, SettingKind::Text, nullptr, nullptr, nullptr, nullptr, &SettingsBlock::name, \
+   static_cast<int>(sizeof(SettingsBlock::name) / sizeof(wchar_t)), 0, 0}
 
 const SettingValue SettingValues[SettingValueCount] = {
-    SORVEL_TEXT(DataFolder),  SORVEL_TEXT(Gengo),        SORVEL_INT(Gan),
-    SORVEL_YEAR(Year),        SORVEL_INT(List),          SORVEL_INT(Everyday),
+    SORVEL_PATH(DataFolder),  SORVEL_PATH(Gengo),        SORVEL_INT(Gan),
+    SORVEL_YEAR(Year, 2),        SORVEL_INT(List),          SORVEL_INT(Everyday),
     SORVEL_INT(ObonMonth),    SORVEL_INT(ObonDay),       SORVEL_INT(Clock),
     SORVEL_INT(SunBar),       SORVEL_INT(SunBarW),       SORVEL_INT(SunBarBk),
-    SORVEL_INT(Kyureki),      SORVEL_INT(Shougatsu),     SORVEL_YEAR(KYear),
+    SORVEL_INT(Kyureki),      SORVEL_INT(Shougatsu),     SORVEL_YEAR(KYear, 5),
     SORVEL_COORD(Lat),        SORVEL_COORD(Lng),         SORVEL_INT(Altitude),
     SORVEL_INT(Zassetsu),     SORVEL_INT(Watokei),       SORVEL_INT(LRoku),
-    SORVEL_INT(Sanrinbo),     SORVEL_TEXT(FaceName),     SORVEL_INT(CharSet),
-    SORVEL_INT(TextSize),     SORVEL_TEXT(KFaceName),    SORVEL_INT(KCharSet),
+    SORVEL_INT(Sanrinbo),     SORVEL_FACE(FaceName),     SORVEL_INT(CharSet),
+    SORVEL_INT(TextSize),     SORVEL_FACE(KFaceName),    SORVEL_INT(KCharSet),
     SORVEL_INT(KTextSize),    SORVEL_INT(LineSpace),     SORVEL_INT(ListMonth),
     SORVEL_INT(LTextSize),    SORVEL_INT(LDateW),        SORVEL_INT(LDaycW),
     SORVEL_INT(LSubjW),       SORVEL_INT(LSepW),         SORVEL_INT(Tap),
@@ -43,7 +56,8 @@ const SettingValue SettingValues[SettingValueCount] = {
 #undef SORVEL_COLOUR
 #undef SORVEL_YEAR
 #undef SORVEL_COORD
-#undef SORVEL_TEXT
+#undef SORVEL_PATH
+#undef SORVEL_FACE
 
 const SettingValue* FindSettingValue(const std::wstring& name) {
   for (const SettingValue& v : SettingValues) {
@@ -53,15 +67,6 @@ const SettingValue* FindSettingValue(const std::wstring& name) {
 }
 
 namespace {
-template <typename T>
-T* Field(SettingsBlock& block, const SettingValue& value) {
-  return reinterpret_cast<T*>(reinterpret_cast<unsigned char*>(&block) + value.offset);
-}
-template <typename T>
-const T* Field(const SettingsBlock& block, const SettingValue& value) {
-  return reinterpret_cast<const T*>(reinterpret_cast<const unsigned char*>(&block) + value.offset);
-}
-
 bool ParseLong(const std::wstring& text, int base, long long& out) {
   if (text.empty() || std::iswspace(static_cast<wint_t>(text[0]))) return false;
   wchar_t* end = nullptr;
@@ -73,41 +78,40 @@ bool ParseLong(const std::wstring& text, int base, long long& out) {
 }
 }  // namespace
 
-int* SettingInt(SettingsBlock& block, const SettingValue& value) { return Field<int>(block, value); }
+int* SettingInt(SettingsBlock& block, const SettingValue& value) { return &(block.*value.integer); }
 COLORREF* SettingColour(SettingsBlock& block, const SettingValue& value) {
-  return Field<COLORREF>(block, value);
+  return &(block.*value.colour);
 }
 double* SettingDouble(SettingsBlock& block, const SettingValue& value) {
-  return Field<double>(block, value);
+  return &(block.*value.number);
 }
 wchar_t* SettingText(SettingsBlock& block, const SettingValue& value) {
-  return Field<wchar_t>(block, value);
+  return value.path != nullptr ? block.*value.path : block.*value.face;
 }
 const int* SettingInt(const SettingsBlock& block, const SettingValue& value) {
-  return Field<int>(block, value);
+  return &(block.*value.integer);
 }
 const COLORREF* SettingColour(const SettingsBlock& block, const SettingValue& value) {
-  return Field<COLORREF>(block, value);
+  return &(block.*value.colour);
 }
 const double* SettingDouble(const SettingsBlock& block, const SettingValue& value) {
-  return Field<double>(block, value);
+  return &(block.*value.number);
 }
 const wchar_t* SettingText(const SettingsBlock& block, const SettingValue& value) {
-  return Field<wchar_t>(block, value);
+  return value.path != nullptr ? block.*value.path : block.*value.face;
 }
+
+namespace {
+// Within the row's range (a NaN is not).
+bool InRange(const SettingValue& value, double v) { return v >= value.low && v <= value.high; }
+}  // namespace
 
 int SetSettingFromText(SettingsBlock& block, const SettingValue& value, const std::wstring& text) {
   switch (value.kind) {
-    case SettingKind::Integer: {
-      long long v = 0;
-      if (!ParseLong(text, 10, v) || v < INT_MIN || v > INT_MAX) return 0;
-      *SettingInt(block, value) = static_cast<int>(v);
-      return 1;
-    }
+    case SettingKind::Integer:
     case SettingKind::YearStyle: {
       long long v = 0;
-      const long long high = std::wcscmp(value.name, L"Year") == 0 ? 2 : 5;
-      if (!ParseLong(text, 10, v) || v < -1 || v > high) return 0;
+      if (!ParseLong(text, 10, v) || !InRange(value, static_cast<double>(v))) return 0;
       *SettingInt(block, value) = static_cast<int>(v);
       return 1;
     }
@@ -115,7 +119,7 @@ int SetSettingFromText(SettingsBlock& block, const SettingValue& value, const st
       long long v = 0;
       const bool hex = text.size() > 2 && text[0] == L'0' && (text[1] == L'x' || text[1] == L'X');
       if (hex ? !ParseLong(text.substr(2), 16, v) : !ParseLong(text, 10, v)) return 0;
-      if (v < 0 || v > 0xFFFFFFFFLL) return 0;
+      if (!InRange(value, static_cast<double>(v))) return 0;
       *SettingColour(block, value) = static_cast<COLORREF>(v);
       return 1;
     }
@@ -123,7 +127,7 @@ int SetSettingFromText(SettingsBlock& block, const SettingValue& value, const st
       if (text.empty()) return 0;
       wchar_t* end = nullptr;
       const double v = std::wcstod(text.c_str(), &end);
-      if (end == text.c_str() || *end != L'\0' || !std::isfinite(v)) return 0;
+      if (end == text.c_str() || *end != L'\0' || !InRange(value, v)) return 0;
       *SettingDouble(block, value) = v;
       return 1;
     }

@@ -13,11 +13,23 @@ enum class SettingKind {
   Coordinate,  // REG_SZ, the double as "%f"
 };
 
+// The field of a Text value; the block holds texts of two sizes.
+using PathField = wchar_t (SettingsBlock::*)[260];
+using FaceField = wchar_t (SettingsBlock::*)[32];
+
 struct SettingValue {
   const wchar_t* name;
   SettingKind kind;
-  std::size_t offset;  // of the field in SettingsBlock
-  int textSize;        // wchar_t count with terminator, for Text
+  // The field: the one member pointer of the value's kind, the others null.
+  int SettingsBlock::*integer;      // Integer, YearStyle
+  COLORREF SettingsBlock::*colour;  // Colour
+  double SettingsBlock::*number;    // Coordinate
+  PathField path;                   // Text of 260
+  FaceField face;                   // Text of 32
+  int textSize;                     // wchar_t count with terminator, for Text
+  // The values a number may hold (the field's value, not the stored one).
+  double low;
+  double high;
 };
 
 constexpr int SettingValueCount = 55;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "calendar/day_number.h"
+#include "resources/resource_ids.h"
 #include "resources/string_table.h"
 #include "settings/settings.h"
 #include "sun/sun_times.h"
@@ -15,8 +16,6 @@ int TemporalNight = 0;
 
 namespace {
 
-constexpr int HalfNameBase = 1;
-constexpr int QuarterNameBase = 25;
 constexpr wchar_t TenthLetters[] = L"甲乙丙丁戊己庚辛壬癸";
 
 void SetTemporalText(const std::wstring& text) {
@@ -46,9 +45,9 @@ void UpdateTemporalClock(const SYSTEMTIME& now) {
   const int half = c / (2 * n);
   const int quarter = c / n;
   TemporalNight = half > 11 ? 1 : 0;
-  std::wstring text = StringResource(half + HalfNameBase);
+  std::wstring text = StringResource(IDS_TEMPORAL_HALF_FIRST + half);
   text += L' ';
-  text += StringResource(quarter + QuarterNameBase);
+  text += StringResource(IDS_TEMPORAL_QUARTER_FIRST + quarter);
   if (n == 10) text += TenthLetters[c % 10];
   SetTemporalText(text);
   TemporalValidDate = DateKey(b.wYear, b.wMonth, b.wDay);

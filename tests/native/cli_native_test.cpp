@@ -12,10 +12,14 @@
 #include "tests/native/cli_support.h"
 
 CliRun RunSorvel(const std::string& args) {
+  return RunSorvelWith("XDG_DATA_HOME='" + testing::TempDir() + "no-data-home'", args);
+}
+
+CliRun RunSorvelWith(const std::string& environment, const std::string& args) {
   std::string errFile = testing::TempDir() + "sorvel_stderr_XXXXXX";
   const int fd = mkstemp(errFile.data());
   if (fd >= 0) close(fd);
-  const std::string command = std::string(SORVEL_CLI_PATH) + " " + args + " 2>" + errFile;
+  const std::string command = environment + " " + SORVEL_CLI_PATH + " " + args + " 2>" + errFile;
   CliRun run{-1, {}, {}};
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return run;

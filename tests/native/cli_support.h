@@ -8,5 +8,8 @@ struct CliRun {
   std::string err;
 };
 
-// args are passed through the shell as they are: quote what needs it.
+// args are passed through the shell as they are: quote what needs it. The
+// user's own data folder is kept out of reach (XDG_DATA_HOME points nowhere).
 CliRun RunSorvel(const std::string& args);
+// The same with environment assignments ("NAME=value ...") before the command.
+CliRun RunSorvelWith(const std::string& environment, const std::string& args);

@@ -81,6 +81,41 @@ TEST(DayNumber, Keys) {
   EXPECT_EQ(0, DateKey(INT_MAX, 1, 1));
 }
 
+TEST(DayNumber, SplitKeysAreFloored) {
+  struct Case {
+    int key, year, month, day;
+  };
+  const Case cases[] = {
+      {100115, 2010, 1, 15}, {101, 2000, 1, 1},        {0, 2000, 0, 0},
+      {-8769, 1999, 12, 31}, {-9899, 1999, 1, 1},      {-649899, 1935, 1, 1},
+      {-1, 1999, 99, 99},    {INT_MAX, 216748, 36, 47}, {INT_MIN, -212749, 63, 52},
+  };
+  for (const Case& c : cases) {
+    int y = -1, m = -1, d = -1;
+    SplitDateKey(c.key, y, m, d);
+    EXPECT_TRUE(y == c.year && m == c.month && d == c.day) << c.key << ": " << y << "-" << m << "-" << d;
+  }
+  // Every day of 1900..2100 comes back from its key.
+  for (int y = 1900; y <= 2100; ++y) {
+    for (int m = 1; m <= 12; ++m) {
+      for (int d = 1; d <= DaysInMonth(y, m); ++d) {
+        int ry = 0, rm = 0, rd = 0;
+        SplitDateKey(DateKey(y, m, d), ry, rm, rd);
+        ASSERT_TRUE(ry == y && rm == m && rd == d) << y << "-" << m << "-" << d;
+      }
+    }
+  }
+}
+
+TEST(DayNumber, FloorModIsNeverNegative) {
+  EXPECT_EQ(3, FloorMod(3, 7));
+  EXPECT_EQ(4, FloorMod(-3, 7));
+  EXPECT_EQ(0, FloorMod(-14, 7));
+  EXPECT_EQ(5, FloorMod(-1, 6));
+  EXPECT_EQ(6, FloorMod(-1LL - 0x7FFFFFFFFFFFFFFFLL, 7));
+  EXPECT_EQ(9999, FloorMod(-1, 10000));
+}
+
 struct CycleCase {
   int y, m, d;
   int branch, stem;

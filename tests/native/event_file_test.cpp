@@ -112,6 +112,8 @@ TEST_F(EventFile, KeysThatOverflowAreDropped) {
   EXPECT_TRUE(Parse("[01]\n1=y\n", 300000, EventFileUser).empty());
   // The largest key that fits.
   EXPECT_EQ((Entries{{2147483647, L"edge"}}), Parse("[01]\n2147483547=edge\n", 2000, EventFileUser));
+  // A key that sums to 0 fits and is kept.
+  EXPECT_EQ((Entries{{0, L"zero"}}), Parse("[01]\n-100=zero\n", 2000, EventFileUser));
 }
 
 TEST_F(EventFile, FirstEntryOfAKeyStaysInUniqueMaps) {

@@ -15,13 +15,20 @@ TEST(SettingValues, TableInSaveOrderWithDistinctFields) {
   EXPECT_STREQ(L"Tap", SettingValues[35].name);
   EXPECT_STREQ(L"CrText", SettingValues[36].name);
   EXPECT_STREQ(L"LDrawToday", SettingValues[54].name);
-  std::set<std::size_t> offsets;
+  SettingsBlock block{};
+  std::set<const void*> fields;
   std::set<std::wstring> names;
   for (const SettingValue& v : SettingValues) {
-    offsets.insert(v.offset);
+    switch (v.kind) {
+      case SettingKind::Integer:
+      case SettingKind::YearStyle: fields.insert(SettingInt(block, v)); break;
+      case SettingKind::Colour: fields.insert(SettingColour(block, v)); break;
+      case SettingKind::Coordinate: fields.insert(SettingDouble(block, v)); break;
+      case SettingKind::Text: fields.insert(SettingText(block, v)); break;
+    }
     names.insert(v.name);
   }
-  EXPECT_EQ(55u, offsets.size());
+  EXPECT_EQ(55u, fields.size());
   EXPECT_EQ(55u, names.size());
   EXPECT_EQ(SettingKind::YearStyle, FindSettingValue(L"KYear")->kind);
   EXPECT_EQ(SettingKind::Coordinate, FindSettingValue(L"Lng")->kind);

@@ -1,5 +1,7 @@
 #include "resources/string_table.h"
 
+#include "resources/resource_ids.h"
+
 #include <gtest/gtest.h>
 
 #include <cwchar>
@@ -21,6 +23,20 @@ TEST(StringTable, TextsByNumber) {
       {92, L"sorvel 0.21a"},
   };
   for (const auto& c : cases) EXPECT_EQ(std::wstring(c.text), StringResource(c.id)) << c.id;
+}
+
+// The names the code uses stand at the first text of their groups.
+TEST(StringTable, NamedGroupsStartWhereTheirTextsDo) {
+  EXPECT_STREQ(L"明六ツ", StringResource(IDS_TEMPORAL_HALF_FIRST));
+  EXPECT_STREQ(L"暁七ツ半", StringResource(IDS_TEMPORAL_HALF_FIRST + 23));
+  EXPECT_STREQ(L"卯三", StringResource(IDS_TEMPORAL_QUARTER_FIRST));
+  EXPECT_STREQ(L"卯二", StringResource(IDS_TEMPORAL_QUARTER_FIRST + 47));
+  EXPECT_STREQ(L"大安", StringResource(IDS_ROKUYO_FIRST));
+  EXPECT_STREQ(L"仏滅", StringResource(IDS_ROKUYO_FIRST + 5));
+  EXPECT_STREQ(L"睦月", StringResource(IDS_MONTH_NAME_FIRST));
+  EXPECT_STREQ(L"師走", StringResource(IDS_MONTH_NAME_FIRST + 11));
+  EXPECT_STREQ(L"零一二三四五六七八九十", StringResource(IDS_KANJI_DIGITS));
+  EXPECT_STREQ(L"sorvel 0.21a", StringResource(IDS_VERSION));
 }
 
 TEST(StringTable, HaIsKatakanaByDayAndKanjiByNight) {

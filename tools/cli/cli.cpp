@@ -6,11 +6,11 @@
 #include <cstdlib>
 #include <cwchar>
 
+#include "calendar/day_number.h"
 #include "platform/utf8.h"
+#include "tools/cli/data_folder.h"
 #include "settings/setting_values.h"
 #include "settings/settings.h"
-
-int (*ReadSettingsFile)(const std::string& path, std::string& error) = nullptr;
 
 int UsageError(const std::string& message) {
   std::fprintf(stderr, "sorvel: %s\n", message.c_str());
@@ -63,6 +63,8 @@ int ParseCommandLine(int argc, char** argv, CliOptions& options) {
     };
     if (name == "--help" || name == "-h") {
       options.help = true;
+    } else if (name == "--version") {
+      options.version = true;
     } else if (name == "--no-color") {
       options.noColor = true;
     } else if (name == "--set") {
@@ -84,9 +86,8 @@ int ParseCommandLine(int argc, char** argv, CliOptions& options) {
 int PrepareSettings(const CliOptions& options) {
   Settings = DefaultSettings();
   if (!options.settingsFile.empty()) {
-    if (ReadSettingsFile == nullptr) return UsageError("--settings is not supported by this build");
     std::string error;
-    if (!ReadSettingsFile(options.settingsFile, error)) {
+    if (!ReadSettingsExport(options.settingsFile, error)) {
       return UsageError("--settings " + options.settingsFile + ": " + error);
     }
   }
@@ -100,10 +101,22 @@ int PrepareSettings(const CliOptions& options) {
       return UsageError("--set " + set + ": bad value for " + name);
     }
   }
-  if (!options.dataDir.empty()) {
-    const std::wstring dir = WideFromUtf8(options.dataDir);
+  // The settings command reads no event files: what it lists and exports is
+  // the device's key, so its folder stays a device's (unchecked, and the
+  // device's default when not given).
+  const bool settingsCommand = !options.positionals.empty() && options.positionals.front() == "settings";
+  std::string folder = options.dataDir;
+  if (!folder.empty() && !settingsCommand && !IsFolder(folder)) {
+    return UsageError("--data " + folder + ": no such folder");
+  }
+  if (folder.empty() && !settingsCommand &&
+      std::wcscmp(Settings.DataFolder, DefaultSettings().DataFolder) == 0) {
+    folder = DefaultDataFolder();
+  }
+  if (!folder.empty()) {
+    const std::wstring dir = WideFromUtf8(folder);
     if (dir.size() >= sizeof(Settings.DataFolder) / sizeof(wchar_t)) {
-      return UsageError("--data " + options.dataDir + ": path too long");
+      return UsageError((options.dataDir.empty() ? "data folder " : "--data ") + folder + ": path too long");
     }
     std::wcsncpy(Settings.DataFolder, dir.c_str(), dir.size() + 1);
   }
@@ -135,10 +148,7 @@ bool ParseDigits(const std::string& text, std::size_t pos, std::size_t count, in
 }
 
 bool ValidDate(int year, int month, int day) {
-  static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (year < 1 || month < 1 || month > 12 || day < 1) return false;
-  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  return day <= days[month - 1] + (month == 2 && leap ? 1 : 0);
+  return year >= 1 && day >= 1 && day <= DaysInMonth(year, month);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ struct CliOptions {
   std::string scale;                     // --scale
   bool noColor = false;                  // --no-color
   bool help = false;
+  bool version = false;                  // --version
 };
 
 // Exit statuses.
@@ -31,9 +32,8 @@ int ParseCommandLine(int argc, char** argv, CliOptions& options);
 // Built-in defaults, then --settings, then each --set, then --data, into Settings.
 int PrepareSettings(const CliOptions& options);
 
-// Reads a settings export file into Settings (0 and a message on failure);
-// set by the store when it is linked in.
-extern int (*ReadSettingsFile)(const std::string& path, std::string& error);
+// Reads a settings export file into Settings (0 and a message on failure).
+int ReadSettingsExport(const std::string& path, std::string& error);
 
 // Strict YYYY-MM-DD (a real date) and "YYYY-MM-DD HH:MM".
 bool ParseDate(const std::string& text, int& year, int& month, int& day);

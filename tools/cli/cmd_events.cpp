@@ -3,6 +3,7 @@
 #include <string>
 
 #include "calendar/annual_events.h"
+#include "calendar/day_number.h"
 #include "events/event_file.h"
 #include "events/event_file_parse.h"
 #include "events/event_map.h"
@@ -12,15 +13,12 @@
 
 namespace {
 
-// YYYY-MM-DD of a key, floored so that keys before 2000 read right.
 std::string KeyDate(int key) {
   if (key == 0) return "-";
-  const long long k = key;
-  long long mod = k % 10000;
-  if (mod < 0) mod += 10000;
-  const long long year = 2000 + (k - mod) / 10000;
+  int year = 0, month = 0, day = 0;
+  SplitDateKey(key, year, month, day);
   char text[48];
-  std::snprintf(text, sizeof text, "%04lld-%02lld-%02lld", year, mod / 100, mod % 100);
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
   return text;
 }
 

@@ -12,6 +12,8 @@ namespace {
 
 const wchar_t* const ExportedKey = L"HKEY_CURRENT_USER\\Software\\quarle\\sorvel";
 
+}  // namespace
+
 int ReadSettingsExport(const std::string& path, std::string& error) {
   if (!LoadRegistryFile(path, error)) return 0;
   RegistryKey key;
@@ -23,13 +25,6 @@ int ReadSettingsExport(const std::string& path, std::string& error) {
   LoadSettings();
   return 1;
 }
-
-// ReadSettingsFile is constant-initialised to nullptr, so this runs after it.
-struct InstallReader {
-  InstallReader() { ReadSettingsFile = ReadSettingsExport; }
-} installReader;
-
-}  // namespace
 
 int RunSettings(const CliOptions& options, const std::vector<std::string>& args) {
   if (!args.empty()) return UsageError("settings takes no arguments: " + args.front());

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <string>
 
+#include "calendar/day_number.h"
 #include "platform/utf8.h"
 #include "settings/settings.h"
 #include "sun/sun_times.h"
@@ -17,12 +18,11 @@ std::string HourMinute(int minuteOfDay) {
   return buf;
 }
 
-// YYYY-MM-DD of a DateKey (years before 2000 give negative keys).
 std::string DateOfKey(int key) {
-  const int monthDay = ((key % 10000) + 10000) % 10000;
-  const int year = (key - monthDay) / 10000 + 2000;
+  int year = 0, month = 0, day = 0;
+  SplitDateKey(key, year, month, day);
   char buf[24];
-  std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", year, monthDay / 100, monthDay % 100);
+  std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", year, month, day);
   return buf;
 }
 

@@ -2,6 +2,7 @@
 
 // Every subcommand of the tool, in the order --help lists them.
 const CliCommand CliCommands[] = {
+    {"help", "help [COMMAND]           what a command does, with an example", RunHelp},
     {"lunar", "lunar DATE...            lunar date and 六曜 of each YYYY-MM-DD", RunLunar},
     {"gregorian", "gregorian LY LM LD       Gregorian date of a lunar date (LM < 0: leap)",
      RunGregorian},

@@ -2,6 +2,7 @@
 #include "tools/cli/cli.h"
 
 // One function per subcommand; each file cmd_*.cpp holds a few.
+int RunHelp(const CliOptions& options, const std::vector<std::string>& args);
 int RunLunar(const CliOptions& options, const std::vector<std::string>& args);
 int RunGregorian(const CliOptions& options, const std::vector<std::string>& args);
 int RunSun(const CliOptions& options, const std::vector<std::string>& args);

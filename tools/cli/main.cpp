@@ -4,46 +4,30 @@
 #include <string>
 
 #include "tools/cli/cli.h"
-
-namespace {
-
-void PrintHelp() {
-  std::printf(
-      "usage: sorvel [OPTIONS] COMMAND [ARGS...]\n"
-      "\n"
-      "Output is UTF-8, one record a line, fields separated by a TAB.\n"
-      "Exit status: 0 success, 1 the asked-for thing does not exist, 2 usage error.\n"
-      "\n"
-      "Commands:\n");
-  for (int i = 0; i < CliCommandCount; ++i) std::printf("  %s\n", CliCommands[i].usage);
-  std::printf(
-      "\n"
-      "Options (before or after the command):\n"
-      "  --set NAME=VALUE   set a setting by its registry value name (repeatable, left to right);\n"
-      "                     integers and flags in decimal, colours as 0xBBGGRR or decimal,\n"
-      "                     texts as given, Lat/Lng as decimals, Year/KYear as the style value\n"
-      "  --settings FILE    read settings from a registry export (.reg) first\n"
-      "  --data DIR         folder of the event files (DataFolder)\n"
-      "  --export FILE      (settings) write the settings to a registry export (.reg)\n"
-      "  --width PX         (list, today) the item's width in pixels (default 240)\n"
-      "  --scale 1|2        (list, today) the screen scale (default 1)\n"
-      "  --no-color         (today) plain text even on a terminal\n"
-      "  --help             this text\n");
-}
-
-}  // namespace
+#include "tools/cli/help_text.h"
 
 int main(int argc, char** argv) {
   // Numbers are read and written in the C locale whatever the environment says.
   std::setlocale(LC_ALL, "C");
   CliOptions options;
   if (const int status = ParseCommandLine(argc, argv, options)) return status;
-  if (options.help) {
-    PrintHelp();
+  if (options.version) {
+    std::printf("%s\n", VersionText().c_str());
+    return ExitOk;
+  }
+  if (options.help && options.positionals.empty()) {
+    std::fputs(HelpText().c_str(), stdout);
     return ExitOk;
   }
   if (options.positionals.empty()) return UsageError("no command given (see --help)");
   const std::string& name = options.positionals.front();
+  if (options.help) {
+    // sorvel COMMAND --help is sorvel help COMMAND.
+    const std::string text = CommandHelpText(name);
+    if (text.empty()) return UsageError("unknown command " + name);
+    std::fputs(text.c_str(), stdout);
+    return ExitOk;
+  }
   for (int i = 0; i < CliCommandCount; ++i) {
     if (name == CliCommands[i].name) {
       if (const int status = PrepareSettings(options)) return status;

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/utf8.h"
+#include "resources/string_table.h"
+#include "tests/native/cli_support.h"
+
+namespace {
+
+std::string ReadText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+// The command names of the "Commands" block of --help.
+std::vector<std::string> ListedCommands(const std::string& help) {
+  std::vector<std::string> names;
+  std::istringstream in(help.substr(help.find("Commands")));
+  std::string line;
+  std::getline(in, line);
+  while (std::getline(in, line) && !line.empty()) {
+    names.push_back(line.substr(2, line.find(' ', 2) - 2));
+  }
+  return names;
+}
+
+// roff's \- back to -, \e back to a backslash.
+std::string Unroff(std::string text) {
+  for (std::size_t at; (at = text.find("\\-")) != std::string::npos;) text.replace(at, 2, "-");
+  for (std::size_t at; (at = text.find("\\e")) != std::string::npos;) text.replace(at, 2, "\\");
+  return text;
+}
+
+TEST(CliVersion, TheLibrarysVersionText) {
+  const CliRun r = RunSorvel("--version");
+  EXPECT_EQ(0, r.status);
+  EXPECT_EQ(Utf8FromWide(StringResource(92)) + "\n", r.out);
+  EXPECT_EQ("sorvel 0.21a\n", r.out);
+  EXPECT_EQ(r.out, RunSorvel("lunar 2012-04-21 --version").out);
+}
+
+TEST(CliHelp, EveryCommandExplainedWithAnExample) {
+  const CliRun all = RunSorvel("--help");
+  ASSERT_EQ(0, all.status);
+  const std::vector<std::string> names = ListedCommands(all.out);
+  ASSERT_GE(names.size(), 12u) << all.out;
+  for (const std::string& name : names) {
+    const CliRun help = RunSorvel("help " + name);
+    EXPECT_EQ(0, help.status) << name;
+    EXPECT_EQ(0u, help.out.find("usage: sorvel " + name)) << help.out;
+    const std::size_t example = help.out.find("Example:\n  sorvel ");
+    EXPECT_NE(std::string::npos, example) << name << ": " << help.out;
+    const CliRun flag = RunSorvel(name + " --help");
+    EXPECT_EQ(0, flag.status);
+    EXPECT_EQ(help.out, flag.out) << name;
+  }
+  EXPECT_EQ(all.out, RunSorvel("help").out);
+  for (const char* bad : {"help nope", "nope --help", "help lunar sun"}) {
+    const CliRun r = RunSorvel(bad);
+    EXPECT_EQ(2, r.status) << bad;
+    EXPECT_EQ("", r.out);
+    EXPECT_EQ(1, std::count(r.err.begin(), r.err.end(), '\n')) << r.err;
+  }
+  EXPECT_NE(std::string::npos, RunSorvel("help nope").err.find("nope"));
+}
+
+TEST(CliHelp, ManualPageAndCompletionFromTheSameWords) {
+  const std::string man = Unroff(ReadText(std::string(SORVEL_DOC_DIR) + "/sorvel.1"));
+  ASSERT_EQ(0u, man.find(".TH SORVEL 1 \"\" \"sorvel 0.21a\"")) << man.substr(0, 80);
+  const std::string help = RunSorvel("--help").out;
+  // Every command line and option of --help, and every example, in the page.
+  std::istringstream in(help.substr(0, help.find("\nData folder:")));
+  std::string line;
+  int checked = 0;
+  while (std::getline(in, line)) {
+    if (line.rfind("  -", 0) == 0 || (line.rfind("  ", 0) == 0 && line.find("   ") != std::string::npos)) {
+      const std::string head = line.substr(2, line.find("  ", 2) - 2);
+      if (head.empty()) continue;
+      EXPECT_NE(std::string::npos, man.find(".B " + head + "\n")) << head;
+      ++checked;
+    }
+  }
+  EXPECT_GE(checked, 20);
+  for (const std::string& name : ListedCommands(help)) {
+    const std::string text = RunSorvel("help " + name).out;
+    const std::string example = text.substr(text.find("Example:\n  ") + 11);
+    EXPECT_NE(std::string::npos, man.find(example)) << example;
+  }
+
+  // The completion, run by bash as it would complete "sorvel mon" and so on.
+  const std::string script = std::string(SORVEL_DOC_DIR) + "/sorvel.bash";
+  auto complete = [&](const std::string& words) {
+    const std::string command = "bash -c 'source \"" + script + "\"; COMP_WORDS=(" + words +
+                                "); COMP_CWORD=$((${#COMP_WORDS[@]}-1)); _sorvel; "
+                                "printf \"%s \" \"${COMPREPLY[@]}\"'";
+    std::string out;
+    if (std::FILE* pipe = popen(command.c_str(), "r")) {
+      char buffer[512];
+      std::size_t n = 0;
+      while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+      pclose(pipe);
+    }
+    return out;
+  };
+  EXPECT_EQ("gregorian ", complete("sorvel greg"));
+  EXPECT_EQ("--version ", complete("sorvel lunar --vers"));
+  EXPECT_EQ("1 2 ", complete("sorvel today --scale \\\"\\\""));
+  EXPECT_EQ("header ", complete("sorvel help hea"));
+  EXPECT_EQ("user ", complete("sorvel --data /tmp parse us"));
+}
+
+class CliDataFolder : public testing::Test {
+ protected:
+  void SetUp() override {
+    root = testing::TempDir() + "cli_data_" + testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::system(("rm -rf '" + root + "' && mkdir -p '" + root + "/xdg/sorvel' '" + root + "/home/.local/share/sorvel'").c_str());
+    Write(root + "/xdg/sorvel/user2013.ini", "[03]\n8=from-xdg\n");
+    Write(root + "/home/.local/share/sorvel/user2013.ini", "[03]\n8=from-home\n");
+  }
+  void TearDown() override { std::system(("rm -rf '" + root + "'").c_str()); }
+  static void Write(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+  }
+  std::string Subject(const std::string& environment) {
+    const CliRun r = RunSorvelWith(environment, "list \"2013-03-05 09:00\" --set ListMonth=0");
+    EXPECT_EQ(0, r.status) << r.err;
+    return r.out.find("from-xdg") != std::string::npos    ? "xdg"
+           : r.out.find("from-home") != std::string::npos ? "home"
+                                                          : "none";
+  }
+  std::string root;
+};
+
+TEST_F(CliDataFolder, XdgThenHomeThenNothing) {
+  const std::string home = "HOME='" + root + "/home'";
+  EXPECT_EQ("xdg", Subject(home + " XDG_DATA_HOME='" + root + "/xdg'"));
+  EXPECT_EQ("home", Subject(home + " XDG_DATA_HOME="));
+  EXPECT_EQ("home", Subject(home + " XDG_DATA_HOME=relative/ignored"));
+  EXPECT_EQ("none", Subject(home + " XDG_DATA_HOME='" + root + "/absent'"));
+  // --data and a DataFolder setting win over the default.
+  const std::string xdg = home + " XDG_DATA_HOME='" + root + "/xdg'";
+  CliRun r = RunSorvelWith(xdg, "list \"2013-03-05 09:00\" --data '" + root + "/home/.local/share/sorvel'");
+  EXPECT_NE(std::string::npos, r.out.find("from-home")) << r.out << r.err;
+  r = RunSorvelWith(xdg, "list \"2013-03-05 09:00\" --set 'DataFolder=" + root + "/home/.local/share/sorvel'");
+  EXPECT_NE(std::string::npos, r.out.find("from-home")) << r.out << r.err;
+}
+
+TEST_F(CliDataFolder, SettingsKeepTheDevicesFolderAndAMissingFolderIsAnError) {
+  const std::string xdg = "XDG_DATA_HOME='" + root + "/xdg'";
+  CliRun r = RunSorvelWith(xdg, "settings");
+  EXPECT_EQ(0u, r.out.find("DataFolder\t\\My Documents\\\n")) << r.out.substr(0, 60);
+  r = RunSorvelWith(xdg, "list \"2013-03-05 09:00\" --data '" + root + "/missing'");
+  EXPECT_EQ(2, r.status);
+  EXPECT_EQ("", r.out);
+  EXPECT_EQ("sorvel: --data " + root + "/missing: no such folder\n", r.err);
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+// What the tool says about itself: the words only; help_render.cpp,
+// man_page.cpp and bash_completion.cpp lay them out.
+#include "tools/cli/help_text.h"
+
+#include <cstring>
+
+const char* const HelpIntro =
+    "sorvel prints the Japanese almanac (暦) of the Today-screen item: the old lunar date, 六曜 and "
+    "干支, the computed events, the sunrise and sunset and the item as it reads.\n"
+    "Output is UTF-8, one record a line, fields separated by a TAB.";
+
+const CommandHelp CommandHelps[] = {
+    {"help", "Explains one command with an example, or lists them all.", "sorvel help lunar"},
+    {"lunar",
+     "Converts each Gregorian date to the old lunar calendar: the date, the lunar year, month "
+     "(negative: a leap month) and day, and the day's 六曜. Dates outside 2010..2040 print a - and "
+     "exit with 1.",
+     "sorvel lunar 2012-04-21"},
+    {"gregorian",
+     "Converts a lunar date back to the Gregorian calendar; a negative month is the leap month "
+     "after it. Exit 1 when the month or day does not exist.",
+     "sorvel gregorian 2012 -3 1"},
+    {"sun",
+     "Sunrise and sunset in Japan Standard Time at the place of the settings Lat, Lng and Altitude.",
+     "sorvel sun 2026-12-22 --set Lat=43.06 --set Lng=141.35"},
+    {"sunbar",
+     "The six minutes the sun bar is drawn from: the day's sunrise and sunset, then those of the "
+     "same day in June and in December.",
+     "sorvel sunbar 2026-12-22"},
+    {"temporal",
+     "The temporal clock (和時計) at a moment: its text, 1 at night, and the date and time until "
+     "which the text holds.",
+     "sorvel temporal \"2026-12-22 15:00\""},
+    {"events",
+     "The computed events (節気, 雑節, festivals, Easter, optionally 三りんぼう) of MONTHS months "
+     "from YYYY-MM: KEYDATE, TAB, name.",
+     "sorvel events 2025-07 | grep 土用"},
+    {"parse",
+     "Shows what an event file gives for a year, as the item reads it (a key 0, a lunar date the "
+     "table lacks, is written -). Files are code page 932, or UTF-8 with a byte-order mark.",
+     "sorvel parse user 2027 ~/.local/share/sorvel/user2027.ini"},
+    {"settings",
+     "Lists the 55 settings as NAME, TAB, VALUE after the defaults, --settings and --set; with "
+     "--export FILE it writes them as the registry key a device would hold.",
+     "sorvel settings --set Gan=1926 --export mine.reg"},
+    {"header", "The item's date line and lunar line for a day.", "sorvel header 2025-03-05"},
+    {"list",
+     "The event list's rows as the item draws them at a moment: column left edge, row in its "
+     "column, date, days to go, subject and the row's colour.",
+     "sorvel list \"2025-03-05 12:00\" --width 240 --scale 1"},
+    {"today",
+     "The item as it reads now, or at the given moment: the sun bar, the date and lunar lines, "
+     "the sunrise and sunset and the coming events, in the item's colours on a terminal.",
+     "sorvel today"},
+};
+const int CommandHelpCount = static_cast<int>(sizeof CommandHelps / sizeof CommandHelps[0]);
+
+const OptionHelp OptionHelps[] = {
+    {"--set NAME=VALUE",
+     "set a setting by its registry value name (repeatable, left to right); integers and flags in "
+     "decimal, colours as 0xBBGGRR or decimal, texts as given, Lat/Lng as decimals, Year/KYear as "
+     "the style value",
+     nullptr},
+    {"--settings FILE", "read settings from a registry export (.reg) first", "FILE"},
+    {"--data DIR", "folder of the event files (instead of the default data folder)", "DIR"},
+    {"--export FILE", "(settings) write the settings to a registry export (.reg)", "FILE"},
+    {"--width PX", "(list, today) the item's width in pixels (default 240)", nullptr},
+    {"--scale 1|2", "(list, today) the screen scale (default 1)", "1 2"},
+    {"--no-color", "(today) plain text even on a terminal", nullptr},
+    {"--help", "this text; after a command, that command's help", nullptr},
+    {"--version", "the version", nullptr},
+};
+const int OptionHelpCount = static_cast<int>(sizeof OptionHelps / sizeof OptionHelps[0]);
+
+const HelpSection HelpSections[] = {
+    {"Data folder",
+     "The event files (holidayYYYY.ini, userYYYY.ini, everyYear.ini) are read from --data DIR, "
+     "else from $XDG_DATA_HOME/sorvel (~/.local/share/sorvel) when that folder exists, else from "
+     "share/sorvel beside the installed program. A DataFolder setting from --settings or --set is "
+     "used as given; the exported settings keep the device's own folder."},
+    {"Exit status", "0 success, 1 the asked-for thing does not exist, 2 usage error."},
+};
+const int HelpSectionCount = static_cast<int>(sizeof HelpSections / sizeof HelpSections[0]);
+
+const CommandHelp* FindCommandHelp(const std::string& name) {
+  for (const CommandHelp& help : CommandHelps) {
+    if (name == help.name) return &help;
+  }
+  return nullptr;
+}
+
+void SplitUsage(const char* usage, std::string& synopsis, std::string& summary) {
+  const std::string line = usage;
+  const std::size_t gap = line.find("  ");
+  if (gap == std::string::npos) {
+    synopsis = line;
+    summary.clear();
+    return;
+  }
+  synopsis = line.substr(0, gap);
+  const std::size_t start = line.find_first_not_of(' ', gap);
+  summary = start == std::string::npos ? "" : line.substr(start);
+}

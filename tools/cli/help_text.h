@@ -1,0 +1,48 @@
+#pragma once
+// The tool's own documentation, one source for --help, `sorvel help COMMAND`,
+// the manual page and the bash completion.
+#include <string>
+
+struct CommandHelp {
+  const char* name;
+  const char* text;     // what the command does, one paragraph a line
+  const char* example;  // one command line, as a user types it
+};
+
+struct OptionHelp {
+  const char* flag;    // "--data DIR"
+  const char* text;
+  const char* values;  // what the completion offers after it: a word list, "FILE", "DIR" or nullptr
+};
+
+struct HelpSection {
+  const char* title;  // "Data folder"
+  const char* text;   // one paragraph a line
+};
+
+extern const char* const HelpIntro;
+extern const CommandHelp CommandHelps[];
+extern const int CommandHelpCount;
+extern const OptionHelp OptionHelps[];
+extern const int OptionHelpCount;
+extern const HelpSection HelpSections[];
+extern const int HelpSectionCount;
+
+// nullptr when the command has no entry.
+const CommandHelp* FindCommandHelp(const std::string& name);
+
+// "sorvel 0.21a", the library's version text.
+std::string VersionText();
+
+// The text of `sorvel --help`.
+std::string HelpText();
+// The text of `sorvel help COMMAND`, or empty for an unknown command.
+std::string CommandHelpText(const std::string& name);
+
+// The same documentation as a manual page (roff, section 1) and as a bash
+// completion script.
+std::string ManPage();
+std::string BashCompletion();
+
+// A command's usage line "NAME ARGS   summary" split at its first run of spaces.
+void SplitUsage(const char* usage, std::string& synopsis, std::string& summary);
