@@ -20,5 +20,8 @@ const CliCommand CliCommands[] = {
      RunList},
     {"today", "today [\"DATE HH:MM\"]     the item as it reads, in its colours on a terminal",
      RunToday},
+    {"holidays", "holidays YEAR | --install DIR [FROM TO]  Japan's public holidays as holidayYYYY.ini",
+     RunHolidays},
+    {"ics", "ics [--from YYYY-MM] [--months N] [--rokuyo]  the almanac as an iCalendar file", RunIcs},
 };
 const int CliCommandCount = static_cast<int>(sizeof(CliCommands) / sizeof(CliCommands[0]));

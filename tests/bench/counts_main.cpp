@@ -1,0 +1,185 @@
+// sorvel_counts NAME: sets up one operation, then runs it many times inside
+// CountedLoop, the only function callgrind collects in (scripts/perf.sh runs
+// it with --toggle-collect=CountedLoop). Prints the number of runs; the
+// instructions per run are callgrind's total over that number, less the
+// Baseline's (the loop and the indirect call).
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "calendar/day_number.h"
+#include "calendar/local_time.h"
+#include "calendar/lunar_calendar.h"
+#include "events/event_map.h"
+#include "item/fixed_measure.h"
+#include "item/item_state.h"
+#include "item/item_creation.h"
+#include "item/paint_item.h"
+#include "item/rebuild_list.h"
+#include "item/refresh_item.h"
+#include "settings/settings.h"
+#include "sun/sun_times.h"
+#include "sun/temporal_clock.h"
+
+extern "C" __attribute__((noinline)) void CountedLoop(void (*step)(int), int runs) {
+  for (int i = 0; i < runs; ++i) step(i);
+}
+
+namespace {
+
+volatile int Sink = 0;
+
+void Fresh() {
+  Settings = DefaultSettings();
+  ResetItemState();
+  TemporalValidDate = 0;
+  EventMapClear(HolidayMap);
+  EventMapClear(UserMap);
+  EventMapClear(ListMap);
+}
+
+// Sixteen holidays a year, as the item benchmarks give them.
+void FillHolidays(int year) {
+  for (int i = 0; i < 16; ++i) {
+    EventMapInsert(HolidayMap, (year - 2000) * 10000 + (i % 12 + 1) * 100 + 10 + i, L"祝日");
+  }
+}
+
+void StepNothing(int) {}
+
+void StepGregorianToLunar(int i) {
+  NamedDate date = MakeNamedDate(2025, 7, i % 28 + 1);
+  Sink = GregorianToLunar(date) + date.day;
+}
+
+void StepLunarToGregorian(int i) {
+  NamedDate date = MakeNamedDate(2025, -6, i % 29 + 1);
+  Sink = LunarToGregorian(date);
+}
+
+struct Day {
+  int year, month, day;
+};
+std::vector<Day> Days2013;
+
+void StepComputeSunTimes(int i) {
+  const Day& d = Days2013[static_cast<std::size_t>(i) % Days2013.size()];
+  SYSTEMTIME rise{};
+  SYSTEMTIME set{};
+  ComputeSunTimes(d.year, d.month, d.day, 139.75, 35.68, 0, rise, set);
+  Sink = rise.wMinute + set.wMinute;
+}
+
+SYSTEMTIME Now{};
+int Cyp = 0;
+
+void StepRefreshIdle(int) { Sink = RefreshItem(Now, Cyp).invalidate ? 1 : 0; }
+
+// Minutes within one temporal segment: the sun bar is redrawn each minute,
+// the temporal text holds.
+std::vector<SYSTEMTIME> Minutes;
+
+void StepRefreshMinute(int i) {
+  Sink = RefreshItem(Minutes[static_cast<std::size_t>(i) % Minutes.size()], Cyp).invalidate ? 1 : 0;
+}
+
+void StepRebuildListMap(int) {
+  RebuildListMap();
+  Sink = static_cast<int>(EventMapSize(ListMap));
+}
+
+PaintInput Input() {
+  return PaintInput{RECT{0, 0, 240, Settings.ItemHeight}, 240, Now, FontDesc{L"", 128, 18}, nullptr,
+                    nullptr};
+}
+
+void StepPaintDefaults(int) {
+  PaintList list;
+  PaintItem(Input(), FixedMeasurer(), list);
+  Sink = static_cast<int>(list.records.size());
+}
+
+struct Operation {
+  const char* name;
+  int runs;
+  void (*setup)();
+  void (*step)(int);
+};
+
+void SetupNothing() {}
+
+void SetupSun() {
+  for (int n = 0; n < 365; ++n) {
+    Day d{};
+    DateFromDayNumber(DayNumberFromDate(2013, 1, 1) + n, d.year, d.month, d.day);
+    Days2013.push_back(d);
+  }
+}
+
+void SetupIdle() {
+  Fresh();
+  Now = MakeLocalTime(2025, 7, 15, 10, 30);
+  RefreshItem(Now, Cyp);  // the first refresh of the day does the work
+}
+
+void SetupMinute() {
+  Fresh();
+  // Walk on from 10:30 to a refresh that leaves the temporal text valid for
+  // at least two more minutes; those minutes are the ones counted.
+  for (int t = 10 * 60 + 30; t < 24 * 60 && Minutes.empty(); ++t) {
+    RefreshItem(MakeLocalTime(2025, 7, 15, t / 60, t % 60), Cyp);
+    for (int u = t + 1; u < TemporalValidUntil && TemporalValidUntil - t > 2; ++u) {
+      Minutes.push_back(MakeLocalTime(2025, 7, 15, u / 60, u % 60));
+    }
+  }
+}
+
+void SetupRebuild() {
+  Fresh();
+  FillHolidays(2025);
+  FillHolidays(2026);
+  LocalNow = MakeLocalTime(2025, 7, 15, 0, 0);
+}
+
+void SetupPaint() {
+  Fresh();
+  FillHolidays(2025);
+  FillHolidays(2026);
+  Now = MakeLocalTime(2025, 7, 15, 10, 30);
+  FinishItemCreation(1, Now);
+  RefreshItem(Now, Cyp);
+}
+
+const Operation Operations[] = {
+    {"Baseline", 10000, SetupNothing, StepNothing},
+    {"GregorianToLunar", 10000, SetupNothing, StepGregorianToLunar},
+    {"LunarToGregorian", 10000, SetupNothing, StepLunarToGregorian},
+    {"ComputeSunTimes", 365, SetupSun, StepComputeSunTimes},
+    {"RefreshItemIdle", 10000, SetupIdle, StepRefreshIdle},
+    {"RefreshItemMinute", 0, SetupMinute, StepRefreshMinute},
+    {"PaintItemDefaults", 200, SetupPaint, StepPaintDefaults},
+    {"RebuildListMap", 200, SetupRebuild, StepRebuildListMap},
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: sorvel_counts NAME\n");
+    return 2;
+  }
+  for (const Operation& op : Operations) {
+    if (std::strcmp(argv[1], op.name) != 0) continue;
+    op.setup();
+    const int runs = op.runs > 0 ? op.runs : static_cast<int>(Minutes.size());
+    if (runs == 0) {
+      std::fprintf(stderr, "sorvel_counts: %s has nothing to run\n", op.name);
+      return 1;
+    }
+    CountedLoop(op.step, runs);
+    std::printf("%d\n", runs);
+    return 0;
+  }
+  std::fprintf(stderr, "sorvel_counts: no operation %s\n", argv[1]);
+  return 2;
+}

@@ -1,0 +1,304 @@
+// Work done for speed must leave every result as it was. These tests dump
+// every lunar conversion of 2010..2040, every sun day of 2010..2040 at six
+// places and the paint records of a walk over a few hundred dates under
+// several settings mixes, and compare a digest of each dump with
+// tests/native/speed_identity.txt, written from the code before it was made
+// faster. On a mismatch the dump is left in the test's scratch folder.
+//
+// A change that is meant to change results regenerates the file from the
+// main branch (never from the optimised code), stating why in its commit:
+//   SORVEL_WRITE_IDENTITY=1 build/native/bin/native_tests --gtest_filter='SpeedIdentity.*'
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include <sys/stat.h>
+
+#include "calendar/day_number.h"
+#include "calendar/local_time.h"
+#include "calendar/lunar_calendar.h"
+#include "events/event_map.h"
+#include "item/fixed_measure.h"
+#include "item/item_creation.h"
+#include "item/item_state.h"
+#include "item/location_reload.h"
+#include "item/paint_item.h"
+#include "item/refresh_item.h"
+#include "settings/settings.h"
+#include "sun/sun_times.h"
+#include "sun/temporal_boundary.h"
+#include "tests/native/paint_list_support.h"
+
+namespace {
+
+const std::string ReferencePath = std::string(SORVEL_SOURCE_DIR) + "/tests/native/speed_identity.txt";
+
+std::uint64_t Fnv1a(const std::string& bytes) {
+  std::uint64_t h = 14695981039346656037ull;
+  for (char c : bytes) {
+    h ^= static_cast<unsigned char>(c);
+    h *= 1099511628211ull;
+  }
+  return h;
+}
+
+std::string Hex(std::uint64_t v) {
+  char text[17];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(v));
+  return text;
+}
+
+std::map<std::string, std::string> ReadReference() {
+  std::map<std::string, std::string> digests;
+  std::ifstream in(ReferencePath);
+  std::string name;
+  std::string digest;
+  while (in >> name >> digest) digests[name] = digest;
+  return digests;
+}
+
+// Compares (or, asked to, records) the digest of dump under name.
+void ExpectSameAsBefore(const std::string& name, const std::string& dump) {
+  const std::string digest = Hex(Fnv1a(dump));
+  if (std::getenv("SORVEL_WRITE_IDENTITY") != nullptr) {
+    std::map<std::string, std::string> digests = ReadReference();
+    digests[name] = digest;
+    std::ofstream out(ReferencePath, std::ios::trunc);
+    for (const auto& d : digests) out << d.first << ' ' << d.second << '\n';
+    return;
+  }
+  const std::map<std::string, std::string> digests = ReadReference();
+  const auto found = digests.find(name);
+  ASSERT_NE(digests.end(), found) << "no reference digest for " << name << " in " << ReferencePath;
+  if (found->second != digest) {
+    const std::string path = testing::TempDir() + "speed-identity-" + name + ".txt";
+    std::ofstream(path, std::ios::trunc) << dump;
+    ADD_FAILURE() << name << " changed: digest " << digest << ", before " << found->second
+                  << "; this dump is in " << path;
+  }
+}
+
+void EveryDay(int firstYear, int lastYear, void (*visit)(int, int, int, void*), void* context) {
+  const int last = DayNumberFromDate(lastYear, 12, 31);
+  for (int n = DayNumberFromDate(firstYear, 1, 1); n <= last; ++n) {
+    int y = 0, m = 0, d = 0;
+    DateFromDayNumber(n, y, m, d);
+    visit(y, m, d, context);
+  }
+}
+
+TEST(SpeedIdentity, GregorianToLunarEveryDay) {
+  std::ostringstream dump;
+  EveryDay(2010, 2040, [](int y, int m, int d, void* c) {
+    NamedDate date = MakeNamedDate(y, m, d);
+    const int ok = GregorianToLunar(date);
+    *static_cast<std::ostringstream*>(c) << y << '-' << m << '-' << d << ' ' << ok << ' ' << date.year
+                                         << ' ' << date.month << ' ' << date.day << ' '
+                                         << (date.name[0] == L'\0') << '\n';
+  }, &dump);
+  // Outside the table and beside the month range nothing converts.
+  const int outside[][3] = {{2010, 0, 5}, {2010, 13, 1}, {2025, -1, 1}};
+  for (const auto& p : outside) {
+    NamedDate date = MakeNamedDate(p[0], p[1], p[2]);
+    dump << GregorianToLunar(date) << ' ' << date.year << ' ' << date.month << ' ' << date.day << '\n';
+  }
+  ExpectSameAsBefore("gregorian-to-lunar", dump.str());
+}
+
+TEST(SpeedIdentity, LunarToGregorianEveryMonthAndDay) {
+  std::ostringstream dump;
+  for (int y = 2010; y <= 2040; ++y) {
+    for (int m = -13; m <= 13; ++m) {
+      for (int d = -1; d <= 31; ++d) {
+        NamedDate date = MakeNamedDate(y, m, d);
+        const int key = LunarToGregorian(date);
+        dump << y << ' ' << m << ' ' << d << ' ' << key << ' ' << date.year << ' ' << date.month << ' '
+             << date.day << '\n';
+      }
+    }
+  }
+  ExpectSameAsBefore("lunar-to-gregorian", dump.str());
+}
+
+struct Place {
+  double lng, lat;
+  int altitude;
+};
+// Tokyo, Sapporo on a hill, Naha, Sydney, London and Longyearbyen (polar day and night).
+const Place Places[6] = {{139.75, 35.68, 0},    {141.35, 43.06, 120}, {127.68, 26.21, 0},
+                         {151.21, -33.87, 40}, {-0.13, 51.51, 0},    {15.63, 78.22, 10}};
+
+std::string HexDouble(double v) {
+  char text[40];
+  std::snprintf(text, sizeof text, "%a", v);
+  return text;
+}
+
+TEST(SpeedIdentity, SunTimesEveryDayAtSixPlaces) {
+  std::ostringstream dump;
+  for (const Place& p : Places) {
+    struct Context {
+      std::ostringstream* dump;
+      const Place* place;
+    } context{&dump, &p};
+    EveryDay(2010, 2040, [](int y, int m, int d, void* c) {
+      const Context& cx = *static_cast<Context*>(c);
+      SYSTEMTIME rise{};
+      SYSTEMTIME set{};
+      SunTimesReport report{};
+      const int ok = ComputeSunTimes(y, m, d, cx.place->lng, cx.place->lat, cx.place->altitude, rise, set,
+                                     &report);
+      *cx.dump << y << '-' << m << '-' << d << ' ' << ok << ' ' << rise.wHour << ':' << rise.wMinute << ' '
+               << set.wHour << ':' << set.wMinute << ' ' << report.rise.outcome << ' ' << report.rise.steps
+               << ' ' << HexDouble(report.rise.d) << ' ' << report.set.outcome << ' ' << report.set.steps
+               << ' ' << HexDouble(report.set.d) << '\n';
+    }, &context);
+  }
+  ExpectSameAsBefore("sun-times", dump.str());
+}
+
+// The sun bar and the temporal boundaries day by day, the place changing
+// now and then, as the item meets them.
+TEST(SpeedIdentity, SunBarAndTemporalBoundariesDayByDay) {
+  std::ostringstream dump;
+  int i = 0;
+  const int last = DayNumberFromDate(2040, 12, 31);
+  for (int n = DayNumberFromDate(2010, 1, 1); n <= last; ++n, ++i) {
+    int y = 0, m = 0, d = 0;
+    DateFromDayNumber(n, y, m, d);
+    const Place& p = Places[(i / 97) % 6];
+    const SYSTEMTIME now = MakeLocalTime(y, m, d, (i * 7) % 24, (i * 13) % 60);
+    UpdateSunBarTimes(now, p.lng, p.lat, p.altitude);
+    for (int t : SunBarTimes) dump << t << ' ';
+    SYSTEMTIME b = now;
+    const int segment = NextTemporalBoundary(b, p.lng, p.lat, p.altitude, i % 3 == 0 ? 1 : 10);
+    dump << segment << ' ' << b.wYear << '-' << b.wMonth << '-' << b.wDay << ' ' << b.wHour << ':'
+         << b.wMinute << '\n';
+  }
+  // No place: the bar falls back to zeros.
+  UpdateSunBarTimes(MakeLocalTime(2025, 7, 15), 200.0, 0.0, 0);
+  for (int t : SunBarTimes) dump << t << ' ';
+  ExpectSameAsBefore("sun-bar-and-boundaries", dump.str());
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(nullptr, f) << path;
+  std::fwrite(bytes.data(), 1, bytes.size(), f);
+  std::fclose(f);
+}
+
+// Event files for every year of the walk, in a folder of its own.
+std::string WriteEventFiles() {
+  std::string dir = testing::TempDir() + "speed-identity-data";
+  std::remove((dir + "/everyYear.ini").c_str());
+  ::mkdir(dir.c_str(), 0755);
+  for (int year = 2010; year <= 2041; ++year) {
+    WriteFile(dir + "/holiday" + std::to_string(year) + ".ini",
+              "\xEF\xBB\xBF[01]\n1=元日\n13=成人の日\n[02]\n11=建国記念の日\n[05]\n3=憲法記念日\n4=みどりの日\n"
+              "5=こどもの日\n[11]\n3=文化の日\n23=勤労感謝の日\n");
+    if (year % 3 != 0) {
+      WriteFile(dir + "/user" + std::to_string(year) + ".ini",
+                "[" + std::to_string(year % 12 + 1) + "]\n" + std::to_string(year % 28 + 1) +
+                    "=meeting\n[12]\n31=year end\n");
+    }
+  }
+  WriteFile(dir + "/everyYear.ini", "\xEF\xBB\xBF[03]\n5=every\n[07]\n7=birthday\t1970\n[-08]\n15=moon\n");
+  return dir;
+}
+
+std::string Utf8(const std::wstring& text) { return U8(text); }
+
+void DumpRecords(std::ostringstream& dump, const PaintList& list) {
+  for (const PaintRecord& r : list.records) {
+    dump << static_cast<int>(r.op);
+    switch (r.op) {
+      case PaintOp::Font:
+        dump << ' ' << Utf8(r.font.face) << ' ' << r.font.charSet << ' ' << r.font.height;
+        break;
+      case PaintOp::Fill:
+        dump << ' ' << r.rect.left << ',' << r.rect.top << ',' << r.rect.right << ',' << r.rect.bottom << ' '
+             << r.colour;
+        break;
+      case PaintOp::Text:
+        dump << ' ' << r.rect.left << ',' << r.rect.top << ',' << r.rect.right << ',' << r.rect.bottom << ' '
+             << r.colour << ' ' << static_cast<int>(r.align) << ' ' << Utf8(r.text);
+        break;
+    }
+    dump << '\n';
+  }
+}
+
+struct Mix {
+  const char* name;
+  void (*apply)(SettingsBlock&);
+  int scale;
+};
+
+const Mix Mixes[] = {
+    {"defaults", [](SettingsBlock&) {}, 1},
+    {"gregorian-kyear1-roku", [](SettingsBlock& s) { s.Year = -1; s.KYear = 1; s.LRoku = 1; }, 1},
+    {"fiscal-kyear2-everyday", [](SettingsBlock& s) { s.Year = 2; s.KYear = 2; s.Everyday = 1; s.List = 9; }, 1},
+    {"monthday-kyear5-watokei1", [](SettingsBlock& s) { s.Year = 0; s.KYear = 5; s.Watokei = 1; s.Shougatsu = 1; }, 1},
+    {"no-sunbar-no-clock-kyear3", [](SettingsBlock& s) { s.SunBar = 0; s.Clock = 0; s.KYear = 3; s.SunBarBk = 1; }, 1},
+    {"vga-kyear4-list12", [](SettingsBlock& s) { s.KYear = 4; s.List = 12; s.LRoku = 1; s.LDrawToday = 1; }, 2},
+    {"no-lunar-gan1926", [](SettingsBlock& s) { s.Kyureki = 0; s.Gan = 1926; s.Everyday = 1; }, 1},
+};
+
+// Each mix walks 2010..2039 in steps of 37 days and a few hours, refreshing
+// and painting as the host would; the refresh and the paint are dumped.
+TEST(SpeedIdentity, PaintRecordsOverDatesAndSettings) {
+  const std::string data = WriteEventFiles();
+  std::ostringstream dump;
+  for (const Mix& mix : Mixes) {
+    ResetItemProcess();
+    Settings = DefaultSettings();
+    const std::wstring folder = WideFromUtf8(data) + L"\\";
+    std::wcsncpy(Settings.DataFolder, folder.c_str(), 259);
+    Settings.DataFolder[259] = L'\0';
+    mix.apply(Settings);
+    dump << "mix " << mix.name << '\n';
+    const int first = DayNumberFromDate(2010, 1, 1);
+    const int last = DayNumberFromDate(2039, 12, 31);
+    int cyp = 0;
+    bool created = false;
+    for (int n = first, i = 0; n <= last; n += 37, ++i) {
+      int y = 0, m = 0, d = 0;
+      DateFromDayNumber(n, y, m, d);
+      // Some steps repeat the day a few minutes on, some move the place.
+      for (int again = 0; again < (i % 4 == 0 ? 3 : 1); ++again) {
+        const int minute = (i * 173 + again * 7) % 1440;
+        const SYSTEMTIME now = MakeLocalTime(y, m, d, minute / 60, minute % 60);
+        if (!created) {
+          FinishItemCreation(mix.scale, now);
+          created = true;
+        }
+        if (i % 50 == 25 && again == 0) {
+          Settings.Lat = i % 100 == 25 ? 43.06 : 35.68;
+          Settings.Lng = i % 100 == 25 ? 141.35 : 139.75;
+          ResetAfterLocationReload();
+        }
+        ItemSelected = i % 9 == 4 ? 1 : 0;
+        const RefreshResult r = RefreshItem(now, cyp);
+        PaintList list;
+        const int width = 240 * mix.scale;
+        PaintItem(PaintInput{RECT{0, 0, width, Settings.ItemHeight}, width, now, FontDesc{L"", 128, 18},
+                             nullptr, nullptr},
+                  FixedMeasurer(), list);
+        dump << y << '-' << m << '-' << d << ' ' << minute << ' ' << r.invalidate << r.heightChanged << ' '
+             << cyp << '\n';
+        DumpRecords(dump, list);
+      }
+    }
+  }
+  ResetItemProcess();
+  ExpectSameAsBefore("paint-records", dump.str());
+}
+
+}  // namespace
