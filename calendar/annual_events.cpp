@@ -125,7 +125,13 @@ void June(int y) {
   Add(y, 6, 30, L"大祓");
 }
 
-bool LeapSixthTanabata(int y) { return y == 2025 || y == 2036; }
+// 伝統的七夕: the seventh day of the leap sixth month in a year that has one
+// (2025, 2036), else of the seventh month; added by the build of the month it
+// falls in (1987's leap one is in August, 2006's ordinary one in July).
+void AddTraditionalTanabata(int y, int month) {
+  NamedDate leap = MakeNamedDate(y, -6, 1);
+  AddLunar(y, month, LunarToGregorian(leap) != 0 ? -6 : 7, 7, L"伝統的七夕");
+}
 
 void July(int y) {
   AddSolarTerm(y, 12);
@@ -135,7 +141,7 @@ void July(int y) {
   const int g = FirstOxDayOfSummerDoyo(y);
   Add(y, 7, g, L"土用丑の日");
   if (g == 19) Add(y, 7, 31, L"土用丑の日");
-  if (LeapSixthTanabata(y)) AddLunar(y, 0, -6, 7, L"伝統的七夕");
+  AddTraditionalTanabata(y, 7);
 }
 
 void August(int y) {
@@ -143,7 +149,7 @@ void August(int y) {
   const int g = FirstOxDayOfSummerDoyo(y);
   if (g - 19 < d && g != 19) Add(y, 8, g - 19, L"土用丑の日");
   AddSolarTerm(y, 15);
-  if (!LeapSixthTanabata(y)) AddLunar(y, 0, 7, 7, L"伝統的七夕");
+  AddTraditionalTanabata(y, 8);
   AddLunar(y, 8, 7, 15, L"盂蘭盆");
   AddLunar(y, 8, 8, 1, L"八朔");
   AddFromRisshun(y, 8, 210, L"二百十日");

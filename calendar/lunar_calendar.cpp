@@ -17,7 +17,7 @@ NamedDate MakeNamedDate(int year, int month, int day) {
 }
 
 int BuildLunarMonthTable(int year) {
-  if (year < LunarFirstYear || year >= LunarFirstYear + LunarYearCount) return 0;
+  if (year < LunarFirstYear || year > LunarLastYear) return 0;
   for (int i = 0; i < LunarMonthTableSize; ++i) {
     LunarMonthTable[i] = LunarYearTable[year - LunarFirstYear][i];
   }

@@ -1,7 +1,8 @@
 #pragma once
 #include "calendar/named_date.h"
 
-// The old lunisolar calendar for 2010..2040, from built-in month starts.
+// The old lunisolar calendar for the years of the lunar table (lunar_table.h),
+// from built-in month starts.
 
 struct LunarMonthEntry {
   int start;  // DateKey of the month's first day
@@ -12,7 +13,7 @@ constexpr int LunarMonthTableSize = 15;
 extern LunarMonthEntry LunarMonthTable[LunarMonthTableSize];
 
 // Fills LunarMonthTable with the months of that Gregorian year; 0 (table
-// unchanged) outside 2010..2040.
+// unchanged) outside LunarFirstYear..LunarLastYear.
 int BuildLunarMonthTable(int year);
 
 // In: a Gregorian date. Out: lunar year, month, day. 0 and unchanged on failure.

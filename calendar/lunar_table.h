@@ -1,6 +1,9 @@
 #pragma once
 #include "calendar/lunar_calendar.h"
 
-constexpr int LunarFirstYear = 2010;
-constexpr int LunarYearCount = 31;  // 2010..2040
+// The Gregorian years the lunar table covers; every range check of the lunar
+// calendar follows these two.
+constexpr int LunarFirstYear = 1900;
+constexpr int LunarLastYear = 2100;
+constexpr int LunarYearCount = LunarLastYear - LunarFirstYear + 1;
 extern const LunarMonthEntry LunarYearTable[LunarYearCount][LunarMonthTableSize];

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "platform/utf8.h"
 
@@ -45,6 +46,25 @@ std::wstring WideFromAnsi(const char* bytes, std::size_t size) {
     iconv(cd, nullptr, nullptr, nullptr, nullptr);
   }
   return text;
+}
+
+bool AnsiFromWide(const std::wstring& text, std::string& out) {
+  static iconv_t cd = iconv_open("CP932", "WCHAR_T");
+  if (cd == reinterpret_cast<iconv_t>(-1)) return false;
+  iconv(cd, nullptr, nullptr, nullptr, nullptr);
+  std::string bytes;
+  char* in = reinterpret_cast<char*>(const_cast<wchar_t*>(text.data()));
+  std::size_t inLeft = text.size() * sizeof(wchar_t);
+  char chunk[256];
+  while (inLeft > 0) {
+    char* o = chunk;
+    std::size_t outLeft = sizeof chunk;
+    const std::size_t r = iconv(cd, &in, &inLeft, &o, &outLeft);
+    bytes.append(chunk, static_cast<std::size_t>(o - chunk));
+    if (r == static_cast<std::size_t>(-1) && errno != E2BIG) return false;
+  }
+  out = std::move(bytes);
+  return true;
 }
 
 bool FilePathBytes(const std::wstring& path, char* out, std::size_t capacity) {

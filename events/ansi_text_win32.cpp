@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cstring>
+#include <utility>
 
 std::wstring WideFromAnsi(const char* bytes, std::size_t size) {
   if (size == 0 || size > static_cast<std::size_t>(INT_MAX)) return std::wstring();
@@ -13,6 +14,23 @@ std::wstring WideFromAnsi(const char* bytes, std::size_t size) {
   std::wstring text(static_cast<std::size_t>(wide), L'\0');
   MultiByteToWideChar(CP_ACP, 0, bytes, n, &text[0], wide);
   return text;
+}
+
+bool AnsiFromWide(const std::wstring& text, std::string& out) {
+  if (text.empty()) {
+    out.clear();
+    return true;
+  }
+  if (text.size() > static_cast<std::size_t>(INT_MAX)) return false;
+  const int n = static_cast<int>(text.size());
+  constexpr UINT ShiftJis = 932;
+  BOOL lossy = FALSE;
+  const int size = WideCharToMultiByte(ShiftJis, WC_NO_BEST_FIT_CHARS, text.data(), n, nullptr, 0, nullptr, &lossy);
+  if (size <= 0 || lossy) return false;
+  std::string bytes(static_cast<std::size_t>(size), '\0');
+  WideCharToMultiByte(ShiftJis, WC_NO_BEST_FIT_CHARS, text.data(), n, &bytes[0], size, nullptr, nullptr);
+  out = std::move(bytes);
+  return true;
 }
 
 bool FilePathBytes(const std::wstring& path, char* out, std::size_t capacity) {

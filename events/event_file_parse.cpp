@@ -163,8 +163,11 @@ void Feed(Parser& p, char c) {
 
 void ParseEventFile(const char* bytes, std::size_t size, int year, int kind, EventMap& map) {
   std::size_t i = 0;
-  const bool utf8 = size >= 3 && bytes[0] == '\xEF' && bytes[1] == '\xBB' && bytes[2] == '\xBF';
-  if (utf8) i = 3;
+  const bool bom = size >= 3 && bytes[0] == '\xEF' && bytes[1] == '\xBB' && bytes[2] == '\xBF';
+  if (bom) i = 3;
+  // Most editors now write UTF-8 without a mark; a code page 932 file that
+  // is valid UTF-8 as well is all but always plain ASCII, the same in both.
+  const bool utf8 = bom || IsUtf8(bytes, size);
   Parser p{year, kind, utf8, &map, 0, false, State::Key, std::string(), std::string()};
   for (; i < size; ++i) {
     const char c = bytes[i];

@@ -7,11 +7,23 @@ bash scripts/setup.sh
 # The optimised build without sanitizers, as installed (the tests keep them).
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$(nproc)" --target sorvel >/dev/null
+# The data folder the tool reads (the user's own when there is one, else the
+# one beside the program) gets Japan's public holidays; files there are kept.
+data="${XDG_DATA_HOME:-$HOME/.local/share}/sorvel"
+[[ "$data" == /* && -d "$data" ]] || { data="$PWD/build/release/share/sorvel"; mkdir -p "$data"; }
+build/release/bin/sorvel holidays --install "$data" >/dev/null
 build/release/bin/sorvel today
 
 cmake --preset win32 >/dev/null
 cmake --build --preset win32 -j "$(nproc)" --target todayhost >/dev/null
 build="$PWD/build/win32"
+# The item's default DataFolder "\My Documents\" is C:\My Documents to a
+# program that Wine runs from drive C: the same data folder is linked in there.
+link_data() {
+  local docs="$WINEPREFIX/drive_c/My Documents"
+  [ -e "$docs" ] || [ -L "$docs" ] || ln -s "$data" "$docs"
+  cd "$WINEPREFIX/drive_c"
+}
 if [ -n "${DISPLAY:-}" ]; then
   # A window on the user's display; Esc or closing it ends the run.
   (user_display="$DISPLAY"
@@ -21,6 +33,7 @@ if [ -n "${DISPLAY:-}" ]; then
    # A server left from the tests is bound to their Xvfb.
    wineserver -k 2>/dev/null || true
    [ -f "$WINEPREFIX/system.reg" ] || wineboot --init >/dev/null 2>&1
+   link_data
    exec wine "$build/bin/todayhost.exe")
 else
   # No display: the profile's Xvfb screen, and a snapshot of it.
@@ -28,7 +41,10 @@ else
   png="$build/today-$profile.png"
   rm -f "$png"
   bash scripts/wine-start.sh "$build"
-  bash scripts/wine-run.sh "$build" "$build/bin/todayhost.exe" --snapshot "$png" || true
+  (. scripts/wine-env.sh "$build"
+   scripts="$PWD/scripts"
+   link_data
+   bash "$scripts/wine-run.sh" "$build" "$build/bin/todayhost.exe" --snapshot "$png") || true
   bash scripts/wine-stop.sh "$build"
   [ -s "$png" ] || { echo "run: no snapshot was written" >&2; exit 1; }
   echo "Today screen snapshot: $png"

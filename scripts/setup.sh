@@ -7,6 +7,11 @@ packages=(cmake ninja-build g++ mingw-w64 g++-mingw-w64-x86-64-posix
   fonts-ipafont-gothic faketime googletest libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev libstb-dev)
 
+# The lunar table's generator runs on node; npm comes with the node of some
+# machines and as its own package on others.
+command -v node >/dev/null || packages+=(nodejs)
+command -v npm >/dev/null || packages+=(npm)
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -9,7 +9,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  static const int Years[] = {2010, 2025, 2040, 2041, 1999, -2147483647 - 1, 2147483647, 214748};
+  static const int Years[] = {2010, 1900, 2100, 2101, 1899, -2147483647 - 1, 2147483647, 214748};
   const int year = Years[data[0] % 8];
   const char* bytes = reinterpret_cast<const char*>(data + 1);
   for (const int kind : {EventFileHoliday, EventFileUser, EventFileEveryYear}) {

@@ -6,6 +6,7 @@
 
 #include "calendar/annual_events.h"
 #include "calendar/day_number.h"
+#include "calendar/lunar_table.h"
 #include "events/event_map.h"
 #include "settings/settings.h"
 #include "tests/native/test_support.h"
@@ -115,7 +116,8 @@ TEST_F(AnnualEvents, DaysThatComeTwiceOrThreeTimes) {
 }
 
 // The years that break a rule: a 癸 equinox takes the later 戊 day only in
-// the listed years, and 伝統的七夕 moves to the leap sixth month in two.
+// the listed years, and 伝統的七夕 moves to the leap sixth month in the years
+// that have one.
 TEST_F(AnnualEvents, SpecialYears) {
   struct Case {
     int year;
@@ -128,6 +130,11 @@ TEST_F(AnnualEvents, SpecialYears) {
       {2040, 9, L"社日（秋社）", {400927}}, {2005, 3, L"社日（春社）", {50315}},
       {2036, 7, L"伝統的七夕", {360729}},   {2036, 8, L"伝統的七夕", {}},
       {2035, 8, L"伝統的七夕", {350810}},
+      // Beyond the given years: a leap sixth month's seventh day in August, an
+      // ordinary seventh month's in July, each in the build of its own month.
+      {1987, 7, L"伝統的七夕", {}},         {1987, 8, L"伝統的七夕", {DateKey(1987, 8, 1)}},
+      {2006, 7, L"伝統的七夕", {60731}},    {2006, 8, L"伝統的七夕", {}},
+      {2055, 7, L"伝統的七夕", {550730}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.keys, DaysOf(c.year, c.month, c.name)) << c.year << "-" << c.month << " " << U8(c.name);
@@ -204,10 +211,11 @@ TEST_F(AnnualEvents, SameDayEntriesKeepTheTablesOrder) {
 
 TEST_F(AnnualEvents, YearsOutsideTheLunarTableGetEverythingElse) {
   EventMapClear(ListMap);
-  for (int m = 1; m <= 12; ++m) AddMonthEvents(2041, m);
+  const int after = LunarLastYear + 1;
+  for (int m = 1; m <= 12; ++m) AddMonthEvents(after, m);
   std::vector<std::wstring> names;
   for (const auto& e : ListMap.entries) {
-    EXPECT_EQ(41, e.first / 10000) << U8(e.second);
+    EXPECT_EQ(after - 2000, e.first / 10000) << U8(e.second);
     names.push_back(e.second);
   }
   auto has = [&](const wchar_t* n) {

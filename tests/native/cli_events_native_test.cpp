@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "calendar/lunar_table.h"
 #include "tests/native/cli_support.h"
 
 namespace {
@@ -69,8 +70,9 @@ TEST(CliParse, EachKind) {
   EXPECT_EQ(0, r.status) << r.err;
   EXPECT_EQ("2010-01-01\t元日\n2010-01-01\tagain\n2010-02-14\tlunar\n2010-05-05\tBirthday(30)\n", r.out);
   // Outside the lunar table the lunar entry has key 0, written "-".
-  r = RunSorvel("parse user 2041 " + file);
-  EXPECT_EQ("-\tlunar\n2041-01-01\t元日\n2041-05-05\tBirthday\t1980\n", r.out);
+  const std::string after = std::to_string(LunarLastYear + 1);
+  r = RunSorvel("parse user " + after + " " + file);
+  EXPECT_EQ("-\tlunar\n" + after + "-01-01\t元日\n" + after + "-05-05\tBirthday\t1980\n", r.out);
   r = RunSorvel("parse user 1999 " + file);
   EXPECT_NE(std::string::npos, r.out.find("1999-01-01\t元日\n")) << r.out;
   std::remove(file.c_str());

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "calendar/lunar_table.h"
 #include "tests/native/cli_support.h"
 
 CliRun RunSorvel(const std::string& args) {
@@ -49,9 +50,11 @@ TEST(CliLunar, PrintsEachDate) {
 }
 
 TEST(CliLunar, OutsideTheTableAndMalformed) {
-  CliRun r = RunSorvel("lunar 2009-12-31 2010-01-01");
+  const std::string before = std::to_string(LunarFirstYear - 1) + "-12-31";
+  const std::string after = std::to_string(LunarLastYear + 1) + "-01-01";
+  CliRun r = RunSorvel("lunar " + before + " 2010-01-01 " + after);
   EXPECT_EQ(1, r.status);
-  EXPECT_EQ("2009-12-31\t-\n2010-01-01\t2009\t11\t17\t先負\n", r.out);
+  EXPECT_EQ(before + "\t-\n2010-01-01\t2009\t11\t17\t先負\n" + after + "\t-\n", r.out);
   for (const char* bad : {"2025-02-30", "2025-13-01", "today", "2025-1-01"}) {
     r = RunSorvel(std::string("lunar ") + bad);
     EXPECT_EQ(2, r.status) << bad;
@@ -67,8 +70,10 @@ TEST(CliGregorian, LeapMonthsAndMissingMonths) {
   r = RunSorvel("gregorian 2010 -6 1");
   EXPECT_EQ(1, r.status);
   EXPECT_EQ("", r.out);
-  r = RunSorvel("gregorian 2041 1 1");
-  EXPECT_EQ(1, r.status);
+  for (const int year : {LunarFirstYear - 1, LunarLastYear + 1}) {
+    r = RunSorvel("gregorian " + std::to_string(year) + " 1 1");
+    EXPECT_EQ(1, r.status) << year;
+  }
   r = RunSorvel("gregorian 2012 x 1");
   EXPECT_EQ(2, r.status);
   EXPECT_NE(std::string::npos, r.err.find("x"));

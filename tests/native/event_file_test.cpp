@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "calendar/lunar_table.h"
 #include "events/event_file.h"
 #include "events/event_file_parse.h"
 #include "events/event_map.h"
@@ -123,7 +124,8 @@ TEST_F(EventFile, FirstEntryOfAKeyStaysInUniqueMaps) {
 }
 
 TEST_F(EventFile, FailedLunarConversionsGoUnderKeyZero) {
-  EXPECT_EQ((Entries{{0, L"x"}}), Parse("[-01]\n1=x\n", 2041, EventFileHoliday));
+  EXPECT_EQ((Entries{{0, L"x"}}), Parse("[-01]\n1=x\n", LunarLastYear + 1, EventFileHoliday));
+  EXPECT_EQ((Entries{{0, L"x"}}), Parse("[-01]\n1=x\n", LunarFirstYear - 1, EventFileHoliday));
   EXPECT_EQ((Entries{{0, L"far"}}), Parse("[-01]\n2147483647=far\n", 2010, EventFileUser));
 }
 
@@ -149,6 +151,29 @@ TEST_F(EventFile, CodePageAndUtf8Names) {
   const Entries badUtf8 = Parse("\xEF\xBB\xBF[01]\n1=a\xC3(\n", 2010, EventFileHoliday);
   ASSERT_EQ(1u, badUtf8.size());
   EXPECT_EQ(L'a', badUtf8[0].second.front());
+}
+
+TEST_F(EventFile, Utf8WithoutAMarkAndFilesThatMix) {
+  // Valid UTF-8 throughout: read as UTF-8 without a byte-order mark.
+  EXPECT_EQ((Entries{{100101, L"元日"}, {100102, L"Ünïcode 🎍"}}),
+            Parse("[01]\n1=" + U8(L"元日") + "\n2=" + U8(L"Ünïcode 🎍") + "\n", 2010, EventFileHoliday));
+  // Code page 932 only: as before.
+  EXPECT_EQ((Entries{{100101, L"元日"}, {100102, L"abc"}}),
+            Parse("[01]\n1=\x8C\xB3\x93\xFA\n2=abc\n", 2010, EventFileHoliday));
+  // One code page 932 line makes the whole file code page 932: that line
+  // reads right, the UTF-8 one does not come out as 元日.
+  const Entries mixed =
+      Parse("[01]\n1=" + U8(L"元日") + "\n2=\x8C\xB3\x93\xFA\n", 2010, EventFileHoliday);
+  ASSERT_EQ(2u, mixed.size());
+  EXPECT_NE(L"元日", mixed[0].second);
+  EXPECT_EQ(L"元日", mixed[1].second);
+  // Forms that are not UTF-8 (overlong, surrogate, past U+10FFFF, cut off)
+  // leave the file to the code page.
+  for (const std::string bad : {"\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xE5\x85"}) {
+    const Entries e = Parse("[01]\n1=" + bad + "\n2=\xA6\n", 2010, EventFileHoliday);
+    ASSERT_EQ(2u, e.size());
+    EXPECT_EQ(L"\xFF66", e[1].second) << "half-width ｦ in code page 932";
+  }
 }
 
 std::string TempFolder() {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "calendar/day_number.h"
+#include "calendar/lunar_table.h"
 #include "events/event_map.h"
 #include "item/fixed_measure.h"
 #include "settings/settings.h"
@@ -160,12 +161,12 @@ TEST_F(EventList, RokuyoLetters) {
   Settings.LRoku = 1;
   EventMapInsert(ListMap, DateKey(2020, 5, 25), L"leap 4-3");
   EventMapInsert(ListMap, DateKey(2020, 5, 26), L"leap 4-4");
-  EventMapInsert(ListMap, DateKey(2050, 5, 26), L"no table");
+  EventMapInsert(ListMap, DateKey(LunarLastYear + 1, 5, 26), L"no table");
   const auto texts = Texts(Draw(MakeTime(2020, 5, 25)));
   ASSERT_EQ(9u, texts.size());
   EXPECT_EQ(L"5/25月赤", texts[0].text);
   EXPECT_EQ(L"26火勝", texts[3].text);
-  // Outside the lunar table: (5 + 26) mod 6 = 1.
+  // Outside the lunar table (2101-05-26, a Thursday): (5 + 26) mod 6 = 1.
   EXPECT_EQ(L"26木赤", texts[6].text);
 }
 

@@ -4,6 +4,7 @@
 
 #include <cwchar>
 
+#include "calendar/lunar_table.h"
 #include "settings/settings.h"
 #include "tests/native/test_support.h"
 
@@ -110,8 +111,10 @@ TEST_F(HeaderLines, FirstEraYearAndEraBeforeGan) {
 
 TEST_F(HeaderLines, OutsideTheLunarTableTheGregorianNumbersStay) {
   Settings.KYear = 1;
-  const std::wstring line = ComposeLunarLine(2050, 6, 9);
-  EXPECT_EQ(0u, line.find(L"旧暦6月9日 ")) << U8(line);
+  for (const int year : {LunarFirstYear - 1, LunarLastYear + 1}) {
+    const std::wstring line = ComposeLunarLine(year, 6, 9);
+    EXPECT_EQ(0u, line.find(L"旧暦6月9日 ")) << U8(line);
+  }
 }
 
 }  // namespace

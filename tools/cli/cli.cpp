@@ -33,6 +33,9 @@ const OptionSpec OptionSpecs[] = {
     {"--settings", &CliOptions::settingsFile}, {"--data", &CliOptions::dataDir},
     {"--export", &CliOptions::exportFile},     {"--width", &CliOptions::width},
     {"--scale", &CliOptions::scale},
+    {"--encoding", &CliOptions::encoding},     {"--output", &CliOptions::output},
+    {"--install", &CliOptions::install},       {"--from", &CliOptions::from},
+    {"--months", &CliOptions::months},
 };
 
 }  // namespace
@@ -67,6 +70,10 @@ int ParseCommandLine(int argc, char** argv, CliOptions& options) {
       options.version = true;
     } else if (name == "--no-color") {
       options.noColor = true;
+    } else if (name == "--force") {
+      options.force = true;
+    } else if (name == "--rokuyo") {
+      options.rokuyo = true;
     } else if (name == "--set") {
       std::string set;
       if (!takeValue(set)) return UsageError("--set needs NAME=VALUE");

@@ -12,6 +12,13 @@ struct CliOptions {
   std::string exportFile;                // --export
   std::string width;                     // --width
   std::string scale;                     // --scale
+  std::string encoding;                  // --encoding (holidays)
+  std::string output;                    // --output (holidays, ics)
+  std::string install;                   // --install DIR (holidays)
+  std::string from;                      // --from YYYY-MM (ics)
+  std::string months;                    // --months N (ics)
+  bool force = false;                    // --force (holidays --install)
+  bool rokuyo = false;                   // --rokuyo (ics)
   bool noColor = false;                  // --no-color
   bool help = false;
   bool version = false;                  // --version

@@ -20,5 +20,7 @@ const CliCommand CliCommands[] = {
      RunList},
     {"today", "today [\"DATE HH:MM\"]     the item as it reads, in its colours on a terminal",
      RunToday},
+    {"holidays", "holidays YEAR | --install DIR [FROM TO]  Japan's public holidays as holidayYYYY.ini",
+     RunHolidays},
 };
 const int CliCommandCount = static_cast<int>(sizeof(CliCommands) / sizeof(CliCommands[0]));

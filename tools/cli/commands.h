@@ -14,3 +14,4 @@ int RunSettings(const CliOptions& options, const std::vector<std::string>& args)
 int RunHeader(const CliOptions& options, const std::vector<std::string>& args);
 int RunList(const CliOptions& options, const std::vector<std::string>& args);
 int RunToday(const CliOptions& options, const std::vector<std::string>& args);
+int RunHolidays(const CliOptions& options, const std::vector<std::string>& args);

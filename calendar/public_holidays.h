@@ -1,0 +1,9 @@
+#pragma once
+#include "events/event_map.h"
+
+// Adds the public holidays of Japan in `year` to `map` under their DateKeys,
+// by the national holiday law as it stood in that year (nothing before the
+// law of 1948): the holidays themselves, the substitute holiday after one on
+// a Sunday, the day between two holidays, and the one-off days of special laws.
+// Years after the last amendment follow the law as it now stands.
+void AddPublicHolidays(int year, EventMap& map);

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "calendar/public_holidays.h"
+#include "events/event_file.h"
+#include "events/event_file_parse.h"
+#include "events/event_map.h"
+#include "platform/read_file.h"
+#include "tests/native/cli_support.h"
+
+namespace {
+
+using Entries = std::vector<std::pair<int, std::wstring>>;
+
+Entries Read(const std::string& bytes, int year) {
+  EventMap map{true, {}};
+  ParseEventFile(bytes.data(), bytes.size(), year, EventFileHoliday, map);
+  return Entries(map.entries.begin(), map.entries.end());
+}
+
+Entries Computed(int year) {
+  EventMap map{true, {}};
+  AddPublicHolidays(year, map);
+  return Entries(map.entries.begin(), map.entries.end());
+}
+
+std::string FileBytes(const std::string& path) {
+  std::string bytes;
+  ReadWholeFile(path.c_str(), bytes);
+  return bytes;
+}
+
+std::string FreshDir(const std::string& name) {
+  const std::string dir = testing::TempDir() + name;
+  std::system(("rm -rf '" + dir + "'").c_str());
+  mkdir(dir.c_str(), 0755);
+  return dir;
+}
+
+TEST(CliHolidays, OneYearInEitherEncoding) {
+  CliRun r = RunSorvel("holidays 2026");
+  ASSERT_EQ(0, r.status) << r.err;
+  EXPECT_EQ(0u, r.out.find("[01]\r\n1=\x8C\xB3\x93\xFA\r\n"));
+  EXPECT_EQ(Computed(2026), Read(r.out, 2026));
+  r = RunSorvel("holidays 2021 --encoding utf-8");
+  ASSERT_EQ(0, r.status) << r.err;
+  EXPECT_EQ(0u, r.out.find("\xEF\xBB\xBF[01]\r\n"));
+  EXPECT_NE(std::string::npos, r.out.find("[08]\r\n8=\xE5\xB1\xB1\xE3\x81\xAE\xE6\x97\xA5\r\n9="));
+  EXPECT_EQ(Computed(2021), Read(r.out, 2021));
+
+  const std::string file = testing::TempDir() + "holidays-output.ini";
+  r = RunSorvel("holidays 2026 --output '" + file + "'");
+  ASSERT_EQ(0, r.status) << r.err;
+  EXPECT_EQ("", r.out);
+  EXPECT_EQ(RunSorvel("holidays 2026").out, FileBytes(file));
+  EXPECT_EQ(1, RunSorvel("holidays 2026 --output /nonexistent/dir/x.ini").status);
+}
+
+TEST(CliHolidays, InstallKeepsWhatIsThereUnlessForced) {
+  const std::string dir = FreshDir("holidays-install");
+  {
+    std::FILE* f = std::fopen((dir + "/holiday2026.ini").c_str(), "wb");
+    ASSERT_NE(nullptr, f);
+    std::fputs("[01]\n1=mine\n", f);
+    std::fclose(f);
+  }
+  CliRun r = RunSorvel("holidays --install '" + dir + "' 2025 2027");
+  ASSERT_EQ(0, r.status) << r.err;
+  EXPECT_EQ(dir + "/holiday2025.ini\twritten\n" + dir + "/holiday2026.ini\tkept\n" + dir +
+                "/holiday2027.ini\twritten\n",
+            r.out);
+  EXPECT_EQ("[01]\n1=mine\n", FileBytes(dir + "/holiday2026.ini"));
+  EXPECT_EQ(Computed(2027), Read(FileBytes(dir + "/holiday2027.ini"), 2027));
+
+  r = RunSorvel("holidays --install '" + dir + "' 2026 2026 --force --encoding utf-8");
+  ASSERT_EQ(0, r.status) << r.err;
+  EXPECT_EQ(dir + "/holiday2026.ini\twritten\n", r.out);
+  EXPECT_EQ(Computed(2026), Read(FileBytes(dir + "/holiday2026.ini"), 2026));
+
+  // The item reads them from its data folder.
+  r = RunSorvel("list \"2026-01-01 09:00\" --data '" + dir + "'");
+  ASSERT_EQ(0, r.status) << r.err;
+  EXPECT_NE(std::string::npos, r.out.find("\t元日\t")) << r.out;
+  EXPECT_NE(std::string::npos, r.out.find("\t成人の日\t")) << r.out;
+}
+
+TEST(CliHolidays, InstallsThirtyOneYearsByDefault) {
+  const std::string dir = FreshDir("holidays-default");
+  const CliRun r = RunSorvel("holidays --install '" + dir + "'");
+  ASSERT_EQ(0, r.status) << r.err;
+  EXPECT_EQ(0u, r.out.find(dir + "/holiday2010.ini\twritten\n"));
+  EXPECT_NE(std::string::npos, r.out.find(dir + "/holiday2040.ini\twritten\n"));
+  EXPECT_EQ(std::string::npos, r.out.find("holiday2041"));
+  EXPECT_EQ(std::string::npos, r.out.find("holiday2009"));
+  EXPECT_EQ(1, RunSorvel("holidays --install /nonexistent/dir").status);
+}
+
+TEST(CliHolidays, UsageErrors) {
+  for (const char* bad :
+       {"holidays", "holidays x", "holidays 0", "holidays 10000", "holidays 2026 2027",
+        "holidays 2026 --encoding latin1", "holidays 2026 --force", "holidays --install /tmp 2027 2026",
+        "holidays --install /tmp 2026", "holidays --install /tmp --output x 2026 2026"}) {
+    const CliRun r = RunSorvel(bad);
+    EXPECT_EQ(2, r.status) << bad;
+    EXPECT_EQ("", r.out) << bad;
+  }
+}
+
+}  // namespace

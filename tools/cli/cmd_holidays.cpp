@@ -1,0 +1,105 @@
+// sorvel holidays.
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "calendar/public_holidays.h"
+#include "events/event_file_write.h"
+#include "events/event_map.h"
+#include "platform/utf8.h"
+#include "tools/cli/commands.h"
+#include "tools/cli/output_file.h"
+
+namespace {
+
+constexpr int FirstYear = 1;
+constexpr int LastYear = 9999;
+constexpr int DefaultFrom = 2010;  // the years of the lunar table
+constexpr int DefaultTo = 2040;
+
+bool ParseYear(const std::string& text, int& year) {
+  return ParseInt(text, year) && year >= FirstYear && year <= LastYear;
+}
+
+int ParseEncoding(const CliOptions& options, EventFileEncoding& encoding) {
+  if (options.encoding.empty() || options.encoding == "cp932") {
+    encoding = EventFileEncoding::Cp932;
+  } else if (options.encoding == "utf-8") {
+    encoding = EventFileEncoding::Utf8;
+  } else {
+    return UsageError("--encoding " + options.encoding + ": expected cp932 or utf-8");
+  }
+  return 0;
+}
+
+// The year's holiday file, or a message and ExitNotFound.
+int HolidayFile(int year, EventFileEncoding encoding, std::string& bytes) {
+  EventMap map{true, {}};
+  AddPublicHolidays(year, map);
+  std::wstring problem;
+  if (!WriteEventFile(map, year, encoding, bytes, problem)) {
+    std::fprintf(stderr, "sorvel: cannot write %s\n", Utf8FromWide(problem).c_str());
+    return ExitNotFound;
+  }
+  return ExitOk;
+}
+
+int Install(const CliOptions& options, const std::vector<std::string>& args, EventFileEncoding encoding) {
+  int from = DefaultFrom;
+  int to = DefaultTo;
+  if (args.size() == 2) {
+    if (!ParseYear(args[0], from) || !ParseYear(args[1], to) || from > to) {
+      return UsageError("bad years " + args[0] + " " + args[1] + " (FROM <= TO, " +
+                        std::to_string(FirstYear) + ".." + std::to_string(LastYear) + ")");
+    }
+  } else if (!args.empty()) {
+    return UsageError("holidays --install needs DIR [FROM TO]");
+  }
+  std::string dir = options.install;
+  while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+  for (int year = from; year <= to; ++year) {
+    std::string bytes;
+    if (const int s = HolidayFile(year, encoding, bytes)) return s;
+    const std::string path = dir + "/holiday" + std::to_string(year) + ".ini";
+    if (options.force) {
+      if (const int s = WriteOutput(path, bytes)) return s;
+      PrintLine(path + "\twritten");
+      continue;
+    }
+    // A file that is there may hold the user's own edits.
+    switch (WriteNewFile(path, bytes)) {
+      case NewFileResult::Written:
+        PrintLine(path + "\twritten");
+        break;
+      case NewFileResult::Exists:
+        PrintLine(path + "\tkept");
+        break;
+      case NewFileResult::Failed:
+        std::fprintf(stderr, "sorvel: cannot write %s: %s\n", path.c_str(), std::strerror(errno));
+        return ExitNotFound;
+    }
+  }
+  return ExitOk;
+}
+
+}  // namespace
+
+int RunHolidays(const CliOptions& options, const std::vector<std::string>& args) {
+  EventFileEncoding encoding = EventFileEncoding::Cp932;
+  if (const int status = ParseEncoding(options, encoding)) return status;
+  if (!options.install.empty()) {
+    if (!options.output.empty()) return UsageError("holidays: --install and --output do not go together");
+    return Install(options, args, encoding);
+  }
+  if (options.force) return UsageError("holidays: --force goes with --install");
+  if (args.size() != 1) return UsageError("holidays needs YEAR, or --install DIR [FROM TO]");
+  int year = 0;
+  if (!ParseYear(args[0], year)) {
+    return UsageError("bad year " + args[0] + " (" + std::to_string(FirstYear) + ".." +
+                      std::to_string(LastYear) + ")");
+  }
+  std::string bytes;
+  if (const int status = HolidayFile(year, encoding, bytes)) return status;
+  return WriteOutput(options.output, bytes);
+}
