@@ -22,5 +22,6 @@ const CliCommand CliCommands[] = {
      RunToday},
     {"holidays", "holidays YEAR | --install DIR [FROM TO]  Japan's public holidays as holidayYYYY.ini",
      RunHolidays},
+    {"ics", "ics [--from YYYY-MM] [--months N] [--rokuyo]  the almanac as an iCalendar file", RunIcs},
 };
 const int CliCommandCount = static_cast<int>(sizeof(CliCommands) / sizeof(CliCommands[0]));

@@ -15,3 +15,4 @@ int RunHeader(const CliOptions& options, const std::vector<std::string>& args);
 int RunList(const CliOptions& options, const std::vector<std::string>& args);
 int RunToday(const CliOptions& options, const std::vector<std::string>& args);
 int RunHolidays(const CliOptions& options, const std::vector<std::string>& args);
+int RunIcs(const CliOptions& options, const std::vector<std::string>& args);

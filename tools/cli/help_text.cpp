@@ -62,6 +62,13 @@ const CommandHelp CommandHelps[] = {
      "holidayYYYY.ini of FROM..TO (default 2010..2040) in DIR, keeping files that are there "
      "unless --force.",
      "sorvel holidays --install ~/.local/share/sorvel"},
+    {"ics",
+     "The almanac of N months (default 12) from YYYY-MM (default this month) as an iCalendar "
+     "file for any calendar program: the holidays (from the data folder, else by the law), the "
+     "user's and every-year events and the computed events, as all-day events with CATEGORIES "
+     "祝日, 節気, 雑節, 行事, 暦注 or user, and with --rokuyo each day's 六曜. An event keeps its UID "
+     "from run to run, so that importing again updates instead of duplicating.",
+     "sorvel ics --from 2026-01 --months 12 --output almanac.ics"},
 };
 const int CommandHelpCount = static_cast<int>(sizeof CommandHelps / sizeof CommandHelps[0]);
 
@@ -78,7 +85,10 @@ const OptionHelp OptionHelps[] = {
     {"--scale 1|2", "(list, today) the screen scale (default 1)", "1 2"},
     {"--no-color", "(today) plain text even on a terminal", nullptr},
     {"--encoding E", "(holidays) cp932 (default) or utf-8 (with a byte-order mark)", "cp932 utf-8"},
-    {"--output FILE", "(holidays) write to FILE instead of standard output", "FILE"},
+    {"--output FILE", "(holidays, ics) write to FILE instead of standard output", "FILE"},
+    {"--from YYYY-MM", "(ics) the first month (default this month)", nullptr},
+    {"--months N", "(ics) how many months (default 12)", nullptr},
+    {"--rokuyo", "(ics) add each day's 六曜", nullptr},
     {"--install DIR", "(holidays) write the holiday files of FROM..TO (2010..2040) into DIR", "DIR"},
     {"--force", "(holidays --install) replace the files that are there", nullptr},
     {"--help", "this text; after a command, that command's help", nullptr},
