@@ -57,12 +57,6 @@ std::string HexColour(COLORREF c) {
   return text;
 }
 
-std::wstring MinuteText(int minutes) {
-  wchar_t text[16];
-  std::swprintf(text, 16, L"%d:%02d", minutes / 60, minutes % 60);
-  return text;
-}
-
 // The terminal's width in cells; when the output is not a terminal, as wide
 // as any terminal is.
 std::size_t TerminalColumns() {
@@ -155,8 +149,8 @@ int RunToday(const CliOptions& options, const std::vector<std::string>& args) {
   const TerminalItem item = RenderPaintList(list, width, colour, TerminalColumns());
   for (const std::string& line : item.bar) PrintLine(line);
   for (const std::string& line : item.header) PrintLine(line);
-  PrintLine(L"日の出 " + MinuteText(SunBarTimes[SunriseToday]) + L"  日の入 " +
-            MinuteText(SunBarTimes[SunsetToday]));
+  PrintLine(L"日の出 " + HourMinuteText(SunBarTimes[SunriseToday]) + L"  日の入 " +
+            HourMinuteText(SunBarTimes[SunsetToday]));
   for (const std::string& line : item.list) PrintLine(line);
   return ExitOk;
 }
