@@ -43,5 +43,7 @@ struct TODAYDRAWWATERMARKINFO {
 // The export at ordinal 240.
 using InitializeCustomItemFn = HWND (*)(TODAYLISTITEM* item, HWND parent);
 constexpr int InitializeCustomItemOrdinal = 240;
+// The export at ordinal 241: the procedure of the options dialog 500.
+constexpr int CustomItemOptionsOrdinal = 241;
 
 #endif

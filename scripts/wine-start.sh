@@ -35,3 +35,9 @@ fi
 wineserver -k 2>/dev/null || true
 wineserver -p </dev/null >/dev/null 2>&1
 wine wineboot </dev/null >/dev/null 2>&1
+# Without a window manager Wine waits 2 s on every captioned window that
+# closes (the options sheet, the picker, a message box) unless it draws the
+# frames itself.
+if ! grep -q '^"Managed"="N"' "$WINEPREFIX/user.reg" 2>/dev/null; then
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f </dev/null >/dev/null 2>&1
+fi

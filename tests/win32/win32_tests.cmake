@@ -7,9 +7,10 @@ set_target_properties(ctlpnl_recorder PROPERTIES OUTPUT_NAME ctlpnl
 target_link_libraries(ctlpnl_recorder PRIVATE sorvel_warnings)
 target_link_options(ctlpnl_recorder PRIVATE -municode)
 
-add_executable(win32_tests ${win32_test_sources} ${CMAKE_CURRENT_SOURCE_DIR}/item_host.cpp)
+add_executable(win32_tests ${win32_test_sources} ${CMAKE_CURRENT_SOURCE_DIR}/item_host.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/options_driver.cpp ${CMAKE_CURRENT_SOURCE_DIR}/options_support.cpp)
 target_link_libraries(win32_tests PRIVATE sorvel_core sorvel_warnings gtest gtest_main
-  user32 gdi32 advapi32 ntdll)
+  user32 gdi32 advapi32 ntdll comctl32)
 add_dependencies(win32_tests sorvel_dll ctlpnl_recorder)
 
 add_test(NAME win32_tests COMMAND win32_tests --gtest_filter=-SunBarAtNoon.*:ItemWindow.*

@@ -1,12 +1,14 @@
 // The stand-in Today screen: one item, sorvel.dll, on a screen-sized window.
 //   todayhost.exe                    runs until the window is closed
 //   todayhost.exe --snapshot F.png   writes the screen after the first refresh and exits
+//   todayhost.exe --options [--shots DIR]  the settings applet: the item's options
 #include <windows.h>
 
 #include <cstdio>
 #include <string>
 
 #include "host_background.h"
+#include "options_applet.h"
 #include "platform/today_host.h"
 #include "snapshot_png.h"
 
@@ -123,14 +125,21 @@ HWND LoadItem(HWND parent, TODAYLISTITEM& record) {
 
 int wmain(int argc, wchar_t** argv) {
   std::wstring snapshot;
+  bool options = false;
+  std::wstring shots;
   for (int i = 1; i < argc; ++i) {
     if (std::wstring(argv[i]) == L"--snapshot" && i + 1 < argc) {
       snapshot = argv[++i];
+    } else if (std::wstring(argv[i]) == L"--options") {
+      options = true;
+    } else if (std::wstring(argv[i]) == L"--shots" && i + 1 < argc) {
+      shots = argv[++i];
     } else {
-      std::fprintf(stderr, "usage: todayhost [--snapshot FILE.png]\n");
+      std::fprintf(stderr, "usage: todayhost [--snapshot FILE.png] | --options [--shots DIR]\n");
       return 2;
     }
   }
+  if (options) return RunOptionsApplet(shots);
 
   HINSTANCE instance = GetModuleHandleW(nullptr);
   WNDCLASSW wc{};

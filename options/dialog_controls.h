@@ -1,0 +1,22 @@
+#pragma once
+// Small reads and writes of a dialog's controls, shared by the option pages.
+#include <windows.h>
+
+void SetCheck(HWND dialog, int id, int flag);
+// 1 when the box is checked, else 0.
+int CheckedFlag(HWND dialog, int id);
+void SetNumberText(HWND dialog, int id, int value);       // "%d"
+void SetCoordinateText(HWND dialog, int id, double value);  // "%f"
+// The control's text, at most 259 characters, as wcstol and wcstod read it.
+long ControlLong(HWND dialog, int id);
+double ControlDouble(HWND dialog, int id);
+
+// Gives the spinner its range and the setting: the position held to the
+// range, the box the value itself.
+void SeedSpinner(HWND dialog, int spinId, int low, int high, int value);
+// The setting back from the spinner: its position when the box holds a
+// number within the range, else the loaded value held to the range.
+int ReadSpinner(HWND dialog, int spinId, int loaded, int low, int high);
+
+// Answers a property-sheet notification.
+INT_PTR NotifyResult(HWND page, LONG_PTR result);

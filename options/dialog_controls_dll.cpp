@@ -1,0 +1,68 @@
+#include "options/dialog_controls.h"
+
+#include <windows.h>
+// After windows.h, whose types it uses.
+#include <commctrl.h>
+
+#include <cstdio>
+#include <cwchar>
+
+#include "options/options_dll.h"
+#include "options/page_values.h"
+
+extern "C" IMAGE_DOS_HEADER __ImageBase;
+
+HINSTANCE LibraryInstance() { return reinterpret_cast<HINSTANCE>(&__ImageBase); }
+
+void SetCheck(HWND dialog, int id, int flag) {
+  CheckDlgButton(dialog, id, flag != 0 ? BST_CHECKED : BST_UNCHECKED);
+}
+
+int CheckedFlag(HWND dialog, int id) {
+  return IsDlgButtonChecked(dialog, id) == BST_CHECKED ? 1 : 0;
+}
+
+void SetNumberText(HWND dialog, int id, int value) {
+  wchar_t text[16];
+  std::swprintf(text, sizeof text / sizeof text[0], L"%d", value);
+  SetDlgItemTextW(dialog, id, text);
+}
+
+void SetCoordinateText(HWND dialog, int id, double value) {
+  // "%f" of the largest double is 316 characters.
+  wchar_t text[400];
+  std::swprintf(text, sizeof text / sizeof text[0], L"%f", value);
+  SetDlgItemTextW(dialog, id, text);
+}
+
+long ControlLong(HWND dialog, int id) {
+  wchar_t text[260] = {};
+  GetDlgItemTextW(dialog, id, text, 260);
+  return std::wcstol(text, nullptr, 10);
+}
+
+double ControlDouble(HWND dialog, int id) {
+  wchar_t text[260] = {};
+  GetDlgItemTextW(dialog, id, text, 260);
+  return std::wcstod(text, nullptr);
+}
+
+void SeedSpinner(HWND dialog, int spinId, int low, int high, int value) {
+  SendDlgItemMessageW(dialog, spinId, UDM_SETRANGE32, static_cast<WPARAM>(low), high);
+  SendDlgItemMessageW(dialog, spinId, UDM_SETPOS32, 0, ClampToRange(value, low, high));
+  HWND buddy = reinterpret_cast<HWND>(SendDlgItemMessageW(dialog, spinId, UDM_GETBUDDY, 0, 0));
+  if (buddy) SetNumberText(dialog, GetDlgCtrlID(buddy), value);
+}
+
+int ReadSpinner(HWND dialog, int spinId, int loaded, int low, int high) {
+  // The reply holds the position in its low word and an error flag in its
+  // high word: the box held no number within the range.
+  const LRESULT reply = SendDlgItemMessageW(dialog, spinId, UDM_GETPOS, 0, 0);
+  const int position = static_cast<short>(LOWORD(reply));
+  return SpinnerValue(position, HIWORD(reply) != 0, loaded, low, high);
+}
+
+INT_PTR NotifyResult(HWND page, LONG_PTR result) {
+  SetWindowLongPtrW(page, DWLP_MSGRESULT, result);
+  return TRUE;
+}
