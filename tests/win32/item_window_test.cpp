@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "item_host.h"
@@ -110,6 +112,22 @@ TEST_F(ItemWindow, FirstRefreshReportsTheFirstRunHeightThenNothingChanges) {
     EXPECT_FALSE(invalidated);
     return first == 1 && second == 0 && !invalidated;
   });
+}
+
+TEST_F(ItemWindow, RefreshWritesOnlyTheHeightIntoTheHostsRecord) {
+  Open();
+  constexpr unsigned char Sentinel = 0xA5;
+  std::memset(&host.record, Sentinel, sizeof host.record);
+  ASSERT_EQ(1, SendMessageW(host.item, WM_TODAYCUSTOM_QUERYREFRESHCACHE,
+                            reinterpret_cast<WPARAM>(&host.record), 0));
+  const auto* bytes = reinterpret_cast<const unsigned char*>(&host.record);
+  const size_t cyp = offsetof(TODAYLISTITEM, cyp);
+  for (size_t i = 0; i < sizeof host.record; ++i) {
+    if (i >= cyp && i < cyp + sizeof host.record.cyp) continue;
+    EXPECT_EQ(Sentinel, bytes[i]) << "byte " << i;
+  }
+  const int font = HostFontHeight(host.item);
+  EXPECT_EQ(static_cast<DWORD>(2 * ScreenScale() + 2 * font + 5 * 12 * ScreenScale()), host.record.cyp);
 }
 
 TEST_F(ItemWindow, TapFoldsAndUnfoldsTheList) {

@@ -47,3 +47,11 @@ endforeach()
 # The rest at the real time.
 list(JOIN faketime_filters ":" faketime_filters)
 add_win32_test(win32_tests -${faketime_filters})
+
+# The host's record in its 32-bit layout (the build itself checks the 64-bit one).
+find_program(SORVEL_I686_CXX NAMES i686-w64-mingw32-g++-posix i686-w64-mingw32-g++)
+if(SORVEL_I686_CXX)
+  add_test(NAME today_host_layout_32bit
+    COMMAND ${SORVEL_I686_CXX} -std=c++17 -fsyntax-only -DUNICODE -DWIN32_LEAN_AND_MEAN
+      -I${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/today_host_layout.cpp)
+endif()

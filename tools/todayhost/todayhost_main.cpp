@@ -115,6 +115,7 @@ HWND LoadItem(HWND parent, TODAYLISTITEM& record) {
     return nullptr;
   }
   lstrcpynW(record.szName, L"sorvel", 32);
+  record.tlit = tlitCustom;
   record.fEnabled = TRUE;
   record.hinstDLL = dll;
   record.hwndCustom = init(&record, parent);
