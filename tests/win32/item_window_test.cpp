@@ -10,6 +10,7 @@
 #include <string>
 
 #include "item_host.h"
+#include "tools/todayhost/host_selection.h"
 #include "resources/string_table.h"
 
 namespace {
@@ -156,9 +157,10 @@ TEST_F(ItemWindow, NavigationKeepsOnlyTheSidewaysKeys) {
 TEST_F(ItemWindow, SelectionPaintsTheHostHighlightOverTheWatermark) {
   Open();
   RefreshAndLayout(host);
-  EXPECT_EQ(1, SendMessageW(host.item, WM_TODAYCUSTOM_RECEIVEDSELECTION, 0, 0));
+  // Down onto the item from the host's row above it, and down off it again.
+  ASSERT_EQ(HostSelection::Item, HostKey(host.item, HostSelection::Above, VK_DOWN));
   DibPixels selected = CaptureItem(host.item);
-  SendMessageW(host.item, WM_TODAYCUSTOM_LOSTSELECTION, 0, 0);
+  ASSERT_EQ(HostSelection::Below, HostKey(host.item, HostSelection::Item, VK_DOWN));
   DibPixels plain = CaptureItem(host.item);
   ASSERT_GT(selected.height, 0);
   // The bottom-right corner lies past every column of the list.
@@ -229,7 +231,8 @@ TEST_F(ItemWindow, ActionStartsTheControlPanelWithTheDateApplet) {
   GetCurrentDirectoryW(MAX_PATH, saved);
   SetCurrentDirectoryW(actionDir.c_str());
 
-  SendMessageW(host.item, WM_TODAYCUSTOM_ACTION, 0, 0);
+  ASSERT_EQ(HostSelection::Item, HostKey(host.item, HostSelection::Below, VK_UP));
+  HostKey(host.item, HostSelection::Item, VK_RETURN);
   SetCurrentDirectoryW(saved);
 
   std::wstring text;

@@ -9,7 +9,8 @@ target_link_options(ctlpnl_recorder PRIVATE -municode)
 
 add_executable(win32_tests ${win32_test_sources} ${CMAKE_CURRENT_SOURCE_DIR}/item_host.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/options_driver.cpp ${CMAKE_CURRENT_SOURCE_DIR}/options_support.cpp
-  ${CMAKE_SOURCE_DIR}/tools/todayhost/dib_capture.cpp)
+  ${CMAKE_SOURCE_DIR}/tools/todayhost/dib_capture.cpp
+  ${CMAKE_SOURCE_DIR}/tools/todayhost/host_selection.cpp)
 target_link_libraries(win32_tests PRIVATE sorvel_core sorvel_warnings gtest gtest_main
   user32 gdi32 advapi32 ntdll comctl32)
 add_dependencies(win32_tests sorvel_dll ctlpnl_recorder)
