@@ -42,7 +42,7 @@ std::string Emit(const std::vector<Cell>& cells, bool colour) {
   return out;
 }
 
-void Place(Line& line, const PaintRecord& r, const FontDesc& font, int clipRight, std::size_t maxCells) {
+void Place(Line& line, const PaintRecord& r, const FontDesc& font, std::size_t maxCells) {
   const int unit = line.unit;
   long long startPx = r.rect.left;
   if (r.align == TextAlign::Right) {
@@ -56,9 +56,8 @@ void Place(Line& line, const PaintRecord& r, const FontDesc& font, int clipRight
     ++first;
   }
   std::size_t col = startPx > 0 ? static_cast<std::size_t>(startPx / unit) : 0;
-  // Clipped at the item's right edge, as the window clips, and at the terminal's.
-  const int right = r.rect.right < clipRight ? r.rect.right : clipRight;
-  std::size_t limit = right > 0 ? static_cast<std::size_t>(right / unit) : 0;
+  // Clipped at the terminal's right edge, whatever the rectangle says.
+  std::size_t limit = r.rect.right > 0 ? static_cast<std::size_t>(r.rect.right / unit) : 0;
   if (limit > maxCells) limit = maxCells;
   for (wchar_t ch : r.text.substr(first)) {
     const std::size_t span = static_cast<unsigned>(ch) < 0x80 ? 1 : 2;
@@ -108,7 +107,7 @@ TerminalItem RenderPaintList(const PaintList& list, int width, bool colour, std:
     } else if (r.rect.bottom > r.rect.top) {
       Line& line = lines[r.rect.top];
       if (line.unit == 0) line.unit = font.height / 2 > 0 ? font.height / 2 : 1;
-      Place(line, r, font, width, maxCells);
+      Place(line, r, font, maxCells);
     }
   }
   if (!barFills.empty()) {

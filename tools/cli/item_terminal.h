@@ -14,6 +14,6 @@ struct TerminalItem {
 };
 
 // colour: ANSI 24-bit colours; else plain text (the bar in . = : | * letters).
-// Texts are clipped at the item's width and every line at maxCells cells
-// (the terminal's width), whatever the settings make of the rectangles.
+// Every line is clipped at maxCells cells (the terminal's width), whatever
+// the settings make of the rectangles.
 TerminalItem RenderPaintList(const PaintList& list, int width, bool colour, std::size_t maxCells);
