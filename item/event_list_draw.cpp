@@ -7,17 +7,12 @@
 #include "calendar/lunar_calendar.h"
 #include "events/event_map.h"
 #include "item/header_lines.h"
+#include "platform/clamp_int.h"
 #include "settings/settings.h"
 
 namespace {
 
 const wchar_t RokuyoLetters[] = L"安赤勝友負仏";
-
-int Clamp(long long v) {
-  if (v > 0x7FFFFFFF) return 0x7FFFFFFF;
-  if (v < -0x7FFFFFFF - 1) return -0x7FFFFFFF - 1;
-  return static_cast<int>(v);
-}
 
 using Entry = std::multimap<int, std::wstring>::const_iterator;
 
@@ -84,11 +79,11 @@ bool SkipRows(Walk& w, long long count, bool dateColumn) {
     if (w.everyday && w.entry == w.end) {
       // Only empty days are left: one day a row.
       const long long n = DayNumberFromDate(w.year, w.month, w.day) + count;
-      DateFromDayNumber(Clamp(n), w.year, w.month, w.day);
+      DateFromDayNumber(ClampToInt(n), w.year, w.month, w.day);
       w.key = DateKey(w.year, w.month, w.day);
       if (dateColumn) {
         int y = 0, m = 0, d = 0;
-        DateFromDayNumber(Clamp(n - 1), y, m, d);
+        DateFromDayNumber(ClampToInt(n - 1), y, m, d);
         w.prevMonth = m;
       }
       return true;
@@ -98,6 +93,39 @@ bool SkipRows(Walk& w, long long count, bool dateColumn) {
     if (!AfterRow(w, row)) return false;
   }
   return true;
+}
+
+struct XRange {
+  int left, right;
+};
+
+// Where a column's fields lie, the same for every row of it.
+struct ColumnSpans {
+  XRange date, days, subject;  // each used only when its width is above 0
+  int right;                 // the right edge of its last field
+};
+
+// lastRight stands when the column has no field.
+ColumnSpans SpansOf(const SettingsBlock& s, int columnLeft, int lastRight) {
+  ColumnSpans c{{0, 0}, {0, 0}, {0, 0}, lastRight};
+  long long left = columnLeft;
+  if (s.LDateW > 0) {
+    c.date = XRange{ClampToInt(left), ClampToInt(left + s.LDateW)};
+    c.right = c.date.right;
+    left = static_cast<long long>(c.right) + s.LSepW;
+  }
+  if (s.LDaycW > 0) {
+    c.days = XRange{ClampToInt(left), ClampToInt(left + s.LDaycW)};
+    c.right = c.days.right;
+    left = static_cast<long long>(c.right) + s.LSepW;
+  } else {
+    left += s.LSepW;
+  }
+  if (s.LSubjW > 0) {
+    c.subject = XRange{ClampToInt(left), ClampToInt(left + s.LSubjW)};
+    c.right = c.subject.right;
+  }
+  return c;
 }
 
 COLORREF RowColour(const SettingsBlock& s, int n, int todayNumber, int rowKey) {
@@ -151,70 +179,50 @@ void DrawEventList(PaintContext& pc, const HeaderLine& lastHeader, const SYSTEMT
          now.wDay, 0, 0};
   w.key = DateKey(w.year, w.month, w.day);
   const int todayNumber = DayNumberFromDate(w.year, w.month, w.day);
-  const int listTop = Clamp(static_cast<long long>(headerBottom) + s.LineSpace);
+  const int listTop = ClampToInt(static_cast<long long>(headerBottom) + s.LineSpace);
   const int clientRight = pc.client.right;
   const int clientBottom = pc.client.bottom;
   int columnLeft = scale;
   int rowTop = listTop;
   long long rowInColumn = 1;
   int lastRight = lastHeader.rect.right;
+  ColumnSpans column = SpansOf(s, columnLeft, lastRight);
 
   for (;;) {
-    int rowBottom = Clamp(static_cast<long long>(rowTop) + s.LTextSize);
+    int rowBottom = ClampToInt(static_cast<long long>(rowTop) + s.LTextSize);
     // Rows wholly below the client, or of no height, show nothing: the walk
     // passes over the rest of the column without composing them.
     if (rowTop >= clientBottom || rowBottom <= rowTop) {
       const long long rest = s.List - rowInColumn + 1;
       if (!SkipRows(w, rest, s.LDateW > 0)) return;
-      rowBottom = Clamp(static_cast<long long>(rowTop) + (rest - 1) * s.LTextSize + s.LTextSize);
+      rowBottom = ClampToInt(static_cast<long long>(rowTop) + (rest - 1) * s.LTextSize + s.LTextSize);
       if (rowBottom < rowTop) rowBottom = rowTop;
       rowInColumn = static_cast<long long>(s.List) + 1;
-      // The column's right edges are those of a drawn row.
-      long long left = static_cast<long long>(columnLeft);
-      if (s.LDateW > 0) {
-        lastRight = Clamp(left + s.LDateW);
-        left = static_cast<long long>(lastRight) + s.LSepW;
-      }
-      if (s.LDaycW > 0) {
-        lastRight = Clamp(left + s.LDaycW);
-        left = static_cast<long long>(lastRight) + s.LSepW;
-      } else {
-        left += s.LSepW;
-      }
-      if (s.LSubjW > 0) lastRight = Clamp(left + s.LSubjW);
+      lastRight = column.right;
     } else {
       const Row row = TakeRow(w);
       const int n = DayNumberFromDate(w.year, w.month, w.day);
       const COLORREF colour = RowColour(s, n, todayNumber, w.key);
       ListRow drawn{columnLeft, static_cast<int>(rowInColumn), s.LDateW > 0, s.LDaycW > 0,
                     s.LSubjW > 0, {}, {}, {}, colour};
-      long long left = columnLeft;
       if (s.LDateW > 0) {
-        const int right = Clamp(left + s.LDateW);
         drawn.date = DateText(s, w, n);
-        AppendText(pc, MakeRect(Clamp(left), rowTop, right, rowBottom), colour, drawn.date,
-                   TextAlign::Right);
-        lastRight = right;
-        left = static_cast<long long>(right) + s.LSepW;
+        AppendText(pc, MakeRect(column.date.left, rowTop, column.date.right, rowBottom), colour,
+                   drawn.date, TextAlign::Right);
       }
       if (s.LDaycW > 0) {
-        const int right = Clamp(left + s.LDaycW);
         wchar_t days[32];
         std::swprintf(days, 32, L"[%lld]", static_cast<long long>(n) - todayNumber);
         drawn.days = days;
-        AppendText(pc, MakeRect(Clamp(left), rowTop, right, rowBottom), colour, days, TextAlign::Left);
-        lastRight = right;
-        left = static_cast<long long>(right) + s.LSepW;
-      } else {
-        left += s.LSepW;
+        AppendText(pc, MakeRect(column.days.left, rowTop, column.days.right, rowBottom), colour, days,
+                   TextAlign::Left);
       }
       if (s.LSubjW > 0) {
-        const int right = Clamp(left + s.LSubjW);
         if (row.name != nullptr) drawn.subject = *row.name;
-        AppendText(pc, MakeRect(Clamp(left), rowTop, right, rowBottom), colour, drawn.subject,
-                   TextAlign::Left);
-        lastRight = right;
+        AppendText(pc, MakeRect(column.subject.left, rowTop, column.subject.right, rowBottom), colour,
+                   drawn.subject, TextAlign::Left);
       }
+      lastRight = column.right;
       if (rows != nullptr) rows->push_back(drawn);
       if (!AfterRow(w, row)) return;
       ++rowInColumn;
@@ -229,6 +237,7 @@ void DrawEventList(PaintContext& pc, const HeaderLine& lastHeader, const SYSTEMT
       if (nextLeft <= columnLeft || nextLeft >= clientRight) return;
       AppendFill(pc, MakeRect(lastRight + scale, listTop, lastRight + 2 * scale, rowBottom), s.CrLine);
       columnLeft = static_cast<int>(nextLeft);
+      column = SpansOf(s, columnLeft, lastRight);
       rowTop = listTop;
       rowInColumn = 1;
     } else {
