@@ -42,6 +42,7 @@ void CheckDate(const std::string& text) {
     std::snprintf(back, sizeof back, "%04d-%02d-%02d", y, m, d);
     if (text != back || y < 1 || m < 1 || m > 12 || d < 1 || d > 31) std::abort();
   }
+  if (ParseYearMonth(text, y, m) && (y < 1 || m < 1 || m > 12)) std::abort();
   if (ParseDateTime(text, y, m, d, h, mi)) {
     if (h < 0 || h > 23 || mi < 0 || mi > 59 || y < 1) std::abort();
   }

@@ -63,20 +63,6 @@ void ReportOverridden(const char* data, std::size_t size, int year, int kind, co
   }
 }
 
-bool ParseYearMonth(const std::string& text, int& year, int& month) {
-  if (text.size() != 7 || text[4] != '-') return false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (i != 4 && (text[i] < '0' || text[i] > '9')) return false;
-  }
-  // Year 0 is no more a year here than in a date.
-  const int y = std::stoi(text.substr(0, 4));
-  const int m = std::stoi(text.substr(5, 2));
-  if (y < 1 || m < 1 || m > 12) return false;
-  year = y;
-  month = m;
-  return true;
-}
-
 constexpr int MaxMonths = 1200;
 
 }  // namespace
