@@ -45,8 +45,9 @@ int ComputeSunTimes(int year, int month, int day, double lng, double lat, int al
   SunEventContext.deltaT = (57.0 + 0.8 * (year - 1990)) * DaysPerSecond;
   SunEventContext.dip = DipDegreesPerRootMetre * std::sqrt(static_cast<double>(altitude > 0 ? altitude : 0));
   SunEventContext.epochDays = EpochDays(year - 2000, month, day);
-  const SunEventSolution first = SolveSunEventDetailed(lng, lat, SunRise);
-  const SunEventSolution second = SolveSunEventDetailed(lng, lat, SunSet);
+  SunEventSolution first{};
+  SunEventSolution second{};
+  SolveSunEvents(lng, lat, first, second);
   const int riseMinute = EventMinute(first, SunRise);
   // Without a rise and set both solves land on the same transit; one minute
   // of convergence slack must not put the set before the rise.
