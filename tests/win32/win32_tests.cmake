@@ -11,7 +11,7 @@ add_executable(win32_tests ${win32_test_sources} ${CMAKE_CURRENT_SOURCE_DIR}/ite
   ${CMAKE_CURRENT_SOURCE_DIR}/options_driver.cpp ${CMAKE_CURRENT_SOURCE_DIR}/options_support.cpp)
 target_link_libraries(win32_tests PRIVATE sorvel_core sorvel_warnings gtest gtest_main
   user32 gdi32 advapi32 ntdll comctl32)
-add_dependencies(win32_tests sorvel_dll ctlpnl_recorder)
+add_dependencies(win32_tests sorvel_dll ctlpnl_recorder todayhost)
 
 add_test(NAME win32_tests COMMAND win32_tests --gtest_filter=-SunBarAtNoon.*:ItemWindow.*
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
