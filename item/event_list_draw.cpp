@@ -100,6 +100,39 @@ bool SkipRows(Walk& w, long long count, bool dateColumn) {
   return true;
 }
 
+struct XRange {
+  int left, right;
+};
+
+// Where a column's fields lie, the same for every row of it.
+struct ColumnSpans {
+  XRange date, days, subject;  // each used only when its width is above 0
+  int right;                 // the right edge of its last field
+};
+
+// lastRight stands when the column has no field.
+ColumnSpans SpansOf(const SettingsBlock& s, int columnLeft, int lastRight) {
+  ColumnSpans c{{0, 0}, {0, 0}, {0, 0}, lastRight};
+  long long left = columnLeft;
+  if (s.LDateW > 0) {
+    c.date = XRange{Clamp(left), Clamp(left + s.LDateW)};
+    c.right = c.date.right;
+    left = static_cast<long long>(c.right) + s.LSepW;
+  }
+  if (s.LDaycW > 0) {
+    c.days = XRange{Clamp(left), Clamp(left + s.LDaycW)};
+    c.right = c.days.right;
+    left = static_cast<long long>(c.right) + s.LSepW;
+  } else {
+    left += s.LSepW;
+  }
+  if (s.LSubjW > 0) {
+    c.subject = XRange{Clamp(left), Clamp(left + s.LSubjW)};
+    c.right = c.subject.right;
+  }
+  return c;
+}
+
 COLORREF RowColour(const SettingsBlock& s, int n, int todayNumber, int rowKey) {
   const int weekday = FloorMod(n, 7);
   if (s.LDrawToday != 0 && n == todayNumber) return s.CrToday;
@@ -158,6 +191,7 @@ void DrawEventList(PaintContext& pc, const HeaderLine& lastHeader, const SYSTEMT
   int rowTop = listTop;
   long long rowInColumn = 1;
   int lastRight = lastHeader.rect.right;
+  ColumnSpans column = SpansOf(s, columnLeft, lastRight);
 
   for (;;) {
     int rowBottom = Clamp(static_cast<long long>(rowTop) + s.LTextSize);
@@ -169,52 +203,31 @@ void DrawEventList(PaintContext& pc, const HeaderLine& lastHeader, const SYSTEMT
       rowBottom = Clamp(static_cast<long long>(rowTop) + (rest - 1) * s.LTextSize + s.LTextSize);
       if (rowBottom < rowTop) rowBottom = rowTop;
       rowInColumn = static_cast<long long>(s.List) + 1;
-      // The column's right edges are those of a drawn row.
-      long long left = static_cast<long long>(columnLeft);
-      if (s.LDateW > 0) {
-        lastRight = Clamp(left + s.LDateW);
-        left = static_cast<long long>(lastRight) + s.LSepW;
-      }
-      if (s.LDaycW > 0) {
-        lastRight = Clamp(left + s.LDaycW);
-        left = static_cast<long long>(lastRight) + s.LSepW;
-      } else {
-        left += s.LSepW;
-      }
-      if (s.LSubjW > 0) lastRight = Clamp(left + s.LSubjW);
+      lastRight = column.right;
     } else {
       const Row row = TakeRow(w);
       const int n = DayNumberFromDate(w.year, w.month, w.day);
       const COLORREF colour = RowColour(s, n, todayNumber, w.key);
       ListRow drawn{columnLeft, static_cast<int>(rowInColumn), s.LDateW > 0, s.LDaycW > 0,
                     s.LSubjW > 0, {}, {}, {}, colour};
-      long long left = columnLeft;
       if (s.LDateW > 0) {
-        const int right = Clamp(left + s.LDateW);
         drawn.date = DateText(s, w, n);
-        AppendText(pc, MakeRect(Clamp(left), rowTop, right, rowBottom), colour, drawn.date,
-                   TextAlign::Right);
-        lastRight = right;
-        left = static_cast<long long>(right) + s.LSepW;
+        AppendText(pc, MakeRect(column.date.left, rowTop, column.date.right, rowBottom), colour,
+                   drawn.date, TextAlign::Right);
       }
       if (s.LDaycW > 0) {
-        const int right = Clamp(left + s.LDaycW);
         wchar_t days[32];
         std::swprintf(days, 32, L"[%lld]", static_cast<long long>(n) - todayNumber);
         drawn.days = days;
-        AppendText(pc, MakeRect(Clamp(left), rowTop, right, rowBottom), colour, days, TextAlign::Left);
-        lastRight = right;
-        left = static_cast<long long>(right) + s.LSepW;
-      } else {
-        left += s.LSepW;
+        AppendText(pc, MakeRect(column.days.left, rowTop, column.days.right, rowBottom), colour, days,
+                   TextAlign::Left);
       }
       if (s.LSubjW > 0) {
-        const int right = Clamp(left + s.LSubjW);
         if (row.name != nullptr) drawn.subject = *row.name;
-        AppendText(pc, MakeRect(Clamp(left), rowTop, right, rowBottom), colour, drawn.subject,
-                   TextAlign::Left);
-        lastRight = right;
+        AppendText(pc, MakeRect(column.subject.left, rowTop, column.subject.right, rowBottom), colour,
+                   drawn.subject, TextAlign::Left);
       }
+      lastRight = column.right;
       if (rows != nullptr) rows->push_back(drawn);
       if (!AfterRow(w, row)) return;
       ++rowInColumn;
@@ -229,6 +242,7 @@ void DrawEventList(PaintContext& pc, const HeaderLine& lastHeader, const SYSTEMT
       if (nextLeft <= columnLeft || nextLeft >= clientRight) return;
       AppendFill(pc, MakeRect(lastRight + scale, listTop, lastRight + 2 * scale, rowBottom), s.CrLine);
       columnLeft = static_cast<int>(nextLeft);
+      column = SpansOf(s, columnLeft, lastRight);
       rowTop = listTop;
       rowInColumn = 1;
     } else {

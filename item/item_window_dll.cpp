@@ -149,6 +149,9 @@ LRESULT CALLBACK ItemWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) 
     case WM_PAINT:
       OnPaint(hwnd);
       break;
+    case WM_PRINTCLIENT:
+      PaintOnto(hwnd, reinterpret_cast<HDC>(wParam));
+      return 0;
     case WM_ERASEBKGND:
       return OnEraseBackground(hwnd, reinterpret_cast<HDC>(wParam));
     case WM_LBUTTONUP:

@@ -43,7 +43,7 @@ install_engine() {
   fi
   mkdir -p "$prefix"
   cp "$tool/package.json" "$tool/package-lock.json" "$prefix/"
-  (cd "$prefix" && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error >/dev/null)
+  (cd "$prefix" && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error --fetch-timeout=60000 --fetch-retries=1 >/dev/null)
 }
 
 generate() {

@@ -51,7 +51,7 @@ TEST(CliEvents, KeysBeforeTwoThousandAndAKeyThatIsNoDate) {
 }
 
 TEST(CliEvents, UsageErrors) {
-  for (const char* bad : {"events", "events 2010-13", "events 2010-1", "events 2010-01 0",
+  for (const char* bad : {"events 2010-02..2010-01", "events 2010-13", "events 2010-1", "events 2010-01 0",
                           "events 2010-01 x", "events 2010-01 -3", "events 2010-01 2 3"}) {
     const CliRun r = RunSorvel(bad);
     EXPECT_EQ(2, r.status) << bad;

@@ -17,7 +17,7 @@ TEST(CliHeader, DateAndLunarLines) {
   EXPECT_EQ("平成25年3月5日(火)\n正月二十四日 庚午 赤口\n", r.out);
   r = RunSorvel("header 2013-03-05 --set Year=2 --set KYear=3" + Heisei);
   EXPECT_EQ("平成24年度3月5日(火)\n平成25年1月24日 庚午 赤口\n", r.out);
-  for (const char* bad : {"", "2013-02-30", "2013-03-05 2013-03-06"}) {
+  for (const char* bad : {"2013-03-06..2013-03-05", "2013-02-30", "2013-03-05 2013-03-06"}) {
     r = RunSorvel(std::string("header ") + bad);
     EXPECT_EQ(2, r.status) << bad;
     EXPECT_EQ("", r.out);

@@ -55,7 +55,7 @@ TEST(CliSun, OffNoPlaceAndBadArguments) {
     EXPECT_EQ("", r.out) << command;
     EXPECT_NE(std::string::npos, r.err.find("Lat")) << r.err;
   }
-  for (const char* bad : {"sun", "sun 2013-02-30", "sun 2013-06-21 2013-06-22", "sunbar today",
+  for (const char* bad : {"sun 2013-06-22..2013-06-21", "sun 2013-02-30", "sun 2013-06-21..", "sunbar today",
                           "temporal 2013-06-21", "temporal \"2013-06-21 24:00\"",
                           "temporal \"2013-06-21 :49\"", "temporal \"2013-06-21 123:49\""}) {
     const CliRun r = RunSorvel(bad);

@@ -29,10 +29,13 @@ completion="$prefix/share/bash-completion/completions/sorvel"
 words="$(env -i bash -c 'source "$1"; COMP_WORDS=(sorvel tod); COMP_CWORD=1; _sorvel; echo "${COMPREPLY[*]}"' _ "$completion")"
 [ "$words" = "today" ] || fail "completion of 'tod' gave '$words'"
 
-# With no folder of the user's, the event files come from PREFIX/share/sorvel.
-mkdir -p "$prefix/share/sorvel"
-printf '[03]\n8=installed-event\n' >"$prefix/share/sorvel/user2013.ini"
-run list "2013-03-05 09:00" --set ListMonth=0 | grep -q 'installed-event' || fail "share/sorvel not read"
+# The installed holiday files, read when the user has no folder of their own.
+for year in 2010 2026 2040; do
+  [ -s "$prefix/share/sorvel/holiday$year.ini" ] || fail "no holiday$year.ini under share/sorvel"
+done
+run today "2027-01-11 09:00" | grep -q '成人の日' || fail "today shows no installed holiday"
+run month 2026-09 | grep -q '敬老の日' || fail "month shows no installed holiday"
+run find --holiday 2026-05 | grep -q '^2026-05-06' || fail "find --holiday misses 2026-05-06"
 mkdir -p "$scratch/home/.local/share/sorvel"
-run list "2013-03-05 09:00" --set ListMonth=0 | grep -q 'installed-event' && fail "the user's folder did not win"
+run today "2027-01-11 09:00" | grep -q '成人の日' && fail "the user's folder did not win over the installed one"
 echo "fresh install: ok"

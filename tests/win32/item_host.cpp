@@ -94,37 +94,9 @@ LRESULT RefreshAndLayout(ItemHost& host) {
   return changed;
 }
 
-Pixels CaptureItem(HWND item) {
-  RedrawWindow(item, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-  Pixels out;
-  RECT client{};
-  GetClientRect(item, &client);
-  out.width = static_cast<int>(client.right);
-  out.height = static_cast<int>(client.bottom);
-  if (out.width <= 0 || out.height <= 0) return out;
-
-  BITMAPINFO bi{};
-  bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-  bi.bmiHeader.biWidth = out.width;
-  bi.bmiHeader.biHeight = -out.height;
-  bi.bmiHeader.biPlanes = 1;
-  bi.bmiHeader.biBitCount = 32;
-  bi.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
-  HBITMAP dib = CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HDC source = GetDC(item);
-  HDC memory = CreateCompatibleDC(source);
-  HGDIOBJ old = SelectObject(memory, dib);
-  BitBlt(memory, 0, 0, out.width, out.height, source, 0, 0, SRCCOPY);
-  GdiFlush();
-  const auto* bgra = static_cast<const unsigned char*>(bits);
-  out.data.resize(static_cast<size_t>(out.width * out.height));
-  for (size_t i = 0; i < out.data.size(); ++i)
-    out.data[i] = RGB(bgra[i * 4 + 2], bgra[i * 4 + 1], bgra[i * 4 + 0]);
-  SelectObject(memory, old);
-  DeleteDC(memory);
-  ReleaseDC(item, source);
-  DeleteObject(dib);
+DibPixels CaptureItem(HWND item) {
+  DibPixels out;
+  CaptureClientPrint(item, out);
   return out;
 }
 

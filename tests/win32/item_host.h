@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/today_host.h"
+#include "tools/todayhost/dib_capture.h"
 
 constexpr COLORREF TestWatermark = RGB(10, 20, 30);
 constexpr COLORREF TestHighlight = RGB(0, 90, 160);
@@ -41,14 +42,9 @@ void PumpMessages();
 // Sends the refresh query; when the height changed, sizes the item to it.
 LRESULT RefreshAndLayout(ItemHost& host);
 
-// Paints the whole item now and copies its client area: pixel (x, y).
-struct Pixels {
-  int width = 0;
-  int height = 0;
-  std::vector<COLORREF> data;
-  COLORREF at(int x, int y) const { return data[static_cast<size_t>(y * width + x)]; }
-};
-Pixels CaptureItem(HWND item);
+// The item printed into a memory bitmap (the host's background under it,
+// then the item): pixel (x, y); empty when printing fails.
+DibPixels CaptureItem(HWND item);
 
 // The process's live GDI objects.
 unsigned GdiObjectCount();

@@ -139,9 +139,9 @@ TEST_F(ItemWindow, SelectionPaintsTheHostHighlightOverTheWatermark) {
   Open();
   RefreshAndLayout(host);
   EXPECT_EQ(1, SendMessageW(host.item, WM_TODAYCUSTOM_RECEIVEDSELECTION, 0, 0));
-  Pixels selected = CaptureItem(host.item);
+  DibPixels selected = CaptureItem(host.item);
   SendMessageW(host.item, WM_TODAYCUSTOM_LOSTSELECTION, 0, 0);
-  Pixels plain = CaptureItem(host.item);
+  DibPixels plain = CaptureItem(host.item);
   ASSERT_GT(selected.height, 0);
   // The bottom-right corner lies past every column of the list.
   const int x = selected.width - 2, y = selected.height - 2;

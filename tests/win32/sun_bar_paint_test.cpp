@@ -37,7 +37,7 @@ TEST(SunBarAtNoon, ShowsDaylightTicksAndThePresentOn2013_06_21) {
   ItemHost host;
   ASSERT_TRUE(OpenItemHost(host, 0, 0, 240, 320));
   RefreshAndLayout(host);
-  Pixels shot = CaptureItem(host.item);
+  DibPixels shot = CaptureItem(host.item);
   ASSERT_EQ(240, shot.width);
   for (int y = 0; y < 2; ++y)
     for (int x = 0; x < 240; ++x)

@@ -8,31 +8,42 @@ target_link_libraries(ctlpnl_recorder PRIVATE sorvel_warnings)
 target_link_options(ctlpnl_recorder PRIVATE -municode)
 
 add_executable(win32_tests ${win32_test_sources} ${CMAKE_CURRENT_SOURCE_DIR}/item_host.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/options_driver.cpp ${CMAKE_CURRENT_SOURCE_DIR}/options_support.cpp)
+  ${CMAKE_CURRENT_SOURCE_DIR}/options_driver.cpp ${CMAKE_CURRENT_SOURCE_DIR}/options_support.cpp
+  ${CMAKE_SOURCE_DIR}/tools/todayhost/dib_capture.cpp)
 target_link_libraries(win32_tests PRIVATE sorvel_core sorvel_warnings gtest gtest_main
   user32 gdi32 advapi32 ntdll comctl32)
 add_dependencies(win32_tests sorvel_dll ctlpnl_recorder todayhost)
 
-add_test(NAME win32_tests COMMAND win32_tests --gtest_filter=-SunBarAtNoon.*:ItemWindow.*
-  WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
-set_tests_properties(win32_tests PROPERTIES FIXTURES_REQUIRED wine RESOURCE_LOCK sorvel_registry)
+# Tests that need a known moment: Wine under faketime, in Tokyo, on the QVGA
+# screen of the default profile. One entry a test: NAME|FILTER|MOMENT.
+#   win32_item_window: with tenths the temporal clock's next boundary falls
+#   within the present minute about every third minute, and then every
+#   refresh of that minute recomputes it and repaints. From 12:00 in Tokyo on
+#   2013-06-21 the next boundary is 12:02, past the end of these tests.
+#   win32_sun_bar_at_noon: the bar at noon on a known day.
+set(win32_faketime_tests
+  "win32_item_window|ItemWindow.*|2013-06-21 12:00:00"
+  "win32_sun_bar_at_noon|SunBarAtNoon.*|2013-06-21 12:00:00")
 
-# The item window at a known time: with tenths the temporal clock's next
-# boundary falls within the present minute about every third minute, and then
-# every refresh of that minute recomputes it and repaints. From 12:00 in Tokyo
-# on 2013-06-21 the next boundary is 12:02, past the end of these tests.
-add_test(NAME win32_item_window
-  COMMAND env TZ=Asia/Tokyo faketime -f "@2013-06-21 12:00:00"
-    ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh ${CMAKE_BINARY_DIR}
-    $<TARGET_FILE:win32_tests> --gtest_filter=ItemWindow.*
-  WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
-set_tests_properties(win32_item_window PROPERTIES FIXTURES_REQUIRED wine RESOURCE_LOCK sorvel_registry)
+# win32_tests with a gtest filter, run by wine-run.sh after the given
+# launcher words (none: at the real time).
+function(add_win32_test name filter)
+  add_test(NAME ${name}
+    COMMAND ${ARGN} ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh ${CMAKE_BINARY_DIR}
+      $<TARGET_FILE:win32_tests> --gtest_filter=${filter}
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+  set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED wine RESOURCE_LOCK sorvel_registry)
+endfunction()
 
-# The sun bar on a known day: Wine under faketime, at noon in Tokyo, on the
-# QVGA screen of the default profile.
-add_test(NAME win32_sun_bar_at_noon
-  COMMAND env TZ=Asia/Tokyo faketime -f "@2013-06-21 12:00:00"
-    ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh ${CMAKE_BINARY_DIR}
-    $<TARGET_FILE:win32_tests> --gtest_filter=SunBarAtNoon.*
-  WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
-set_tests_properties(win32_sun_bar_at_noon PROPERTIES FIXTURES_REQUIRED wine RESOURCE_LOCK sorvel_registry)
+set(faketime_filters "")
+foreach(entry IN LISTS win32_faketime_tests)
+  string(REPLACE "|" ";" fields "${entry}")
+  list(GET fields 0 name)
+  list(GET fields 1 filter)
+  list(GET fields 2 moment)
+  add_win32_test(${name} ${filter} env TZ=Asia/Tokyo faketime -f "@${moment}")
+  list(APPEND faketime_filters ${filter})
+endforeach()
+# The rest at the real time.
+list(JOIN faketime_filters ":" faketime_filters)
+add_win32_test(win32_tests -${faketime_filters})

@@ -7,6 +7,7 @@
 #include <cwchar>
 
 #include "calendar/day_number.h"
+#include "platform/read_file.h"
 #include "platform/utf8.h"
 #include "tools/cli/data_folder.h"
 #include "settings/setting_values.h"
@@ -24,6 +25,11 @@ bool LooksLikeNumber(const char* arg) {
                            (arg[1] == '.' && std::isdigit(static_cast<unsigned char>(arg[2]))));
 }
 
+// After --rokuyo, a word that is no option and no date is find's list of names.
+bool LooksLikeRokuyo(const char* arg) {
+  return arg[0] != '-' && !std::isdigit(static_cast<unsigned char>(arg[0]));
+}
+
 struct OptionSpec {
   const char* name;
   std::string CliOptions::*value;  // nullptr for a switch
@@ -36,6 +42,9 @@ const OptionSpec OptionSpecs[] = {
     {"--encoding", &CliOptions::encoding},     {"--output", &CliOptions::output},
     {"--install", &CliOptions::install},       {"--from", &CliOptions::from},
     {"--months", &CliOptions::months},
+    {"--format", &CliOptions::format},         {"--color", &CliOptions::color},
+    {"--weekday", &CliOptions::weekday},       {"--kanshi", &CliOptions::kanshi},
+    {"--event", &CliOptions::event},
 };
 
 }  // namespace
@@ -68,12 +77,22 @@ int ParseCommandLine(int argc, char** argv, CliOptions& options) {
       options.help = true;
     } else if (name == "--version") {
       options.version = true;
+    } else if (name == "--monday") {
+      options.monday = true;
+    } else if (name == "--holiday") {
+      options.holiday = true;
     } else if (name == "--no-color") {
       options.noColor = true;
     } else if (name == "--force") {
       options.force = true;
     } else if (name == "--rokuyo") {
+      // A switch for ics; find takes the names after it.
       options.rokuyo = true;
+      if (hasValue) {
+        options.rokuyoNames = value;
+      } else if (i + 1 < argc && LooksLikeRokuyo(argv[i + 1])) {
+        options.rokuyoNames = argv[++i];
+      }
     } else if (name == "--set") {
       std::string set;
       if (!takeValue(set)) return UsageError("--set needs NAME=VALUE");
@@ -203,4 +222,15 @@ void PrintLine(const std::wstring& text) { PrintLine(Utf8FromWide(text)); }
 void PrintLine(const std::string& text) {
   std::fwrite(text.data(), 1, text.size(), stdout);
   std::fputc('\n', stdout);
+}
+
+ReadFileResult ReadInput(const std::string& path, std::string& bytes) {
+  if (path != "-") return ReadWholeFile(path.c_str(), bytes);
+  std::string read;
+  char buffer[65536];
+  std::size_t n = 0;
+  while ((n = std::fread(buffer, 1, sizeof buffer, stdin)) > 0) read.append(buffer, n);
+  if (std::ferror(stdin)) return ReadFileResult::CannotRead;
+  bytes = read;
+  return ReadFileResult::Ok;
 }

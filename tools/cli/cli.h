@@ -18,10 +18,18 @@ struct CliOptions {
   std::string from;                      // --from YYYY-MM (ics)
   std::string months;                    // --months N (ics)
   bool force = false;                    // --force (holidays --install)
-  bool rokuyo = false;                   // --rokuyo (ics)
+  bool rokuyo = false;                   // --rokuyo (ics; find with rokuyoNames)
   bool noColor = false;                  // --no-color
   bool help = false;
   bool version = false;                  // --version
+  std::string format;                    // --format tsv|json
+  std::string color;                     // --color auto|always|never
+  bool monday = false;                   // --monday (month)
+  std::string rokuyoNames;               // find --rokuyo NAME[,NAME]
+  std::string weekday;                   // find --weekday
+  std::string kanshi;                    // find --kanshi
+  std::string event;                     // find --event
+  bool holiday = false;                  // find --holiday
 };
 
 // Exit statuses.
@@ -48,6 +56,10 @@ bool ParseDateTime(const std::string& text, int& year, int& month, int& day, int
                    int& minute);
 // A whole decimal int, sign allowed.
 bool ParseInt(const std::string& text, int& value);
+
+// The whole file, or standard input for "-".
+enum class ReadFileResult;
+ReadFileResult ReadInput(const std::string& path, std::string& bytes);
 
 // Writes the wide text as UTF-8 and a newline to stdout.
 void PrintLine(const std::wstring& text);

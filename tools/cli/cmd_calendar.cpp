@@ -1,36 +1,45 @@
 // sorvel lunar, sorvel gregorian.
 #include <cstdio>
 
+#include "calendar/day_number.h"
 #include "calendar/lunar_calendar.h"
 #include "tools/cli/commands.h"
+#include "tools/cli/date_span.h"
+#include "tools/cli/output_format.h"
 
 namespace {
 const wchar_t* const RokuyoNames[6] = {L"大安", L"赤口", L"先勝", L"友引", L"先負", L"仏滅"};
 }
 
 int RunLunar(const CliOptions&, const std::vector<std::string>& args) {
-  if (args.empty()) return UsageError("lunar needs at least one DATE (YYYY-MM-DD)");
-  struct Parsed {
-    int y, m, d;
-  };
-  std::vector<Parsed> dates;
-  for (const std::string& arg : args) {
-    Parsed p{};
-    if (!ParseDate(arg, p.y, p.m, p.d)) return UsageError("bad date " + arg + " (YYYY-MM-DD)");
-    dates.push_back(p);
-  }
+  std::vector<DateSpan> spans;
+  if (const int status = ParseDateSpans(args, "lunar", spans)) return status;
   int status = ExitOk;
-  for (std::size_t i = 0; i < dates.size(); ++i) {
-    NamedDate date = MakeNamedDate(dates[i].y, dates[i].m, dates[i].d);
-    if (!GregorianToLunar(date)) {
-      PrintLine(args[i] + "\t-");
-      status = ExitNotFound;
-      continue;
+  for (const DateSpan& span : spans) {
+    for (int n = span.first; n <= span.last; ++n) {
+      const std::string day = DayText(n);
+      NamedDate date = MakeNamedDate(0, 0, 0);
+      DateFromDayNumber(n, date.year, date.month, date.day);
+      if (!GregorianToLunar(date)) {
+        if (JsonOutput()) {
+          PrintRecord({TextField("date", day), NullField("year"), NullField("month"), NullField("leap"),
+                       NullField("day"), NullField("rokuyo")});
+        } else {
+          PrintRecord({TextField("date", day), NullField("lunar")});
+        }
+        status = ExitNotFound;
+        continue;
+      }
+      const std::wstring rokuyo = RokuyoNames[RokuyoIndex(date.month, date.day)];
+      if (JsonOutput()) {
+        PrintRecord({TextField("date", day), NumberField("year", date.year),
+                     NumberField("month", date.month < 0 ? -date.month : date.month),
+                     FlagField("leap", date.month < 0), NumberField("day", date.day), TextField("rokuyo", rokuyo)});
+      } else {
+        PrintRecord({TextField("date", day), NumberField("year", date.year), NumberField("month", date.month),
+                     NumberField("day", date.day), TextField("rokuyo", rokuyo)});
+      }
     }
-    wchar_t line[128];
-    std::swprintf(line, 128, L"%ls\t%d\t%d\t%d\t%ls", std::wstring(args[i].begin(), args[i].end()).c_str(),
-                  date.year, date.month, date.day, RokuyoNames[RokuyoIndex(date.month, date.day)]);
-    PrintLine(std::wstring(line));
   }
   return status;
 }
@@ -47,8 +56,6 @@ int RunGregorian(const CliOptions&, const std::vector<std::string>& args) {
   if (v[2] < 1 || v[2] > 30) return UsageError("bad lunar day " + args[2]);
   NamedDate date = MakeNamedDate(v[0], v[1], v[2]);
   if (!LunarToGregorian(date)) return ExitNotFound;
-  char line[32];
-  std::snprintf(line, sizeof line, "%04d-%02d-%02d", date.year, date.month, date.day);
-  PrintLine(std::string(line));
+  PrintRecord({TextField("date", DayText(DayNumberFromDate(date.year, date.month, date.day)))});
   return ExitOk;
 }

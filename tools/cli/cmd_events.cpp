@@ -1,5 +1,6 @@
 // sorvel events, sorvel parse.
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 #include "calendar/annual_events.h"
@@ -8,7 +9,11 @@
 #include "events/event_file_parse.h"
 #include "events/event_map.h"
 #include "platform/utf8.h"
+#include "calendar/day_number.h"
+#include "events/event_category.h"
 #include "tools/cli/commands.h"
+#include "tools/cli/date_span.h"
+#include "tools/cli/output_format.h"
 #include "platform/read_file.h"
 
 namespace {
@@ -22,9 +27,39 @@ std::string KeyDate(int key) {
   return text;
 }
 
-void PrintMap(const EventMap& map) {
+void PrintMap(const EventMap& map, const wchar_t* category = nullptr, int firstKey = 0, int lastKey = 0) {
   for (const auto& entry : map.entries) {
-    PrintLine(KeyDate(entry.first) + "\t" + Utf8FromWide(entry.second));
+    if (lastKey != 0 && (entry.first < firstKey || entry.first > lastKey)) continue;
+    OutputRecord record{entry.first == 0 ? NullField("date") : TextField("date", KeyDate(entry.first)),
+                        TextField("name", entry.second)};
+    if (category != nullptr && JsonOutput()) {
+      record.push_back(TextField("category", *category ? std::wstring(category) : ComputedEventCategory(entry.second)));
+    }
+    PrintRecord(record);
+  }
+}
+
+int KeyOfDay(int dayNumber) {
+  int y = 0, m = 0, d = 0;
+  DateFromDayNumber(dayNumber, y, m, d);
+  return DateKey(y, m, d);
+}
+
+// A second entry on a day of a one-a-day map is never shown: say so.
+void ReportOverridden(const char* data, std::size_t size, int year, int kind, const std::string& file) {
+  EventMap all{false, {}};
+  ParseEventFile(data, size, year, kind, all);
+  for (auto it = all.entries.begin(); it != all.entries.end();) {
+    const auto range = all.entries.equal_range(it->first);
+    if (it->first != 0) {
+      for (auto later = std::next(range.first); later != range.second; ++later) {
+        std::fprintf(stderr, "sorvel: %s: %s \"%s\" is overridden by \"%s\" (the item keeps one a day)\n",
+                     file == "-" ? "standard input" : file.c_str(),
+                     KeyDate(it->first).c_str(), Utf8FromWide(later->second).c_str(),
+                     Utf8FromWide(range.first->second).c_str());
+      }
+    }
+    it = range.second;
   }
 }
 
@@ -43,13 +78,30 @@ constexpr int MaxMonths = 1200;
 }  // namespace
 
 int RunEvents(const CliOptions&, const std::vector<std::string>& args) {
-  if (args.empty() || args.size() > 2) return UsageError("events needs YYYY-MM [MONTHS]");
+  if (args.size() > 2) return UsageError("events takes [YYYY-MM [MONTHS]] or one DATE or FIRST..LAST");
   int year = 0;
   int month = 0;
-  if (!ParseYearMonth(args[0], year, month)) return UsageError("bad month " + args[0] + " (YYYY-MM)");
   int months = 1;
-  if (args.size() == 2 && (!ParseInt(args[1], months) || months < 1 || months > MaxMonths)) {
-    return UsageError("bad MONTHS " + args[1] + " (1.." + std::to_string(MaxMonths) + ")");
+  int firstKey = 0;
+  int lastKey = 0;
+  if (args.size() == 2 || (args.size() == 1 && ParseYearMonth(args[0], year, month))) {
+    if (!ParseYearMonth(args[0], year, month)) return UsageError("bad month " + args[0] + " (YYYY-MM)");
+    if (args.size() == 2 && (!ParseInt(args[1], months) || months < 1 || months > MaxMonths)) {
+      return UsageError("bad MONTHS " + args[1] + " (1.." + std::to_string(MaxMonths) + ")");
+    }
+  } else {
+    // None: this month; a day or a range: the months it touches, cut to it.
+    std::vector<DateSpan> spans;
+    if (const int status = ParseDateSpans(args, "events", spans)) return status;
+    int y = 0, m = 0, d = 0;
+    DateFromDayNumber(spans[0].last, y, m, d);
+    DateFromDayNumber(spans[0].first, year, month, d);
+    months = (y - year) * 12 + (m - month) + 1;
+    if (months > MaxMonths) return UsageError("events: range " + args[0] + " longer than " + std::to_string(MaxMonths) + " months");
+    if (!args.empty()) {
+      firstKey = KeyOfDay(spans[0].first);
+      lastKey = KeyOfDay(spans[0].last);
+    }
   }
   EventMapClear(ListMap);
   for (int i = 0; i < months; ++i) {
@@ -59,7 +111,7 @@ int RunEvents(const CliOptions&, const std::vector<std::string>& args) {
       ++year;
     }
   }
-  PrintMap(ListMap);
+  PrintMap(ListMap, L"", firstKey, lastKey);
   return ExitOk;
 }
 
@@ -78,7 +130,7 @@ int RunParse(const CliOptions&, const std::vector<std::string>& args) {
   int year = 0;
   if (!ParseInt(args[1], year)) return UsageError("bad year " + args[1]);
   std::string bytes;
-  const ReadFileResult read = ReadWholeFile(args[2].c_str(), bytes);
+  const ReadFileResult read = ReadInput(args[2], bytes);
   if (read != ReadFileResult::Ok) {
     std::fprintf(stderr, "sorvel: cannot %s %s\n", read == ReadFileResult::CannotOpen ? "open" : "read",
                  args[2].c_str());
@@ -86,6 +138,7 @@ int RunParse(const CliOptions&, const std::vector<std::string>& args) {
   }
   EventMap map{kind != EventFileEveryYear, {}};
   ParseEventFile(bytes.data(), bytes.size(), year, kind, map);
+  if (map.uniqueKeys) ReportOverridden(bytes.data(), bytes.size(), year, kind, args[2]);
   PrintMap(map);
   return ExitOk;
 }

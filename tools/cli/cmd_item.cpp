@@ -17,7 +17,10 @@
 #include "settings/settings.h"
 #include "sun/sun_times.h"
 #include "tools/cli/commands.h"
+#include "tools/cli/date_span.h"
+#include "tools/cli/output_format.h"
 #include "tools/cli/item_terminal.h"
+#include "tools/cli/terminal_colour.h"
 #include "calendar/local_time.h"
 
 namespace {
@@ -61,19 +64,33 @@ std::wstring MinuteText(int minutes) {
 }  // namespace
 
 int RunHeader(const CliOptions&, const std::vector<std::string>& args) {
-  if (args.size() != 1) return UsageError("header needs one DATE (YYYY-MM-DD)");
-  int y = 0, m = 0, d = 0;
-  if (!ParseDate(args[0], y, m, d)) return UsageError("bad date " + args[0] + " (YYYY-MM-DD)");
-  PrintLine(ComposeDateLine(y, m, d, WeekdayOfDayNumber(DayNumberFromDate(y, m, d))).full);
-  PrintLine(ComposeLunarLine(y, m, d));
+  if (args.size() > 1) return UsageError("header takes one DATE or FIRST..LAST (none: today)");
+  std::vector<DateSpan> spans;
+  if (const int status = ParseDateSpans(args, "header", spans)) return status;
+  // One day prints the item's two lines; more days one record each, the date first.
+  const bool dated = ManyDays(spans) || JsonOutput();
+  for (int n = spans[0].first; n <= spans[0].last; ++n) {
+    int y = 0, m = 0, d = 0;
+    DateFromDayNumber(n, y, m, d);
+    const std::wstring dateLine = ComposeDateLine(y, m, d, WeekdayOfDayNumber(n)).full;
+    const std::wstring lunarLine = ComposeLunarLine(y, m, d);
+    if (dated) {
+      PrintRecord({TextField("date", DayText(n)), TextField("date_line", dateLine), TextField("lunar_line", lunarLine)});
+    } else {
+      PrintLine(dateLine);
+      PrintLine(lunarLine);
+    }
+  }
   return ExitOk;
 }
 
 int RunList(const CliOptions& options, const std::vector<std::string>& args) {
-  if (args.size() != 1) return UsageError("list needs one time (\"YYYY-MM-DD HH:MM\")");
-  SYSTEMTIME now{};
+  if (args.size() > 1) return UsageError("list takes at most one time (\"YYYY-MM-DD HH:MM\", none: now)");
+  SYSTEMTIME now = LocalNow();
   int width = 0, scale = 0;
-  if (const int status = ParseMoment(args[0], now)) return status;
+  if (args.size() == 1) {
+    if (const int status = ParseMoment(args[0], now)) return status;
+  }
   if (const int status = ParseGeometry(options, width, scale)) return status;
   FinishItemCreation(scale, now);
   RebuildListMap();
@@ -88,23 +105,19 @@ int RunList(const CliOptions& options, const std::vector<std::string>& args) {
   std::vector<ListRow> rows;
   DrawEventList(pc, last, now, &rows);
   for (const ListRow& row : rows) {
-    PrintLine(std::to_string(row.columnLeft) + "\t" + std::to_string(row.rowInColumn) + "\t" +
-              Utf8FromWide(row.date) + "\t" + Utf8FromWide(row.days) + "\t" +
-              Utf8FromWide(row.subject) + "\t" + HexColour(row.colour));
+    PrintRecord({NumberField("column_left", row.columnLeft), NumberField("row", row.rowInColumn),
+                 TextField("date", row.date), TextField("days", row.days), TextField("subject", row.subject),
+                 TextField("colour", HexColour(row.colour))});
   }
   return ExitOk;
 }
 
 int RunToday(const CliOptions& options, const std::vector<std::string>& args) {
   if (args.size() > 1) return UsageError("today takes at most one time (\"YYYY-MM-DD HH:MM\")");
-  SYSTEMTIME now{};
+  if (!options.format.empty()) return UsageError("today draws the item: no --format");
+  SYSTEMTIME now = LocalNow();
   if (args.size() == 1) {
     if (const int status = ParseMoment(args[0], now)) return status;
-  } else {
-    const std::time_t t = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&t, &local);
-    now = MakeLocalTime(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min);
   }
   int width = 0, scale = 0;
   if (const int status = ParseGeometry(options, width, scale)) return status;
@@ -117,7 +130,8 @@ int RunToday(const CliOptions& options, const std::vector<std::string>& args) {
   PaintInput input{MakeRect(0, 0, width, Settings.ItemHeight), width, now,
                    FontDesc{L"", 0, Settings.TextSize}, nullptr, nullptr};
   PaintItem(input, FixedMeasurer(), list);
-  const bool colour = !options.noColor && isatty(STDOUT_FILENO) != 0;
+  bool colour = false;
+  if (const int status = ChooseColour(options, colour)) return status;
   const TerminalItem item = RenderPaintList(list, width, colour);
   for (const std::string& line : item.bar) PrintLine(line);
   for (const std::string& line : item.header) PrintLine(line);

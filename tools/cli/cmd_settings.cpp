@@ -1,5 +1,8 @@
 // sorvel settings [--export FILE.reg], and the reader behind --settings.
 #include <cstdio>
+#include <utility>
+
+#include "platform/read_file.h"
 
 #include "settings/registry_key.h"
 #include "settings/registry_native.h"
@@ -7,6 +10,7 @@
 #include "settings/settings.h"
 #include "settings/settings_store.h"
 #include "tools/cli/commands.h"
+#include "tools/cli/output_format.h"
 
 namespace {
 
@@ -15,7 +19,18 @@ const wchar_t* const ExportedKey = L"HKEY_CURRENT_USER\\Software\\quarle\\sorvel
 }  // namespace
 
 int ReadSettingsExport(const std::string& path, std::string& error) {
-  if (!LoadRegistryFile(path, error)) return 0;
+  if (path == "-") {
+    std::string bytes;
+    RegFile file;
+    if (ReadInput(path, bytes) != ReadFileResult::Ok) {
+      error = "read error";
+      return 0;
+    }
+    if (!ReadRegFile(bytes, file, error)) return 0;
+    NativeRegistry() = std::move(file);
+  } else if (!LoadRegistryFile(path, error)) {
+    return 0;
+  }
   RegistryKey key;
   if (!RegistryOpenKey(SettingsKeyPath, key)) {
     error = "no key [HKEY_CURRENT_USER\\Software\\quarle\\sorvel] in the file";
@@ -30,7 +45,7 @@ int RunSettings(const CliOptions& options, const std::vector<std::string>& args)
   if (!args.empty()) return UsageError("settings takes no arguments: " + args.front());
   if (options.exportFile.empty()) {
     for (const SettingValue& value : SettingValues) {
-      PrintLine(std::wstring(value.name) + L"\t" + SettingToText(Settings, value));
+      PrintRecord({TextField("name", std::wstring(value.name)), TextField("value", SettingToText(Settings, value))});
     }
     return ExitOk;
   }
@@ -40,7 +55,12 @@ int RunSettings(const CliOptions& options, const std::vector<std::string>& args)
   if (SaveSettings()) {
     if (RegFileKey* key = FindRegFileKey(NativeRegistry(), ExportedKey)) file.keys.push_back(*key);
   }
-  if (file.keys.empty() || !WriteRegistryFile(options.exportFile, file, error)) {
+  if (options.exportFile == "-" && !file.keys.empty()) {
+    const std::string bytes = WriteRegFile(file);
+    if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() && std::fflush(stdout) == 0) return ExitOk;
+    error = "write error";
+  }
+  if (file.keys.empty() || options.exportFile == "-" || !WriteRegistryFile(options.exportFile, file, error)) {
     std::fprintf(stderr, "sorvel: cannot write %s: %s\n", options.exportFile.c_str(),
                  error.empty() ? "store failed" : error.c_str());
     return ExitNotFound;

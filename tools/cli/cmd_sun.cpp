@@ -7,7 +7,10 @@
 #include "settings/settings.h"
 #include "sun/sun_times.h"
 #include "sun/temporal_clock.h"
+#include "calendar/day_number.h"
 #include "tools/cli/commands.h"
+#include "tools/cli/date_span.h"
+#include "tools/cli/output_format.h"
 #include "calendar/local_time.h"
 
 namespace {
@@ -31,40 +34,55 @@ int NoPlace() {
   return ExitNotFound;
 }
 
-int ParseOneDate(const std::vector<std::string>& args, const char* command, int& y, int& m, int& d) {
-  if (args.size() != 1) return UsageError(std::string(command) + " needs one DATE (YYYY-MM-DD)");
-  if (!ParseDate(args[0], y, m, d)) return UsageError("bad date " + args[0] + " (YYYY-MM-DD)");
-  return 0;
-}
-
 }  // namespace
 
 int RunSun(const CliOptions&, const std::vector<std::string>& args) {
-  int y = 0, m = 0, d = 0;
-  if (const int status = ParseOneDate(args, "sun", y, m, d)) return status;
-  SYSTEMTIME rise{};
-  SYSTEMTIME set{};
-  if (!ComputeSunTimes(y, m, d, Settings.Lng, Settings.Lat, Settings.Altitude, rise, set)) return NoPlace();
-  PrintLine(args[0] + "\t" + HourMinute(rise.wHour * 60 + rise.wMinute) + "\t" +
-            HourMinute(set.wHour * 60 + set.wMinute));
+  std::vector<DateSpan> spans;
+  if (const int status = ParseDateSpans(args, "sun", spans)) return status;
+  if (!IsSunPlace(Settings.Lng, Settings.Lat)) return NoPlace();
+  for (const DateSpan& span : spans) {
+    for (int n = span.first; n <= span.last; ++n) {
+      int y = 0, m = 0, d = 0;
+      DateFromDayNumber(n, y, m, d);
+      SYSTEMTIME rise{};
+      SYSTEMTIME set{};
+      if (!ComputeSunTimes(y, m, d, Settings.Lng, Settings.Lat, Settings.Altitude, rise, set)) return NoPlace();
+      PrintRecord({TextField("date", DayText(n)), TextField("sunrise", HourMinute(rise.wHour * 60 + rise.wMinute)),
+                   TextField("sunset", HourMinute(set.wHour * 60 + set.wMinute))});
+    }
+  }
   return ExitOk;
 }
 
 int RunSunBar(const CliOptions&, const std::vector<std::string>& args) {
-  int y = 0, m = 0, d = 0;
-  if (const int status = ParseOneDate(args, "sunbar", y, m, d)) return status;
+  std::vector<DateSpan> spans;
+  if (const int status = ParseDateSpans(args, "sunbar", spans)) return status;
   if (!IsSunPlace(Settings.Lng, Settings.Lat)) return NoPlace();
-  UpdateSunBarTimes(MakeLocalTime(y, m, d, 0, 0), Settings.Lng, Settings.Lat, Settings.Altitude);
-  std::string line;
-  for (int i = 0; i < 6; ++i) line += (i ? "\t" : "") + std::to_string(SunBarTimes[i]);
-  PrintLine(line);
+  // One day prints the six minutes alone, as it always has; more days lead each line with its date.
+  const bool dated = ManyDays(spans) || JsonOutput();
+  static const char* const Names[6] = {"sunrise", "sunset", "june_sunrise", "june_sunset", "december_sunrise",
+                                       "december_sunset"};
+  for (const DateSpan& span : spans) {
+    for (int n = span.first; n <= span.last; ++n) {
+      int y = 0, m = 0, d = 0;
+      DateFromDayNumber(n, y, m, d);
+      UpdateSunBarTimes(MakeLocalTime(y, m, d, 0, 0), Settings.Lng, Settings.Lat, Settings.Altitude);
+      OutputRecord record;
+      if (dated) record.push_back(TextField("date", DayText(n)));
+      for (int i = 0; i < 6; ++i) record.push_back(NumberField(Names[i], SunBarTimes[i]));
+      PrintRecord(record);
+    }
+  }
   return ExitOk;
 }
 
 int RunTemporal(const CliOptions&, const std::vector<std::string>& args) {
-  if (args.size() != 1) return UsageError("temporal needs one \"YYYY-MM-DD HH:MM\"");
+  if (args.size() > 1) return UsageError("temporal takes at most one \"YYYY-MM-DD HH:MM\" (none: now)");
   int y = 0, m = 0, d = 0, hour = 0, minute = 0;
-  if (!ParseDateTime(args[0], y, m, d, hour, minute)) {
+  if (args.empty()) {
+    const SYSTEMTIME now = LocalNow();
+    y = now.wYear, m = now.wMonth, d = now.wDay, hour = now.wHour, minute = now.wMinute;
+  } else if (!ParseDateTime(args[0], y, m, d, hour, minute)) {
     return UsageError("bad time " + args[0] + " (\"YYYY-MM-DD HH:MM\")");
   }
   if (Settings.Watokei <= 0) {
@@ -73,7 +91,8 @@ int RunTemporal(const CliOptions&, const std::vector<std::string>& args) {
   }
   if (!IsSunPlace(Settings.Lng, Settings.Lat)) return NoPlace();
   UpdateTemporalClock(MakeLocalTime(y, m, d, hour, minute));
-  PrintLine(std::wstring(TemporalText) + L"\t" + (TemporalNight ? L"1" : L"0") + L"\t" +
-            WideFromUtf8(DateOfKey(TemporalValidDate) + "\t" + HourMinute(TemporalValidUntil)));
+  PrintRecord({TextField("text", std::wstring(TemporalText)), FlagField("night", TemporalNight != 0),
+               TextField("valid_date", DateOfKey(TemporalValidDate)),
+               TextField("valid_until", HourMinute(TemporalValidUntil))});
   return ExitOk;
 }

@@ -13,6 +13,8 @@ int RunParse(const CliOptions& options, const std::vector<std::string>& args);
 int RunSettings(const CliOptions& options, const std::vector<std::string>& args);
 int RunHeader(const CliOptions& options, const std::vector<std::string>& args);
 int RunList(const CliOptions& options, const std::vector<std::string>& args);
+int RunMonth(const CliOptions& options, const std::vector<std::string>& args);
+int RunFind(const CliOptions& options, const std::vector<std::string>& args);
 int RunToday(const CliOptions& options, const std::vector<std::string>& args);
 int RunHolidays(const CliOptions& options, const std::vector<std::string>& args);
 int RunIcs(const CliOptions& options, const std::vector<std::string>& args);

@@ -86,9 +86,13 @@ std::string HelpText() {
   }
   out += "\nOptions (before or after the command):\n";
   for (int i = 0; i < OptionHelpCount; ++i) {
-    const std::string flag = "  " + Pad(OptionHelps[i].flag, 19);
-    std::string text = Fill(OptionHelps[i].text, 21);
-    out += flag + text.substr(21);
+    // A flag too wide for its column stands on a line of its own.
+    const std::string text = Fill(OptionHelps[i].text, 21);
+    if (Columns(OptionHelps[i].flag) > 17) {
+      out += std::string("  ") + OptionHelps[i].flag + "\n" + text;
+    } else {
+      out += "  " + Pad(OptionHelps[i].flag, 19) + text.substr(21);
+    }
   }
   for (int i = 0; i < HelpSectionCount; ++i) {
     out += std::string("\n") + HelpSections[i].title + ":\n" + Fill(HelpSections[i].text, 2);

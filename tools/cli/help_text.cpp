@@ -16,42 +16,61 @@ const char* const HelpIntro =
 const CommandHelp CommandHelps[] = {
     {"help", "Explains one command with an example, or lists them all.", "sorvel help lunar"},
     {"lunar",
-     "Converts each Gregorian date to the old lunar calendar: the date, the lunar year, month "
-     "(negative: a leap month) and day, and the day's 六曜. Dates outside 1900..2100 print a - and "
-     "exit with 1.",
-     "sorvel lunar 2012-04-21"},
+     "Converts each day to the old lunar calendar: the date, the lunar year, month (negative: a "
+     "leap month) and day, and the day's 六曜. Days outside 1900..2100 print a - and exit with 1.",
+     "sorvel lunar 2027-01-01..2027-03-31"},
     {"gregorian",
      "Converts a lunar date back to the Gregorian calendar; a negative month is the leap month "
      "after it. Exit 1 when the month or day does not exist.",
      "sorvel gregorian 2012 -3 1"},
     {"sun",
-     "Sunrise and sunset in Japan Standard Time at the place of the settings Lat, Lng and Altitude.",
-     "sorvel sun 2026-12-22 --set Lat=43.06 --set Lng=141.35"},
+     "Sunrise and sunset in Japan Standard Time at the place of the settings Lat, Lng and Altitude, "
+     "one day a line.",
+     "sorvel sun 2026-12-20..2026-12-27 --set Lat=43.06 --set Lng=141.35"},
     {"sunbar",
      "The six minutes the sun bar is drawn from: the day's sunrise and sunset, then those of the "
-     "same day in June and in December.",
+     "same day in June and in December. With more than one day each line starts with its date.",
      "sorvel sunbar 2026-12-22"},
     {"temporal",
-     "The temporal clock (和時計) at a moment: its text, 1 at night, and the date and time until "
-     "which the text holds.",
+     "The temporal clock (和時計) now or at a moment: its text, 1 at night, and the date and time "
+     "until which the text holds.",
      "sorvel temporal \"2026-12-22 15:00\""},
     {"events",
-     "The computed events (節気, 雑節, festivals, Easter, optionally 三りんぼう) of MONTHS months "
-     "from YYYY-MM: KEYDATE, TAB, name.",
+     "The computed events (節気, 雑節, festivals, Easter, optionally 三りんぼう) of N months from "
+     "YYYY-MM, of the DATES given, or of this month: KEYDATE, TAB, name. With --format json each "
+     "event also has its category (節気, 雑節 or 行事).",
      "sorvel events 2025-07 | grep 土用"},
     {"parse",
      "Shows what an event file gives for a year, as the item reads it (a key 0, a lunar date the "
-     "table lacks, is written -). Files are code page 932, or UTF-8 with a byte-order mark.",
+     "table lacks, is written -). Files are code page 932, or UTF-8 with a byte-order mark; FILE - "
+     "is standard input. A second holiday or user event on a day, which the item never shows, is "
+     "reported on standard error as overridden.",
      "sorvel parse user 2027 ~/.local/share/sorvel/user2027.ini"},
     {"settings",
      "Lists the 55 settings as NAME, TAB, VALUE after the defaults, --settings and --set; with "
-     "--export FILE it writes them as the registry key a device would hold.",
+     "--export FILE (- for standard output) it writes them as the registry key a device would hold.",
      "sorvel settings --set Gan=1926 --export mine.reg"},
-    {"header", "The item's date line and lunar line for a day.", "sorvel header 2025-03-05"},
+    {"header",
+     "The item's date line and lunar line for a day (none: today); for more than one day a line "
+     "each: the date, the date line and the lunar line.",
+     "sorvel header 2025-03-05"},
     {"list",
-     "The event list's rows as the item draws them at a moment: column left edge, row in its "
-     "column, date, days to go, subject and the row's colour.",
+     "The event list's rows as the item draws them now or at a moment: column left edge, row in "
+     "its column, date, days to go, subject and the row's colour.",
      "sorvel list \"2025-03-05 12:00\" --width 240 --scale 1"},
+    {"month",
+     "The month (none: this one) as a grid like cal, Sunday first or with --monday Monday first: "
+     "each day with its lunar day and 六曜 letter (安赤勝友負仏), holidays and Sundays in the item's "
+     "colours, today marked (> without colour). Under the grid the month's holidays, 節気 and "
+     "events, from the data folder and computed.",
+     "sorvel month 2027-01 --monday"},
+    {"find",
+     "The days of RANGE (none: a year from today) that pass every test given: --rokuyo NAME "
+     "(大安 or its letter 安), --weekday 土 (or sat), --holiday, --kanshi 甲子 (or a stem or a "
+     "branch alone: 丑), --event TEXT (part of an event's name); lists take commas (--weekday 土,日). "
+     "A line a day: date, weekday, lunar month and day, 六曜, 干支, the day's events. Exit 1 when "
+     "no day passes.",
+     "sorvel find --rokuyo 大安 --weekday 土 2027-01..2027-06"},
     {"today",
      "The item as it reads now, or at the given moment: the sun bar, the date and lunar lines, "
      "the sunrise and sunset and the coming events, in the item's colours on a terminal.",
@@ -78,12 +97,24 @@ const OptionHelp OptionHelps[] = {
      "decimal, colours as 0xBBGGRR or decimal, texts as given, Lat/Lng as decimals, Year/KYear as "
      "the style value",
      nullptr},
-    {"--settings FILE", "read settings from a registry export (.reg) first", "FILE"},
+    {"--settings FILE", "read settings from a registry export (.reg) first (- for standard input)", "FILE"},
     {"--data DIR", "folder of the event files (instead of the default data folder)", "DIR"},
-    {"--export FILE", "(settings) write the settings to a registry export (.reg)", "FILE"},
+    {"--export FILE", "(settings) write the settings to a registry export (.reg); - for standard output", "FILE"},
     {"--width PX", "(list, today) the item's width in pixels (default 240)", nullptr},
     {"--scale 1|2", "(list, today) the screen scale (default 1)", "1 2"},
-    {"--no-color", "(today) plain text even on a terminal", nullptr},
+    {"--format tsv|json",
+     "(listing commands) TAB-separated fields (the default), or one JSON object a line with "
+     "named fields",
+     "tsv json"},
+    {"--color auto|always|never",
+     "(today, month) colour on a terminal only (auto, the default), always or never", "auto always never"},
+    {"--no-color", "(today, month) the same as --color never", nullptr},
+    {"--monday", "(month) weeks start on Monday", nullptr},
+    {"--rokuyo NAME[,NAME]", "(find) days of these 六曜", "大安 赤口 先勝 友引 先負 仏滅"},
+    {"--weekday DAY[,DAY]", "(find) days of these weekdays", "日 月 火 水 木 金 土"},
+    {"--holiday", "(find) holidays of the holiday files", nullptr},
+    {"--kanshi NAME", "(find) days of this 干支, stem or branch", nullptr},
+    {"--event TEXT", "(find) days with an event whose name holds TEXT", nullptr},
     {"--encoding E", "(holidays) cp932 (default) or utf-8 (with a byte-order mark)", "cp932 utf-8"},
     {"--output FILE", "(holidays, ics) write to FILE instead of standard output", "FILE"},
     {"--from YYYY-MM", "(ics) the first month (default this month)", nullptr},
@@ -102,6 +133,14 @@ const HelpSection HelpSections[] = {
      "else from $XDG_DATA_HOME/sorvel (~/.local/share/sorvel) when that folder exists, else from "
      "share/sorvel beside the installed program. A DataFolder setting from --settings or --set is "
      "used as given; the exported settings keep the device's own folder."},
+    {"Dates",
+     "DATES are days YYYY-MM-DD, months YYYY-MM, years YYYY, or ranges FIRST..LAST of them "
+     "(2027-01-01..2027-03-31, 2027-01..2027-06); none is today.\n"
+     "Times are \"YYYY-MM-DD HH:MM\"; none is now."},
+    {"Colour",
+     "today and month colour their output only on a terminal, never when NO_COLOR is set (not empty) "
+     "or TERM is dumb, unless --color always asks. The item's white and black texts take the "
+     "terminal's own foreground, so they read on a light background as on a dark one."},
     {"Exit status", "0 success, 1 the asked-for thing does not exist, 2 usage error."},
 };
 const int HelpSectionCount = static_cast<int>(sizeof HelpSections / sizeof HelpSections[0]);

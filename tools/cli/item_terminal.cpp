@@ -6,6 +6,7 @@
 #include "item/fixed_measure.h"
 #include "platform/utf8.h"
 #include "settings/settings.h"
+#include "tools/cli/terminal_colour.h"
 
 namespace {
 
@@ -23,12 +24,6 @@ struct Line {
   std::vector<Cell> cells;
 };
 
-std::string Escape(COLORREF c) {
-  char text[32];
-  std::snprintf(text, sizeof text, "\x1b[38;2;%d;%d;%dm", ColourRed(c), ColourGreen(c), ColourBlue(c));
-  return text;
-}
-
 std::string Emit(const std::vector<Cell>& cells, bool colour) {
   std::size_t end = cells.size();
   while (end > 0 && cells[end - 1].ch == L' ' && !cells[end - 1].continuation) --end;
@@ -38,12 +33,12 @@ std::string Emit(const std::vector<Cell>& cells, bool colour) {
     const Cell& cell = cells[i];
     if (cell.continuation) continue;
     if (colour && cell.ch != L' ' && cell.colour != current && cell.colour != NoColour) {
-      out += Escape(cell.colour);
+      out += ColourEscape(cell.colour);
       current = cell.colour;
     }
     out += Utf8FromWide(std::wstring(1, cell.ch));
   }
-  if (colour && current != NoColour) out += "\x1b[0m";
+  if (colour && current != NoColour) out += ColourReset;
   return out;
 }
 

@@ -96,7 +96,7 @@ w('- sorvel: the `bench` preset (Release, `-O3`, no sanitizers). Times are Googl
 w('- Instructions: valgrind\'s callgrind on the same build, collecting only inside a loop that runs the operation many times (`tests/bench/counts_main.cpp`), divided by the runs, less the loop\'s own instructions. They repeat exactly from run to run.');
 w('- Peers: installed from npm into `build/perf` from the pinned `tools/perf/package-lock.json`, run in one warm Node.js process on the same inputs as the benchmarks, many calls a batch, the median batch (`tools/perf/peers.js`).');
 w('- Whole process: `sorvel lunar` given all 11,323 days of 2010..2040 as arguments, against a Node.js script converting the same days with lunar-javascript and printing the same fields; median wall time of eight runs each after one warm-up, output to /dev/null.');
-w('- `sorvel.dll`: the file the `win32` preset (Release, mingw-w64) links.');
+w('- `sorvel.dll`: the file the `win32` preset links (mingw-w64, `-Os`, a section a function with the unreferenced ones dropped, stripped).');
 w();
 w('## Goals');
 w();

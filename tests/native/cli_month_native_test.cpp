@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "tests/native/cli_support.h"
+
+namespace {
+
+class CliMonth : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir = testing::TempDir() + "cli_month_" + testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::system(("rm -rf '" + dir + "' && mkdir -p '" + dir + "'").c_str());
+    std::ofstream(dir + "/holiday2026.ini", std::ios::binary)
+        << "\xEF\xBB\xBF[09]\n21=敬老の日\n22=国民の休日\n23=秋分の日\n";
+    std::ofstream(dir + "/user2026.ini", std::ios::binary) << "[09]\n5=mine\n";
+  }
+  void TearDown() override { std::system(("rm -rf '" + dir + "'").c_str()); }
+  CliRun Month(const std::string& extra) { return RunSorvel("month 2026-09 --data '" + dir + "'" + extra); }
+  std::string dir;
+};
+
+TEST_F(CliMonth, GridWithLunarDaysRokuyoAndTheMonthsEvents) {
+  const CliRun r = Month("");
+  ASSERT_EQ(0, r.status) << r.err;
+  EXPECT_EQ(
+      "                       2026年9月\n"
+      " 日      月      火      水      木      金      土\n"
+      "                  1 20友  2 21負  3 22仏  4 23安  5 24赤\n"
+      "  6 25勝  7 26友  8 27負  9 28仏 10 29安 11  1友 12  2負\n"
+      " 13  3仏 14  4安 15  5赤 16  6勝 17  7友 18  8負 19  9仏\n"
+      " 20 10安 21 11赤 22 12勝 23 13友 24 14負 25 15仏 26 16安\n"
+      " 27 17赤 28 18勝 29 19友 30 20負\n"
+      "\n"
+      " 1(火) 二百十日\n"
+      " 5(土) mine\n"
+      " 7(月) 白露\n"
+      " 9(水) 重陽（菊の節句）\n"
+      "11(金) 八朔\n"
+      "11(金) 二百二十日\n"
+      "20(日) 彼岸入\n"
+      "21(月) 敬老の日\n"
+      "21(月) 社日（秋社）\n"
+      "22(火) 国民の休日\n"
+      "23(水) 秋分の日\n"
+      "23(水) 秋分\n"
+      "25(金) 十五夜（中秋）\n"
+      "26(土) 彼岸明\n",
+      r.out);
+  // The cells agree with the lunar command: 9-11 is the first of the eighth month, 先勝... 友引.
+  EXPECT_EQ("2026-09-11\t2026\t8\t1\t友引\n", RunSorvel("lunar 2026-09-11").out);
+
+  const CliRun monday = Month(" --monday");
+  EXPECT_EQ(0u, monday.out.find("                       2026年9月\n"
+                                " 月      火      水      木      金      土      日\n"
+                                "          1 20友  2 21負  3 22仏  4 23安  5 24赤  6 25勝\n"))
+      << monday.out;
+  EXPECT_EQ(r.out.substr(r.out.find("\n\n")), monday.out.substr(monday.out.find("\n\n")));
+}
+
+TEST_F(CliMonth, HolidaysAndSundaysInTheItemsColoursTodayMarked) {
+  const std::string colours = " --set CrHol=0x0000FF --set CrSun=0x00FF00 --set CrSat=0xFF0000 --set CrText=0xFFFFFF";
+  const CliRun r = Month(colours + " --color always");
+  ASSERT_EQ(0, r.status) << r.err;
+  const std::string red = "\x1b[38;2;255;0;0m";    // CrHol 0x0000FF is red
+  const std::string green = "\x1b[38;2;0;255;0m";  // CrSun
+  const std::string blue = "\x1b[38;2;0;0;255m";   // CrSat
+  const std::string plain = "\x1b[39m";            // the item's white: the terminal's foreground
+  EXPECT_NE(std::string::npos, r.out.find(red + "21\x1b[0m")) << r.out;
+  EXPECT_NE(std::string::npos, r.out.find(red + "23\x1b[0m"));
+  EXPECT_NE(std::string::npos, r.out.find(green + " 6\x1b[0m"));
+  EXPECT_NE(std::string::npos, r.out.find(blue + " 5\x1b[0m"));
+  EXPECT_NE(std::string::npos, r.out.find(plain + " 7\x1b[0m"));
+  EXPECT_NE(std::string::npos, r.out.find(red + "敬老の日\x1b[0m"));
+  // Without colour not one escape; on the day itself a mark, reversed in colour.
+  const std::string today = "TZ=Asia/Tokyo ASAN_OPTIONS=verify_asan_link_order=0 faketime '2026-09-22 08:00:00'";
+  const CliRun marked = RunSorvelWith(today, "month --data '" + dir + "'");
+  EXPECT_EQ(std::string::npos, marked.out.find('\x1b'));
+  EXPECT_NE(std::string::npos, marked.out.find(" 21 11赤>22 12勝 23 13友")) << marked.out;
+  EXPECT_EQ(std::string::npos, Month("").out.find('>'));
+  const CliRun reversed = RunSorvelWith(today, "month --data '" + dir + "'" + colours + " --color always");
+  EXPECT_NE(std::string::npos, reversed.out.find(red + "\x1b[7m22\x1b[0m")) << reversed.out;
+}
+
+TEST_F(CliMonth, BadArguments) {
+  for (const char* bad : {"2026-13", "2026-09-01", "2026", "2026-09 2026-10", "x"}) {
+    const CliRun r = RunSorvel(std::string("month ") + bad);
+    EXPECT_EQ(2, r.status) << bad;
+    EXPECT_EQ("", r.out) << bad;
+    EXPECT_EQ(1, std::count(r.err.begin(), r.err.end(), '\n')) << r.err;
+  }
+  EXPECT_NE(std::string::npos, RunSorvel("month 2026-13").err.find("2026-13"));
+}
+
+}  // namespace

@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/native/cli_support.h"
+
+namespace {
+
+std::string Scratch(const std::string& name) {
+  return testing::TempDir() + "cli_output_" + testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+         name;
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string Capture(const std::string& command) {
+  std::string out;
+  if (std::FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[4096];
+    std::size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+    if (pclose(pipe) != 0) out += "<failed>";
+  }
+  return out;
+}
+
+// Each line through Python's json parser, written back with sorted keys;
+// "<failed>" when a line is not a JSON object.
+std::vector<std::string> ParsedJsonLines(const std::string& output) {
+  const std::string file = Scratch("lines.json");
+  WriteFile(file, output);
+  const std::string parsed = Capture(
+      "python3 -c 'import json,sys\n"
+      "for line in open(sys.argv[1], encoding=\"utf-8\"):\n"
+      "  o = json.loads(line)\n"
+      "  assert isinstance(o, dict)\n"
+      "  print(json.dumps(o, ensure_ascii=False, sort_keys=True, separators=(\",\", \":\")))' '" +
+      file + "' 2>/dev/null");
+  std::vector<std::string> lines;
+  std::istringstream in(parsed);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  std::remove(file.c_str());
+  return lines;
+}
+
+TEST(CliFormat, JsonLinesParseWithNamedFieldsAndTsvStaysAsItWas) {
+  const std::string user = Scratch("user2013.ini");
+  WriteFile(user, "\xEF\xBB\xBF[03]\n8=say \"hi\" \\ back\n");
+  struct Case {
+    std::string args;
+    std::string firstRecord;  // as Python writes it back, keys sorted
+    std::size_t records;
+  } cases[] = {
+      {"lunar 2012-04-21 2009-12-31",
+       R"j({"date":"2012-04-21","day":1,"leap":true,"month":3,"rokuyo":"先負","year":2012})j", 2},
+      {"gregorian 2012 -3 1", R"j({"date":"2012-04-21"})j", 1},
+      {"sun 2013-06-21", R"j({"date":"2013-06-21","sunrise":"4:25","sunset":"19:00"})j", 1},
+      {"sunbar 2013-06-21",
+       R"j({"date":"2013-06-21","december_sunrise":406,"december_sunset":991,"june_sunrise":265,"june_sunset":1140,"sunrise":265,"sunset":1140})j",
+       1},
+      {"--set Watokei=1 temporal \"2013-06-21 12:00\"", "", 1},
+      {"events 2025-07-19..2025-07-22",
+       R"j({"category":"雑節","date":"2025-07-19","name":"土用丑の日"})j", 2},
+      {"parse user 2013 '" + user + "'", R"j({"date":"2013-03-08","name":"say \"hi\" \\ back"})j", 1},
+      {"settings", R"j({"name":"DataFolder","value":"\\My Documents\\"})j", 55},
+      {"header 2025-03-05",
+       R"j({"date":"2025-03-05","date_line":"令和7年3月5日(水)","lunar_line":"如月六日 癸酉 先勝"})j", 1},
+      {"list \"2025-03-05 12:00\" --set ListMonth=1", "", 0},
+      {"find --rokuyo 大安 --weekday 土 2027-01",
+       R"j({"date":"2027-01-02","events":[],"holiday":false,"kanshi":"辛巳","leap":false,"lunar_day":25,"lunar_month":11,"lunar_year":2026,"rokuyo":"大安","weekday":"土"})j",
+       1},
+  };
+  for (const Case& c : cases) {
+    const CliRun tsv = RunSorvel(c.args);
+    EXPECT_EQ(tsv.out, RunSorvel(c.args + " --format tsv").out) << c.args;
+    const CliRun json = RunSorvel(c.args + " --format json");
+    EXPECT_EQ(tsv.status, json.status) << c.args << ": " << json.err;
+    const std::vector<std::string> lines = ParsedJsonLines(json.out);
+    // One object for each TSV record.
+    EXPECT_EQ(static_cast<std::size_t>(std::count(tsv.out.begin(), tsv.out.end(), '\n')) /
+                  (c.args.rfind("header", 0) == 0 ? 2 : 1),
+              lines.size())
+        << c.args << "\n" << json.out;
+    if (c.records > 0) {
+      EXPECT_EQ(c.records, lines.size()) << c.args;
+    } else {
+      EXPECT_FALSE(lines.empty()) << c.args;
+    }
+    if (!c.firstRecord.empty() && !lines.empty()) {
+      EXPECT_EQ(c.firstRecord, lines[0]) << c.args;
+    }
+  }
+  std::remove(user.c_str());
+
+  const CliRun bad = RunSorvel("lunar 2012-04-21 --format xml");
+  EXPECT_EQ(2, bad.status);
+  EXPECT_EQ("sorvel: --format xml: expected tsv or json\n", bad.err);
+  for (const char* drawing : {"today \"2013-03-05 12:00\"", "month 2027-01"}) {
+    const CliRun r = RunSorvel(std::string(drawing) + " --format json");
+    EXPECT_EQ(2, r.status) << drawing;
+    EXPECT_NE(std::string::npos, r.err.find("--format")) << r.err;
+  }
+}
+
+TEST(CliFormat, EveryEventHasItsCategory) {
+  const std::vector<std::string> lines = ParsedJsonLines(RunSorvel("events 2025-01 12 --set Sanrinbo=1 --format json").out);
+  ASSERT_GT(lines.size(), 100u);
+  std::map<std::string, std::string> seen;
+  for (const std::string& line : lines) {
+    const std::size_t at = line.find("\"category\":\"");
+    ASSERT_NE(std::string::npos, at) << line;
+    const std::string category = line.substr(at + 12, line.find('"', at + 12) - at - 12);
+    const std::size_t nameAt = line.find("\"name\":\"") + 8;
+    seen[line.substr(nameAt, line.find('"', nameAt) - nameAt)] = category;
+  }
+  for (const auto& [name, category] :
+       std::map<std::string, std::string>{{"冬至", "節気"}, {"立春", "節気"}, {"節分", "雑節"},
+                                          {"彼岸入", "雑節"}, {"八十八夜", "雑節"}, {"土用丑の日", "雑節"},
+                                          {"三りんぼう", "雑節"}, {"七夕", "行事"}, {"クリスマス", "行事"}}) {
+    EXPECT_EQ(category, seen[name]) << name;
+  }
+}
+
+TEST(CliFormat, DashIsStandardInputAndOutput) {
+  // The export to standard output reads back through standard input.
+  CliRun r = RunSorvel("settings --set Gan=1926 --set Gengo=昭和 --export - | " + std::string(SORVEL_CLI_PATH) +
+                       " settings --settings -");
+  EXPECT_EQ(0, r.status) << r.err;
+  EXPECT_NE(std::string::npos, r.out.find("\nGan\t1926\n")) << r.out;
+  EXPECT_NE(std::string::npos, r.out.find("\nGengo\t昭和\n"));
+  r = RunSorvel("settings --export - --set List=2");
+  EXPECT_EQ(0u, r.out.find("\xFF\xFEW\0i\0n\0", 0, 8)) << "not UTF-16LE with a mark";
+  WriteFile(Scratch("in.ini"), "[05]\n5=kodomo\n");
+  r = RunSorvel("parse user 2027 - < /dev/null");
+  EXPECT_EQ(0, r.status);
+  EXPECT_EQ("", r.out);
+  r = RunSorvel("parse everyyear 2027 - < '" + Scratch("in.ini") + "'");
+  EXPECT_EQ("2027-05-05\tkodomo\n", r.out);
+  std::remove(Scratch("in.ini").c_str());
+}
+
+TEST(CliParse, ASecondEventOnADayIsReportedAsOverridden) {
+  const std::string file = Scratch("user.ini");
+  WriteFile(file, "[03]\n8=first\n9=alone\n8=second\n8=third\n");
+  CliRun r = RunSorvel("parse user 2027 '" + file + "'");
+  EXPECT_EQ(0, r.status);
+  EXPECT_EQ("2027-03-08\tfirst\n2027-03-09\talone\n", r.out);
+  EXPECT_EQ("sorvel: " + file + ": 2027-03-08 \"second\" is overridden by \"first\" (the item keeps one a day)\n" +
+                "sorvel: " + file + ": 2027-03-08 \"third\" is overridden by \"first\" (the item keeps one a day)\n",
+            r.err);
+  // Every-year events are all kept: nothing to report.
+  r = RunSorvel("parse everyyear 2027 '" + file + "'");
+  EXPECT_EQ("", r.err);
+  EXPECT_EQ(4, std::count(r.out.begin(), r.out.end(), '\n'));
+  std::remove(file.c_str());
+}
+
+// Runs the command on a pseudo-terminal (script), so that "auto" sees one.
+std::string OnTerminal(const std::string& environment, const std::string& args) {
+  return Capture("env " + environment + " script -qec \"" + std::string(SORVEL_CLI_PATH) + " " + args +
+                 "\" /dev/null");
+}
+
+TEST(CliColour, OnlyOnATerminalUnlessAskedAndNeverWithNoColor) {
+  const std::string args = "today '2013-03-05 12:00' --set CrText=0xFFFFFF --set CrKText=0x00FF00";
+  const std::string coloured = OnTerminal("TERM=xterm", args);
+  // White text takes the terminal's own foreground; other colours are the item's.
+  EXPECT_NE(std::string::npos, coloured.find("\x1b[39m2013年3月5日")) << coloured;
+  EXPECT_NE(std::string::npos, coloured.find("\x1b[38;2;0;255;0m")) << coloured;
+  EXPECT_EQ(std::string::npos, coloured.find("\x1b[38;2;255;255;255m"));
+  EXPECT_EQ(coloured, OnTerminal("TERM=xterm NO_COLOR=", args));
+  for (const char* plain : {"TERM=xterm NO_COLOR=1", "TERM=dumb", "TERM=xterm NO_COLOR=1 --color=auto"}) {
+    std::string environment = plain;
+    std::string extra;
+    if (const std::size_t flag = environment.find(" --"); flag != std::string::npos) {
+      extra = environment.substr(flag);
+      environment.resize(flag);
+    }
+    const std::string out = OnTerminal(environment, args + extra);
+    EXPECT_EQ(std::string::npos, out.find('\x1b')) << plain;
+    EXPECT_NE(std::string::npos, out.find("2013年3月5日")) << plain;
+  }
+  EXPECT_EQ(std::string::npos, OnTerminal("TERM=xterm", args + " --color never").find('\x1b'));
+  // Through a pipe: plain, unless asked for.
+  EXPECT_EQ(std::string::npos, RunSorvel(args).out.find('\x1b'));
+  EXPECT_NE(std::string::npos, RunSorvelWith("NO_COLOR=1", args + " --color always").out.find("\x1b[39m"));
+  const CliRun bad = RunSorvel(args + " --color sometimes");
+  EXPECT_EQ(2, bad.status);
+  EXPECT_EQ("sorvel: --color sometimes: expected auto, always or never\n", bad.err);
+}
+
+}  // namespace

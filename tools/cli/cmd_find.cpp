@@ -1,0 +1,185 @@
+// sorvel find: the days of a range that pass every test given.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "calendar/day_number.h"
+#include "calendar/lunar_calendar.h"
+#include "tools/cli/commands.h"
+#include "tools/cli/date_span.h"
+#include "tools/cli/day_events.h"
+#include "tools/cli/output_format.h"
+#include "platform/utf8.h"
+
+namespace {
+
+const wchar_t WeekdayLetters[] = L"日月火水木金土";
+const wchar_t* const RokuyoNames[6] = {L"大安", L"赤口", L"先勝", L"友引", L"先負", L"仏滅"};
+const wchar_t RokuyoLetters[] = L"安赤勝友負仏";
+const wchar_t Stems[] = L"甲乙丙丁戊己庚辛壬癸";
+const wchar_t Branches[] = L"子丑寅卯辰巳午未申酉戌亥";
+const char* const EnglishWeekdays[7] = {"sun", "mon", "tue", "wed", "thu", "fri", "sat"};
+
+std::vector<std::string> SplitCommas(const std::string& text) {
+  std::vector<std::string> parts;
+  std::size_t pos = 0;
+  while (true) {
+    const std::size_t comma = text.find(',', pos);
+    parts.push_back(text.substr(pos, comma == std::string::npos ? std::string::npos : comma - pos));
+    if (comma == std::string::npos) return parts;
+    pos = comma + 1;
+  }
+}
+
+std::string Lower(std::string text) {
+  for (char& ch : text) {
+    if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+  }
+  return text;
+}
+
+struct FindTests {
+  unsigned rokuyo = 0;   // bit i: RokuyoNames[i] passes; 0: any
+  unsigned weekday = 0;  // bit i: weekday i passes; 0: any
+  int stem = -1;         // 干支 day: stem and/or branch, -1 any
+  int branch = -1;
+  bool holiday = false;
+  std::wstring event;
+};
+
+int ParseTests(const CliOptions& options, FindTests& tests) {
+  if (options.rokuyo && options.rokuyoNames.empty()) {
+    return UsageError("find --rokuyo needs NAME (大安, 赤口, 先勝, 友引, 先負 or 仏滅)");
+  }
+  if (!options.rokuyoNames.empty()) {
+    for (const std::string& part : SplitCommas(options.rokuyoNames)) {
+      const std::wstring name = WideFromUtf8(part);
+      int found = -1;
+      for (int i = 0; i < 6; ++i) {
+        if (name == RokuyoNames[i] || (name.size() == 1 && name[0] == RokuyoLetters[i])) {
+          found = i;
+        }
+      }
+      if (found < 0) return UsageError("--rokuyo " + part + ": expected 大安, 赤口, 先勝, 友引, 先負 or 仏滅");
+      tests.rokuyo |= 1u << found;
+    }
+  }
+  if (!options.weekday.empty()) {
+    for (const std::string& part : SplitCommas(options.weekday)) {
+      const std::wstring name = WideFromUtf8(part);
+      int found = -1;
+      for (int i = 0; i < 7; ++i) {
+        const std::wstring letter(1, WeekdayLetters[i]);
+        if (name == letter || name == letter + L"曜" || name == letter + L"曜日" ||
+            Lower(part).rfind(EnglishWeekdays[i], 0) == 0) {
+          found = i;
+        }
+      }
+      if (found < 0 || part.empty()) return UsageError("--weekday " + part + ": expected 日..土 or sun..sat");
+      tests.weekday |= 1u << found;
+    }
+  }
+  if (!options.kanshi.empty()) {
+    const std::wstring name = WideFromUtf8(options.kanshi);
+    const std::wstring stems = Stems;
+    const std::wstring branches = Branches;
+    bool ok = name.size() == 1 || name.size() == 2;
+    if (ok && name.size() == 2) {
+      ok = stems.find(name[0]) != std::wstring::npos && branches.find(name[1]) != std::wstring::npos;
+      // Only every other stem meets each branch in the cycle of sixty.
+      if (ok) ok = stems.find(name[0]) % 2 == branches.find(name[1]) % 2;
+      if (ok) {
+        tests.stem = static_cast<int>(stems.find(name[0]));
+        tests.branch = static_cast<int>(branches.find(name[1]));
+      }
+    } else if (ok) {
+      if (stems.find(name[0]) != std::wstring::npos) {
+        tests.stem = static_cast<int>(stems.find(name[0]));
+      } else if (branches.find(name[0]) != std::wstring::npos) {
+        tests.branch = static_cast<int>(branches.find(name[0]));
+      } else {
+        ok = false;
+      }
+    }
+    if (!ok) return UsageError("--kanshi " + options.kanshi + ": expected a day of the sixty (甲子..癸亥), a stem or a branch");
+  }
+  tests.holiday = options.holiday;
+  tests.event = WideFromUtf8(options.event);
+  return 0;
+}
+
+}  // namespace
+
+int RunFind(const CliOptions& options, const std::vector<std::string>& args) {
+  if (args.size() > 1) return UsageError("find takes one RANGE (none: a year from today)");
+  FindTests tests;
+  if (const int status = ParseTests(options, tests)) return status;
+  DateSpan span{};
+  if (args.empty()) {
+    ParseDateSpan("", span);
+    span.last = span.first + 365;
+  } else if (!ParseDateSpan(args[0], span)) {
+    return UsageError("find: bad range " + args[0] + " (YYYY-MM-DD, YYYY-MM, YYYY or FIRST..LAST, the first not after the last)");
+  }
+  int found = 0;
+  // A year at a time, so that a long range never holds all its events at once.
+  for (int chunk = span.first; chunk <= span.last;) {
+    int y = 0, m = 0, d = 0;
+    DateFromDayNumber(chunk, y, m, d);
+    const int chunkLast = std::min(span.last, DayNumberFromDate(y, 12, 31));
+    const std::vector<DayEvent> events = CollectDayEvents(chunk, chunkLast);
+    std::size_t next = 0;
+    for (int n = chunk; n <= chunkLast; ++n) {
+      std::vector<std::wstring> names;
+      bool eventMatches = tests.event.empty();
+      while (next < events.size() && events[next].dayNumber < n) ++next;
+      for (std::size_t i = next; i < events.size() && events[i].dayNumber == n; ++i) {
+        names.push_back(events[i].name);
+        if (!tests.event.empty() && events[i].name.find(tests.event) != std::wstring::npos) eventMatches = true;
+      }
+      DateFromDayNumber(n, y, m, d);
+      const int weekday = WeekdayOfDayNumber(n);
+      const int code = SexagenaryIndex(y, m, d);
+      const int stem = code / 16;
+      const int branch = code % 16;
+      NamedDate lunar = MakeNamedDate(y, m, d);
+      const bool inTable = GregorianToLunar(lunar) != 0;
+      const int rokuyo = inTable ? RokuyoIndex(lunar.month, lunar.day) : -1;
+      const bool holiday = IsHoliday(n);
+      if (!eventMatches || (tests.holiday && !holiday)) continue;
+      if (tests.weekday != 0 && (tests.weekday & (1u << weekday)) == 0) continue;
+      if (tests.rokuyo != 0 && (rokuyo < 0 || (tests.rokuyo & (1u << rokuyo)) == 0)) continue;
+      if (tests.stem >= 0 && tests.stem != stem) continue;
+      if (tests.branch >= 0 && tests.branch != branch) continue;
+      ++found;
+      OutputRecord record{TextField("date", DayText(n)), TextField("weekday", std::wstring(1, WeekdayLetters[weekday]))};
+      if (inTable) {
+        if (JsonOutput()) {
+          record.push_back(NumberField("lunar_year", lunar.year));
+          record.push_back(NumberField("lunar_month", lunar.month < 0 ? -lunar.month : lunar.month));
+          record.push_back(FlagField("leap", lunar.month < 0));
+        } else {
+          record.push_back(NumberField("lunar_month", lunar.month));
+        }
+        record.push_back(NumberField("lunar_day", lunar.day));
+        record.push_back(TextField("rokuyo", std::wstring(RokuyoNames[rokuyo])));
+      } else {
+        if (JsonOutput()) {
+          record.push_back(NullField("lunar_year"));
+          record.push_back(NullField("lunar_month"));
+          record.push_back(NullField("leap"));
+        } else {
+          record.push_back(NullField("lunar_month"));
+        }
+        record.push_back(NullField("lunar_day"));
+        record.push_back(NullField("rokuyo"));
+      }
+      record.push_back(TextField("kanshi", std::wstring{Stems[stem], Branches[branch]}));
+      if (JsonOutput()) record.push_back(FlagField("holiday", holiday));
+      record.push_back(ListField("events", names));
+      PrintRecord(record);
+    }
+    chunk = chunkLast + 1;
+  }
+  return found > 0 ? ExitOk : ExitNotFound;
+}

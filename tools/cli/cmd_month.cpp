@@ -1,0 +1,114 @@
+// sorvel month: a month as a grid, each day with its lunar day and 六曜
+// letter, the month's events under it.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "calendar/day_number.h"
+#include "calendar/lunar_calendar.h"
+#include "platform/utf8.h"
+#include "settings/settings.h"
+#include "tools/cli/commands.h"
+#include "tools/cli/date_span.h"
+#include "tools/cli/day_events.h"
+#include "tools/cli/terminal_colour.h"
+
+namespace {
+
+const wchar_t WeekdayLetters[] = L"日月火水木金土";
+const wchar_t RokuyoLetters[] = L"安赤勝友負仏";
+
+struct Painter {
+  bool colour;
+  std::string Paint(const std::string& text, COLORREF c, bool reverse = false) const {
+    if (!colour) return text;
+    return ColourEscape(c) + (reverse ? "\x1b[7m" : "") + text + ColourReset;
+  }
+};
+
+std::string Utf8(wchar_t ch) { return Utf8FromWide(std::wstring(1, ch)); }
+
+std::string TwoDigits(int n) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%2d", n);
+  return text;
+}
+
+// The colour of a day's number, as the item colours its weekday letter.
+COLORREF DayColour(int weekday, bool holiday) {
+  const SettingsBlock& s = Settings;
+  if (holiday) return s.CrHol;
+  return weekday == 0 ? s.CrSun : weekday == 6 ? s.CrSat : s.CrText;
+}
+
+}  // namespace
+
+int RunMonth(const CliOptions& options, const std::vector<std::string>& args) {
+  if (args.size() > 1) return UsageError("month takes at most one YYYY-MM (none: this month)");
+  if (!options.format.empty()) return UsageError("month draws a grid: no --format");
+  bool colour = false;
+  if (const int status = ChooseColour(options, colour)) return status;
+  const SYSTEMTIME now = LocalNow();
+  int year = now.wYear;
+  int month = now.wMonth;
+  if (args.size() == 1) {
+    DateSpan span{};
+    int d = 0;
+    if (args[0].size() != 7 || !ParseDateSpan(args[0], span)) {
+      return UsageError("month: bad month " + args[0] + " (YYYY-MM)");
+    }
+    DateFromDayNumber(span.first, year, month, d);
+  }
+  const Painter paint{colour};
+  const int first = DayNumberFromDate(year, month, 1);
+  const int days = DaysInMonth(year, month);
+  const int today = DayNumberFromDate(now.wYear, now.wMonth, now.wDay);
+  const int start = options.monday ? 1 : 0;
+  const std::vector<DayEvent> events = CollectDayEvents(first, first + days - 1);
+
+  // Seven cells of eight columns: a mark, the day, the lunar day, the letter.
+  char title[32];
+  std::snprintf(title, sizeof title, "%d年%d月", year, month);
+  const std::size_t titleColumns = std::to_string(year).size() + 2 + std::to_string(month).size() + 2;
+  PrintLine(std::string((56 - titleColumns) / 2, ' ') + title);
+  std::string header;
+  for (int i = 0; i < 7; ++i) {
+    const int weekday = (start + i) % 7;
+    header += " " + paint.Paint(Utf8(WeekdayLetters[weekday]), DayColour(weekday, false)) +
+              (i < 6 ? "     " : "");
+  }
+  PrintLine(header);
+
+  std::string line;
+  int column = ((WeekdayOfDayNumber(first) - start) % 7 + 7) % 7;
+  line.append(static_cast<std::size_t>(column) * 8, ' ');
+  for (int day = 1; day <= days; ++day) {
+    const int n = first + day - 1;
+    const int weekday = WeekdayOfDayNumber(n);
+    const bool holiday = IsHoliday(n);
+    std::string lunar = "    ";
+    NamedDate date = MakeNamedDate(year, month, day);
+    if (GregorianToLunar(date)) {
+      lunar = TwoDigits(date.day) + Utf8(RokuyoLetters[RokuyoIndex(date.month, date.day)]);
+    }
+    const bool isToday = n == today;
+    line += isToday && !colour ? ">" : " ";
+    line += paint.Paint(TwoDigits(day), DayColour(weekday, holiday), isToday) + " " +
+            paint.Paint(lunar, Settings.CrKText);
+    if (++column == 7 || day == days) {
+      PrintLine(line);
+      line.clear();
+      column = 0;
+    }
+  }
+
+  if (!events.empty()) PrintLine(std::string());
+  for (const DayEvent& event : events) {
+    int y = 0, m = 0, d = 0;
+    DateFromDayNumber(event.dayNumber, y, m, d);
+    const bool holiday = event.category == L"祝日";
+    PrintLine(TwoDigits(d) + "(" + Utf8(WeekdayLetters[WeekdayOfDayNumber(event.dayNumber)]) + ") " +
+              paint.Paint(Utf8FromWide(event.name), holiday ? Settings.CrHol : Settings.CrList));
+  }
+  return ExitOk;
+}

@@ -1,0 +1,74 @@
+#include "tools/cli/day_events.h"
+
+#include <algorithm>
+
+#include "calendar/annual_events.h"
+#include "calendar/day_number.h"
+#include "events/event_category.h"
+#include "events/event_file.h"
+#include "events/event_map.h"
+
+namespace {
+
+int KeyOf(int dayNumber) {
+  int y = 0, m = 0, d = 0;
+  DateFromDayNumber(dayNumber, y, m, d);
+  return DateKey(y, m, d);
+}
+
+void Collect(const EventMap& map, const wchar_t* category, int firstKey, int lastKey, int rank,
+             std::vector<std::pair<int, DayEvent>>& out) {
+  for (auto it = map.entries.lower_bound(firstKey); it != map.entries.end() && it->first <= lastKey; ++it) {
+    int y = 0, m = 0, d = 0;
+    const int monthDay = ((it->first % 10000) + 10000) % 10000;
+    y = (it->first - monthDay) / 10000 + 2000;
+    m = monthDay / 100;
+    d = monthDay % 100;
+    const int n = DayNumberFromDate(y, m, d);
+    out.push_back({rank, DayEvent{n, it->second, category ? category : ComputedEventCategory(it->second)}});
+  }
+}
+
+}  // namespace
+
+std::vector<DayEvent> CollectDayEvents(int first, int last) {
+  int firstYear = 0, lastYear = 0, m = 0, d = 0;
+  DateFromDayNumber(first, firstYear, m, d);
+  int lastMonth = 0;
+  DateFromDayNumber(last, lastYear, lastMonth, d);
+  EventMapClear(HolidayMap);
+  EventMapClear(UserMap);
+  EventMapClear(ListMap);
+  EventMap every{false, {}};
+  for (int year = firstYear; year <= lastYear; ++year) {
+    LoadEventFile(year, EventFileHoliday);
+    LoadEventFile(year, EventFileUser);
+    LoadEventFile(year, EventFileEveryYear);
+    for (const auto& entry : ListMap.entries) every.entries.insert(entry);
+    EventMapClear(ListMap);
+  }
+  int firstMonth = 0;
+  DateFromDayNumber(first, firstYear, firstMonth, d);
+  for (int y = firstYear, mo = firstMonth; y < lastYear || (y == lastYear && mo <= lastMonth);) {
+    AddMonthEvents(y, mo);
+    if (++mo > 12) {
+      mo = 1;
+      ++y;
+    }
+  }
+  const int firstKey = KeyOf(first);
+  const int lastKey = KeyOf(last);
+  std::vector<std::pair<int, DayEvent>> ranked;
+  Collect(HolidayMap, L"祝日", firstKey, lastKey, 0, ranked);
+  Collect(UserMap, L"user", firstKey, lastKey, 1, ranked);
+  Collect(every, L"user", firstKey, lastKey, 2, ranked);
+  Collect(ListMap, nullptr, firstKey, lastKey, 2, ranked);
+  std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) {
+    return a.second.dayNumber != b.second.dayNumber ? a.second.dayNumber < b.second.dayNumber : a.first < b.first;
+  });
+  std::vector<DayEvent> out;
+  for (auto& entry : ranked) out.push_back(std::move(entry.second));
+  return out;
+}
+
+bool IsHoliday(int dayNumber) { return EventMapFind(HolidayMap, KeyOf(dayNumber)) != nullptr; }

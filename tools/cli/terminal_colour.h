@@ -1,0 +1,18 @@
+#pragma once
+// Whether and how the drawing commands colour their output.
+#include <string>
+
+#include "platform/win_types.h"
+#include "tools/cli/cli.h"
+
+// --color auto (the default: only on a terminal, never with NO_COLOR set or
+// TERM=dumb), always or never; --no-color is never. 0, or the usage error.
+int ChooseColour(const CliOptions& options, bool& colour);
+
+// The escape that sets the foreground to c; the item's white and black (its
+// texts on a dark or light Today screen) are the terminal's own foreground,
+// so that they read on a background of either kind.
+std::string ColourEscape(COLORREF c);
+
+// Back to the terminal's own colours.
+extern const char* const ColourReset;
