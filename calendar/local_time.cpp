@@ -1,5 +1,7 @@
 #include "calendar/local_time.h"
 
+#include <cwchar>
+
 #include "calendar/day_number.h"
 
 SYSTEMTIME MakeLocalTime(int year, int month, int day, int hour, int minute) {
@@ -11,4 +13,10 @@ SYSTEMTIME MakeLocalTime(int year, int month, int day, int hour, int minute) {
   t.wHour = static_cast<WORD>(hour);
   t.wMinute = static_cast<WORD>(minute);
   return t;
+}
+
+std::wstring HourMinuteText(int minutes) {
+  wchar_t text[16];
+  std::swprintf(text, 16, L"%d:%02d", minutes / 60, minutes % 60);
+  return text;
 }

@@ -1,14 +1,12 @@
 #include "item/clocks_draw.h"
 
-#include <cstdio>
-
+#include "calendar/local_time.h"
 #include "settings/settings.h"
 #include "sun/temporal_clock.h"
 
 void DrawClock(PaintContext& pc, const HeaderLine& dateLine, const SYSTEMTIME& now) {
-  wchar_t text[16];
-  std::swprintf(text, 16, L"%d:%02d", static_cast<int>(now.wHour), static_cast<int>(now.wMinute));
-  AppendText(pc, dateLine.rect, Settings.CrClock, text, TextAlign::Right);
+  AppendText(pc, dateLine.rect, Settings.CrClock, HourMinuteText(now.wHour * 60 + now.wMinute),
+             TextAlign::Right);
 }
 
 void DrawTemporalClock(PaintContext& pc, const HeaderLine& lunarLine) {

@@ -2,6 +2,7 @@
 
 #include <cwchar>
 
+#include "platform/wide_copy.h"
 #include "settings/settings.h"
 
 int ScreenScaleFor(int screenWidth, int screenHeight) {
@@ -11,10 +12,7 @@ int ScreenScaleFor(int screenWidth, int screenHeight) {
 void AdaptSettingsToDevice(const FontDesc& hostFont, int textMetricHeight, COLORREF hostHighlight,
                            int scale) {
   SettingsBlock& s = Settings;
-  const std::size_t capacity = sizeof s.FaceName / sizeof s.FaceName[0];
-  const std::size_t n = hostFont.face.size() < capacity ? hostFont.face.size() : capacity - 1;
-  std::wmemcpy(s.FaceName, hostFont.face.c_str(), n);
-  s.FaceName[n] = L'\0';
+  const std::size_t n = CopyWideTruncated(s.FaceName, sizeof s.FaceName / sizeof s.FaceName[0], hostFont.face);
   std::wmemcpy(s.KFaceName, s.FaceName, n + 1);
   s.CharSet = hostFont.charSet;
   s.KCharSet = hostFont.charSet;

@@ -7,17 +7,12 @@
 #include "calendar/lunar_calendar.h"
 #include "events/event_map.h"
 #include "item/header_lines.h"
+#include "platform/clamp_int.h"
 #include "settings/settings.h"
 
 namespace {
 
 const wchar_t RokuyoLetters[] = L"安赤勝友負仏";
-
-int Clamp(long long v) {
-  if (v > 0x7FFFFFFF) return 0x7FFFFFFF;
-  if (v < -0x7FFFFFFF - 1) return -0x7FFFFFFF - 1;
-  return static_cast<int>(v);
-}
 
 using Entry = std::multimap<int, std::wstring>::const_iterator;
 
@@ -84,11 +79,11 @@ bool SkipRows(Walk& w, long long count, bool dateColumn) {
     if (w.everyday && w.entry == w.end) {
       // Only empty days are left: one day a row.
       const long long n = DayNumberFromDate(w.year, w.month, w.day) + count;
-      DateFromDayNumber(Clamp(n), w.year, w.month, w.day);
+      DateFromDayNumber(ClampToInt(n), w.year, w.month, w.day);
       w.key = DateKey(w.year, w.month, w.day);
       if (dateColumn) {
         int y = 0, m = 0, d = 0;
-        DateFromDayNumber(Clamp(n - 1), y, m, d);
+        DateFromDayNumber(ClampToInt(n - 1), y, m, d);
         w.prevMonth = m;
       }
       return true;
@@ -115,19 +110,19 @@ ColumnSpans SpansOf(const SettingsBlock& s, int columnLeft, int lastRight) {
   ColumnSpans c{{0, 0}, {0, 0}, {0, 0}, lastRight};
   long long left = columnLeft;
   if (s.LDateW > 0) {
-    c.date = XRange{Clamp(left), Clamp(left + s.LDateW)};
+    c.date = XRange{ClampToInt(left), ClampToInt(left + s.LDateW)};
     c.right = c.date.right;
     left = static_cast<long long>(c.right) + s.LSepW;
   }
   if (s.LDaycW > 0) {
-    c.days = XRange{Clamp(left), Clamp(left + s.LDaycW)};
+    c.days = XRange{ClampToInt(left), ClampToInt(left + s.LDaycW)};
     c.right = c.days.right;
     left = static_cast<long long>(c.right) + s.LSepW;
   } else {
     left += s.LSepW;
   }
   if (s.LSubjW > 0) {
-    c.subject = XRange{Clamp(left), Clamp(left + s.LSubjW)};
+    c.subject = XRange{ClampToInt(left), ClampToInt(left + s.LSubjW)};
     c.right = c.subject.right;
   }
   return c;
@@ -184,7 +179,7 @@ void DrawEventList(PaintContext& pc, const HeaderLine& lastHeader, const SYSTEMT
          now.wDay, 0, 0};
   w.key = DateKey(w.year, w.month, w.day);
   const int todayNumber = DayNumberFromDate(w.year, w.month, w.day);
-  const int listTop = Clamp(static_cast<long long>(headerBottom) + s.LineSpace);
+  const int listTop = ClampToInt(static_cast<long long>(headerBottom) + s.LineSpace);
   const int clientRight = pc.client.right;
   const int clientBottom = pc.client.bottom;
   int columnLeft = scale;
@@ -194,13 +189,13 @@ void DrawEventList(PaintContext& pc, const HeaderLine& lastHeader, const SYSTEMT
   ColumnSpans column = SpansOf(s, columnLeft, lastRight);
 
   for (;;) {
-    int rowBottom = Clamp(static_cast<long long>(rowTop) + s.LTextSize);
+    int rowBottom = ClampToInt(static_cast<long long>(rowTop) + s.LTextSize);
     // Rows wholly below the client, or of no height, show nothing: the walk
     // passes over the rest of the column without composing them.
     if (rowTop >= clientBottom || rowBottom <= rowTop) {
       const long long rest = s.List - rowInColumn + 1;
       if (!SkipRows(w, rest, s.LDateW > 0)) return;
-      rowBottom = Clamp(static_cast<long long>(rowTop) + (rest - 1) * s.LTextSize + s.LTextSize);
+      rowBottom = ClampToInt(static_cast<long long>(rowTop) + (rest - 1) * s.LTextSize + s.LTextSize);
       if (rowBottom < rowTop) rowBottom = rowTop;
       rowInColumn = static_cast<long long>(s.List) + 1;
       lastRight = column.right;

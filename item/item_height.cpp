@@ -1,15 +1,12 @@
 #include "item/item_height.h"
 
-#include <climits>
-
+#include "platform/clamp_int.h"
 #include "settings/settings.h"
 
 // The host takes a height in pixels: stored values far out of the pages'
 // ranges must not wrap into a small or negative one.
 int ClampHeight(long long h) {
-  if (h < 0) return 0;
-  if (h > INT_MAX) return INT_MAX;
-  return static_cast<int>(h);
+  return h < 0 ? 0 : ClampToInt(h);
 }
 
 long long ListPartHeight() {

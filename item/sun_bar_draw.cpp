@@ -2,10 +2,9 @@
 
 #include "settings/settings.h"
 #include "sun/sun_times.h"
+#include "sun/temporal_boundary.h"
 
 namespace {
-
-constexpr int DawnOffset = 36;
 
 struct Bar {
   PaintContext* pc;
@@ -32,10 +31,11 @@ void DrawSunBar(PaintContext& pc, const SYSTEMTIME& now) {
   if (s.SunBarBk != 0) {
     AppendFill(pc, MakeRect(pc.client.left, bar.top, pc.parentRight, bar.bottom), s.CrSunBarBk);
   }
-  bar.Fill(h + bar.X(SunBarTimes[0]), bar.X(SunBarTimes[1]), s.CrSunBarSky);
+  bar.Fill(h + bar.X(SunBarTimes[SunriseToday]), bar.X(SunBarTimes[SunsetToday]), s.CrSunBarSky);
 
-  const long long x1 = bar.X(static_cast<long long>(SunBarTimes[0]) - DawnOffset);
-  const long long x2 = bar.X(static_cast<long long>(SunBarTimes[1]) + DawnOffset);
+  // Dawn and dusk: the day's six parts run between them.
+  const long long x1 = bar.X(static_cast<long long>(SunBarTimes[SunriseToday]) - TwilightMinutes);
+  const long long x2 = bar.X(static_cast<long long>(SunBarTimes[SunsetToday]) + TwilightMinutes);
   const long long d = (x2 - x1) / 6;
   for (int k = 1; k <= 5; ++k) bar.Fill(x1 + k * d, x1 + k * d + w, s.CrSunBarBk);
 
@@ -49,8 +49,9 @@ void DrawSunBar(PaintContext& pc, const SYSTEMTIME& now) {
     if (k < 3 || x <= pc.parentRight) bar.Fill(x, x + w, s.CrSunBarSky);
   }
 
-  const long long marks[4] = {h + bar.X(SunBarTimes[2]), bar.X(SunBarTimes[3]),
-                              h + bar.X(SunBarTimes[4]), bar.X(SunBarTimes[5])};
+  const long long marks[4] = {h + bar.X(SunBarTimes[SunriseJune]), bar.X(SunBarTimes[SunsetJune]),
+                              h + bar.X(SunBarTimes[SunriseDecember]),
+                              bar.X(SunBarTimes[SunsetDecember])};
   for (long long x : marks) bar.Fill(x, x + w, s.CrSunBarMark);
 
   const int t = now.wHour * 60 + now.wMinute;

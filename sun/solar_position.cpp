@@ -37,12 +37,14 @@ double EpochDays(int Y, int M, int D) {
   K += D;
   K -= 33.5;
   K -= 0.375;
-  K += std::floor((M + 1) * 0.6000000000000001);
+  K += std::floor((M + 1) * 0.6000000000000001);  // 3 / 5 as 0.2 * 3 rounds, one ulp over 0.6
   K += std::floor(Y * 0.25);
   return K;
 }
 
-double NormalizeDegrees(double x) { return x - std::floor(x * 0.002777777777777778) * 360.0; }
+double NormalizeDegrees(double x) {
+  return x - std::floor(x * 0.002777777777777778) * 360.0;  // 1 / 360
+}
 
 double SunLongitude(double T) {
   double sum = Term(LongitudeTerms[0], T) + Term(LongitudeTerms[1], T);

@@ -6,6 +6,15 @@
 
 SunEventInputs SunEventContext = {0.0, 0.0, 0.0};
 
+namespace {
+
+constexpr double JulianYearsPerDay = 0.0027378507871321013;  // 1 / 365.25
+constexpr double ParallaxDegrees = 0.0024428;       // the sun's horizontal parallax at 1 AU, 8.794"
+constexpr double SemidiameterDegrees = 0.266994;    // the sun's semidiameter at 1 AU, 16' 1.18"
+constexpr double DaysPerDegree = 0.002777777777777778;  // 1 / 360: the sun's hour angle turns 360 a day
+
+}  // namespace
+
 double HourAngleCorrection(double alpha, double delta, double theta, double h, double phi,
                            int event, double* cosine) {
   const double c = (std::sin(h * DegToRad) - std::sin(phi * DegToRad) * std::sin(delta * DegToRad)) /
@@ -28,16 +37,16 @@ SunEventSolution SolveSunEventDetailed(double lng, double lat, int event) {
   double c = 0.0;
   bool converged = false;
   for (int step = 1; step <= SunEventMaxSteps && !converged; ++step) {
-    const double T = ((SunEventContext.deltaT + SunEventContext.epochDays) + d) * 0.0027378507871321013;
+    const double T = ((SunEventContext.deltaT + SunEventContext.epochDays) + d) * JulianYearsPerDay;
     const double lambda = SunLongitude(T);
     const double r = SunDistance(T);
     const double theta = SiderealTime(lng, T, d);
     EquatorialPosition position{};
     EclipticToEquatorial(lambda, 0.0, T, position);
     const double q = 1.0 / r;
-    const double h = q * 0.0024428 - ((q * 0.266994 + SunEventContext.dip) + RefractionDegrees);
+    const double h = q * ParallaxDegrees - ((q * SemidiameterDegrees + SunEventContext.dip) + RefractionDegrees);
     const double delta =
-        HourAngleCorrection(position.alpha, position.delta, theta, h, lat, event, &c) * 0.002777777777777778;
+        HourAngleCorrection(position.alpha, position.delta, theta, h, lat, event, &c) * DaysPerDegree;
     d = d + delta;
     solution.steps = step;
     converged = std::fabs(delta) <= ConvergenceDays;
@@ -53,8 +62,6 @@ SunEventSolution SolveSunEventDetailed(double lng, double lat, int event) {
   }
   return solution;
 }
-
-double SolveSunEvent(double lng, double lat, int event) { return SolveSunEventDetailed(lng, lat, event).d; }
 
 bool IsSunPlace(double lng, double lat) {
   return std::isfinite(lng) && std::isfinite(lat) && std::fabs(lat) <= 90.0 && std::fabs(lng) <= 180.0;

@@ -20,8 +20,8 @@ struct SunEventInputs {
 };
 extern SunEventInputs SunEventContext;
 
-constexpr double RefractionDegrees = 0.585556;
-constexpr double ConvergenceDays = 0.00005;
+constexpr double RefractionDegrees = 0.585556;  // at the horizon, 35' 8"
+constexpr double ConvergenceDays = 0.00005;     // 4.32 s
 // Ordinary days converge in two or three steps; this only stops the places
 // and dates where the correction never settles.
 constexpr int SunEventMaxSteps = 16;
@@ -41,7 +41,6 @@ struct SunEventSolution {
 
 // Requires a valid place (IsSunPlace) and SunEventContext filled for the date.
 SunEventSolution SolveSunEventDetailed(double lng, double lat, int event);
-double SolveSunEvent(double lng, double lat, int event);
 
 // A latitude and longitude the model can take: finite, |lat| <= 90, |lng| <= 180.
 bool IsSunPlace(double lng, double lat);

@@ -9,6 +9,8 @@ int SunBarTimes[6] = {0, 0, 0, 0, 0, 0};
 namespace {
 
 constexpr int LastMinuteOfDay = 23 * 60 + 59;
+constexpr double DaysPerSecond = 0.000011574074074074073;  // 1 / 86400
+constexpr double DipDegreesPerRootMetre = 0.0353333;       // the horizon's dip, 2.12' times sqrt(metres)
 
 // Minute of the JST day for a day fraction, seconds dropped; outside the
 // day (or not a number) it is clamped, so no out-of-range double reaches an int.
@@ -39,8 +41,9 @@ void WriteTime(SYSTEMTIME& out, int year, int month, int day, int minuteOfDay) {
 int ComputeSunTimes(int year, int month, int day, double lng, double lat, int altitude,
                     SYSTEMTIME& rise, SYSTEMTIME& set, SunTimesReport* report) {
   if (!IsSunPlace(lng, lat)) return 0;
-  SunEventContext.deltaT = (57.0 + 0.8 * (year - 1990)) * 0.000011574074074074073;
-  SunEventContext.dip = 0.0353333 * std::sqrt(static_cast<double>(altitude > 0 ? altitude : 0));
+  // Delta T: 57 s in 1990, 0.8 s more a year.
+  SunEventContext.deltaT = (57.0 + 0.8 * (year - 1990)) * DaysPerSecond;
+  SunEventContext.dip = DipDegreesPerRootMetre * std::sqrt(static_cast<double>(altitude > 0 ? altitude : 0));
   SunEventContext.epochDays = EpochDays(year - 2000, month, day);
   const SunEventSolution first = SolveSunEventDetailed(lng, lat, SunRise);
   const SunEventSolution second = SolveSunEventDetailed(lng, lat, SunSet);

@@ -27,6 +27,7 @@ std::vector<std::string> ListedCommands(const std::string& help) {
   std::string line;
   std::getline(in, line);
   while (std::getline(in, line) && !line.empty()) {
+    if (line[2] == ' ') continue;  // a summary under a long synopsis
     names.push_back(line.substr(2, line.find(' ', 2) - 2));
   }
   return names;
@@ -115,6 +116,7 @@ TEST(CliHelp, ManualPageAndCompletionFromTheSameWords) {
   EXPECT_EQ("1 2 ", complete("sorvel today --scale \\\"\\\""));
   EXPECT_EQ("header ", complete("sorvel help hea"));
   EXPECT_EQ("user ", complete("sorvel --data /tmp parse us"));
+  EXPECT_EQ("Gengo= Gan= ", complete("sorvel settings --set G"));
 }
 
 class CliDataFolder : public testing::Test {

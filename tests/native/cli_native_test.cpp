@@ -5,11 +5,10 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "calendar/lunar_table.h"
+#include "platform/read_file.h"
 #include "tests/native/cli_support.h"
 
 CliRun RunSorvel(const std::string& args) {
@@ -29,10 +28,7 @@ CliRun RunSorvelWith(const std::string& environment, const std::string& args) {
   while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
   const int raw = pclose(pipe);
   run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  std::ifstream err(errFile);
-  std::stringstream ss;
-  ss << err.rdbuf();
-  run.err = ss.str();
+  ReadWholeFile(errFile.c_str(), run.err);
   std::remove(errFile.c_str());
   return run;
 }

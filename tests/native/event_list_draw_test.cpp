@@ -33,11 +33,7 @@ class EventList : public testing::Test {
   }
 };
 
-struct Row {
-  std::string date, days, subject;
-};
-
-// Groups the texts of a list into rows by their top and column.
+// The texts of a list, in drawing order.
 std::vector<PaintRecord> Texts(const PaintList& list) { return RecordsOf(list, PaintOp::Text); }
 
 TEST_F(EventList, GeometryOnA240PixelClient) {

@@ -20,7 +20,7 @@ run help lunar | grep -q "^Example:" || fail "no per-command help"
 man="$prefix/share/man/man1/sorvel.1"
 [ -s "$man" ] || fail "no manual page at $man"
 head -1 "$man" | grep -q '^\.TH SORVEL 1 .*sorvel 0\.21a' || fail "manual page header: $(head -1 "$man")"
-for command in $(run --help | sed -n '/^Commands/,/^$/p' | sed -n 's/^  \([a-z]*\) .*/\1/p'); do
+for command in $(run --help | sed -n '/^Commands/,/^$/p' | sed -n 's/^  \([a-z][a-z]*\) .*/\1/p'); do
   grep -q "^\.B $command\b" "$man" || fail "manual page lacks $command"
 done
 

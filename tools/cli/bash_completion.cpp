@@ -1,6 +1,8 @@
 // The bash completion script, from the command and option tables.
 #include <string>
 
+#include "platform/utf8.h"
+#include "settings/setting_values.h"
 #include "tools/cli/cli.h"
 #include "tools/cli/help_text.h"
 
@@ -32,6 +34,11 @@ std::string BashCompletion() {
       cases += "      COMPREPLY=($(compgen -f -- \"$cur\")); return ;;\n";
     } else if (values == "DIR") {
       cases += "      COMPREPLY=($(compgen -d -- \"$cur\")); return ;;\n";
+    } else if (values == "SETTING") {
+      std::string names;
+      for (const SettingValue& setting : SettingValues) names += " " + Utf8FromWide(setting.name) + "=";
+      cases += "      compopt -o nospace 2>/dev/null; COMPREPLY=($(compgen -W \"" + names.substr(1) +
+               "\" -- \"$cur\")); return ;;\n";
     } else if (!values.empty()) {
       cases += "      COMPREPLY=($(compgen -W \"" + values + "\" -- \"$cur\")); return ;;\n";
     } else {

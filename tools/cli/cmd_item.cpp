@@ -55,12 +55,6 @@ std::string HexColour(COLORREF c) {
   return text;
 }
 
-std::wstring MinuteText(int minutes) {
-  wchar_t text[16];
-  std::swprintf(text, 16, L"%d:%02d", minutes / 60, minutes % 60);
-  return text;
-}
-
 }  // namespace
 
 int RunHeader(const CliOptions&, const std::vector<std::string>& args) {
@@ -135,8 +129,8 @@ int RunToday(const CliOptions& options, const std::vector<std::string>& args) {
   const TerminalItem item = RenderPaintList(list, width, colour);
   for (const std::string& line : item.bar) PrintLine(line);
   for (const std::string& line : item.header) PrintLine(line);
-  PrintLine(L"日の出 " + MinuteText(SunBarTimes[SunriseToday]) + L"  日の入 " +
-            MinuteText(SunBarTimes[SunsetToday]));
+  PrintLine(L"日の出 " + HourMinuteText(SunBarTimes[SunriseToday]) + L"  日の入 " +
+            HourMinuteText(SunBarTimes[SunsetToday]));
   for (const std::string& line : item.list) PrintLine(line);
   return ExitOk;
 }

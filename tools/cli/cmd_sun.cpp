@@ -15,11 +15,7 @@
 
 namespace {
 
-std::string HourMinute(int minuteOfDay) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%d:%02d", minuteOfDay / 60, minuteOfDay % 60);
-  return buf;
-}
+std::string HourMinute(int minuteOfDay) { return Utf8FromWide(HourMinuteText(minuteOfDay)); }
 
 std::string DateOfKey(int key) {
   int year = 0, month = 0, day = 0;

@@ -82,7 +82,11 @@ std::string HelpText() {
     std::string synopsis;
     std::string summary;
     SplitUsage(CliCommands[i].usage, synopsis, summary);
-    out += "  " + Pad(synopsis, 25) + summary + "\n";
+    if (Columns(synopsis) > 23) {
+      out += "  " + synopsis + "\n" + std::string(27, ' ') + summary + "\n";
+    } else {
+      out += "  " + Pad(synopsis, 25) + summary + "\n";
+    }
   }
   out += "\nOptions (before or after the command):\n";
   for (int i = 0; i < OptionHelpCount; ++i) {

@@ -96,7 +96,7 @@ const OptionHelp OptionHelps[] = {
      "set a setting by its registry value name (repeatable, left to right); integers and flags in "
      "decimal, colours as 0xBBGGRR or decimal, texts as given, Lat/Lng as decimals, Year/KYear as "
      "the style value",
-     nullptr},
+     "SETTING"},
     {"--settings FILE", "read settings from a registry export (.reg) first (- for standard input)", "FILE"},
     {"--data DIR", "folder of the event files (instead of the default data folder)", "DIR"},
     {"--export FILE", "(settings) write the settings to a registry export (.reg); - for standard output", "FILE"},

@@ -12,7 +12,9 @@ struct CommandHelp {
 struct OptionHelp {
   const char* flag;    // "--data DIR"
   const char* text;
-  const char* values;  // what the completion offers after it: a word list, "FILE", "DIR" or nullptr
+  // What the completion offers after it: a word list, "FILE", "DIR",
+  // "SETTING" (the settings' names) or nullptr.
+  const char* values;
 };
 
 struct HelpSection {
