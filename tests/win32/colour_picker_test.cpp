@@ -46,14 +46,14 @@ std::vector<int> ExpectedFields(COLORREF c) {
 
 // How many pixels of the control show exactly that colour.
 int PixelsOf(HWND control, COLORREF colour) {
-  const Pixels p = CaptureItem(control);
+  const DibPixels p = CaptureItem(control);
   int n = 0;
   for (COLORREF c : p.data) n += c == colour ? 1 : 0;
   return n;
 }
 
 COLORREF CentreOf(HWND control) {
-  const Pixels p = CaptureItem(control);
+  const DibPixels p = CaptureItem(control);
   return p.width > 0 ? p.at(p.width / 2, p.height / 2) : CLR_INVALID;
 }
 
@@ -125,11 +125,11 @@ TEST_F(ColourPage, LabelsShowTheirColoursAndTheBarGlyphFollowsItsColour) {
               [&](HWND page) {
                 HWND bkLabel = GetDlgItem(page, IDC_COLOUR_SUNBARBK_LABEL);
                 HWND skyLabel = GetDlgItem(page, IDC_COLOUR_SUNBARSKY_LABEL);
-                const Pixels p = CaptureItem(bkLabel);
+                const DibPixels p = CaptureItem(bkLabel);
                 bk = p.at(2, p.height / 2);
-                const Pixels q = CaptureItem(skyLabel);
+                const DibPixels q = CaptureItem(skyLabel);
                 sky = q.at(2, q.height / 2);
-                const Pixels t = CaptureItem(GetDlgItem(page, IDC_COLOUR_TEXT_LABEL));
+                const DibPixels t = CaptureItem(GetDlgItem(page, IDC_COLOUR_TEXT_LABEL));
                 text = t.at(2, t.height / 2);
                 textPixels = PixelsOf(GetDlgItem(page, IDC_COLOUR_TEXT_LABEL), RGB(255, 255, 0));
                 bkGlyph = PixelsOf(bkLabel, RGB(255, 0, 0));
