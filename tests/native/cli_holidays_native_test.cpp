@@ -113,3 +113,27 @@ TEST(CliHolidays, UsageErrors) {
 }
 
 }  // namespace
+
+namespace {
+
+// The sample files of docs/examples give what docs/event-files.md and the
+// README show, and the holiday sample is what the tool writes.
+TEST(CliHolidays, TheSampleFilesOfTheDocs) {
+  const std::string examples = SORVEL_SOURCE_DIR "/docs/examples/";
+  CliRun r = RunSorvel("parse holiday 2025 " + examples + "holiday2025.ini");
+  ASSERT_EQ(0, r.status) << r.err;
+  EXPECT_EQ(0u, r.out.find("2025-01-01\t元日\n2025-01-13\t成人の日\n2025-02-11\t建国記念の日\n"));
+  EXPECT_EQ(RunSorvel("holidays 2025").out, FileBytes(examples + "holiday2025.ini"));
+  r = RunSorvel("parse everyyear 2025 " + examples + "everyYear.ini");
+  EXPECT_EQ(
+      "2025-01-29\t旧正月の墓参り\n2025-02-14\t父の誕生日(67)\n2025-07-07\t花子の誕生日(9)\n"
+      "2025-10-10\t結婚記念日(20)\n",
+      r.out);
+  r = RunSorvel("parse user 2025 " + examples + "user2025.ini");
+  EXPECT_EQ(
+      "2025-01-10\t歯医者 15:00\n2025-04-01\t新年度\n2025-04-25\t結婚記念日の食事\n"
+      "2025-10-06\t月見団子を買う\n2025-12-28\t仕事納め\n",
+      r.out);
+}
+
+}  // namespace

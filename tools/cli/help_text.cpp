@@ -42,9 +42,9 @@ const CommandHelp CommandHelps[] = {
      "sorvel events 2025-07 | grep 土用"},
     {"parse",
      "Shows what an event file gives for a year, as the item reads it (a key 0, a lunar date the "
-     "table lacks, is written -). Files are code page 932, or UTF-8 with a byte-order mark; FILE - "
-     "is standard input. A second holiday or user event on a day, which the item never shows, is "
-     "reported on standard error as overridden.",
+     "table lacks, is written -). Files are code page 932, or UTF-8 (with or without a "
+     "byte-order mark); FILE - is standard input. A second holiday or user event on a day, which "
+     "the item never shows, is reported on standard error as overridden.",
      "sorvel parse user 2027 ~/.local/share/sorvel/user2027.ini"},
     {"settings",
      "Lists the 55 settings as NAME, TAB, VALUE after the defaults, --settings and --set; with "
