@@ -1,6 +1,9 @@
 #pragma once
-// The Today screen's item protocol, as the item and our host stand-in use it.
+// The Today screen's item protocol, declared as the host publishes it; the
+// item and our host stand-ins use it.
 #include "platform/win_types.h"
+
+#include <cstddef>
 
 #ifdef _WIN32
 
@@ -20,18 +23,43 @@ constexpr WPARAM TODAYCOLOR_HIGHLIGHT = 0x10000022;
 // Sent by other programs after writing a new place into the settings key.
 constexpr UINT SORVEL_WM_RELOADLOCATION = 0x8002;
 
-// The host's record of one item; the item reads and sets only cyp.
+// The kinds of item the host lists; ours is tlitCustom. Four bytes, as in
+// the host's record.
+enum TODAYLISTITEMTYPE : DWORD {
+  tlitOwnerInfo = 0,
+  tlitAppointments,
+  tlitMail,
+  tlitTasks,
+  tlitCustom,
+  tlitNil,
+};
+
+// The host's record of one item, whole, in the host's layout; the item
+// reads and sets only cyp.
 struct TODAYLISTITEM {
   wchar_t szName[32];
+  TODAYLISTITEMTYPE tlit;
   DWORD dwOrder;
   DWORD cyp;  // the item's height in pixels
   BOOL fEnabled;
   BOOL fOptions;
-  DWORD grflags;
+  DWORD grfFlags;
   wchar_t szDLLPath[MAX_PATH];
   HINSTANCE hinstDLL;
   HWND hwndCustom;
+  BOOL fSizeOnDraw;
+  BYTE* prgbCachedData;
+  DWORD cbCachedData;
 };
+// Byte offsets of the host's 32-bit and 64-bit builds: an item that wrote
+// its height anywhere else would never be sized.
+static_assert(sizeof(wchar_t) == 2 && MAX_PATH == 260, "the record's text fields");
+static_assert(offsetof(TODAYLISTITEM, tlit) == 64, "tlit");
+static_assert(offsetof(TODAYLISTITEM, cyp) == 72, "cyp");
+static_assert(offsetof(TODAYLISTITEM, szDLLPath) == 88, "szDLLPath");
+static_assert(offsetof(TODAYLISTITEM, cbCachedData) == (sizeof(void*) == 8 ? 640 : 624),
+              "cbCachedData");
+static_assert(sizeof(TODAYLISTITEM) == (sizeof(void*) == 8 ? 648 : 628), "the whole record");
 
 // What the item asks the host to draw its background into.
 struct TODAYDRAWWATERMARKINFO {

@@ -10,6 +10,11 @@ cmake --preset native >/dev/null
 cmake --build --preset native -j "$jobs"
 ctest --preset native -j "$jobs"
 
+# The release build as a user installs it, run from a fresh prefix.
+cmake --preset release >/dev/null
+cmake --build --preset release -j "$jobs" --target sorvel sorvel_manual sorvel_holiday_files
+bash tests/native/fresh_install_test.sh build/release
+
 if compgen -G "tests/fuzz/*_fuzz.cpp" >/dev/null; then
   bash scripts/fuzz.sh 30
 fi

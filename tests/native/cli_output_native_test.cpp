@@ -75,7 +75,7 @@ TEST(CliFormat, JsonLinesParseWithNamedFieldsAndTsvStaysAsItWas) {
        R"j({"date":"2025-03-05","date_line":"令和7年3月5日(水)","lunar_line":"如月六日 癸酉 先勝"})j", 1},
       {"list \"2025-03-05 12:00\" --set ListMonth=1", "", 0},
       {"find --rokuyo 大安 --weekday 土 2027-01",
-       R"j({"date":"2027-01-02","events":[],"holiday":false,"kanshi":"辛巳","leap":false,"lunar_day":25,"lunar_month":11,"lunar_year":2026,"rokuyo":"大安","weekday":"土"})j",
+       R"j({"categories":[],"date":"2027-01-02","events":[],"holiday":false,"kanshi":"辛巳","leap":false,"lunar_day":25,"lunar_month":11,"lunar_year":2026,"rokuyo":"大安","weekday":"土"})j",
        1},
   };
   for (const Case& c : cases) {
@@ -124,7 +124,7 @@ TEST(CliFormat, EveryEventHasItsCategory) {
   for (const auto& [name, category] :
        std::map<std::string, std::string>{{"冬至", "節気"}, {"立春", "節気"}, {"節分", "雑節"},
                                           {"彼岸入", "雑節"}, {"八十八夜", "雑節"}, {"土用丑の日", "雑節"},
-                                          {"三りんぼう", "雑節"}, {"七夕", "行事"}, {"クリスマス", "行事"}}) {
+                                          {"三りんぼう", "暦注"}, {"七夕", "行事"}, {"クリスマス", "行事"}}) {
     EXPECT_EQ(category, seen[name]) << name;
   }
 }

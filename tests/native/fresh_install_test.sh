@@ -3,7 +3,7 @@
 # installed tool from there with a bare environment, away from the source and
 # build trees: the manual page, the completion, the data folder and --version.
 set -euo pipefail
-build="$1"
+build="$(cd "$1" && pwd)"
 scratch="$(mktemp -d "$build/test-tmp/install.XXXXXX")"
 trap 'rm -rf "$scratch"' EXIT
 cmake --install "$build" --prefix "$scratch/staged" >/dev/null

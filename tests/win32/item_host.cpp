@@ -66,7 +66,11 @@ bool OpenItemHost(ItemHost& host, int x, int y, int width, int height) {
                                 nullptr, nullptr, wc.hInstance, nullptr);
   if (!host.window) return false;
   host.record = TODAYLISTITEM{};
+  host.record.tlit = tlitCustom;
+  host.record.fEnabled = TRUE;
+  host.record.hinstDLL = host.dll;
   host.item = init(&host.record, host.window);
+  host.record.hwndCustom = host.item;
   return host.item != nullptr;
 }
 

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "item_host.h"
+#include "tools/todayhost/host_selection.h"
 #include "resources/string_table.h"
 
 namespace {
@@ -112,6 +115,22 @@ TEST_F(ItemWindow, FirstRefreshReportsTheFirstRunHeightThenNothingChanges) {
   });
 }
 
+TEST_F(ItemWindow, RefreshWritesOnlyTheHeightIntoTheHostsRecord) {
+  Open();
+  constexpr unsigned char Sentinel = 0xA5;
+  std::memset(&host.record, Sentinel, sizeof host.record);
+  ASSERT_EQ(1, SendMessageW(host.item, WM_TODAYCUSTOM_QUERYREFRESHCACHE,
+                            reinterpret_cast<WPARAM>(&host.record), 0));
+  const auto* bytes = reinterpret_cast<const unsigned char*>(&host.record);
+  const size_t cyp = offsetof(TODAYLISTITEM, cyp);
+  for (size_t i = 0; i < sizeof host.record; ++i) {
+    if (i >= cyp && i < cyp + sizeof host.record.cyp) continue;
+    EXPECT_EQ(Sentinel, bytes[i]) << "byte " << i;
+  }
+  const int font = HostFontHeight(host.item);
+  EXPECT_EQ(static_cast<DWORD>(2 * ScreenScale() + 2 * font + 5 * 12 * ScreenScale()), host.record.cyp);
+}
+
 TEST_F(ItemWindow, TapFoldsAndUnfoldsTheList) {
   Open();
   RefreshAndLayout(host);
@@ -138,9 +157,10 @@ TEST_F(ItemWindow, NavigationKeepsOnlyTheSidewaysKeys) {
 TEST_F(ItemWindow, SelectionPaintsTheHostHighlightOverTheWatermark) {
   Open();
   RefreshAndLayout(host);
-  EXPECT_EQ(1, SendMessageW(host.item, WM_TODAYCUSTOM_RECEIVEDSELECTION, 0, 0));
+  // Down onto the item from the host's row above it, and down off it again.
+  ASSERT_EQ(HostSelection::Item, HostKey(host.item, HostSelection::Above, VK_DOWN));
   DibPixels selected = CaptureItem(host.item);
-  SendMessageW(host.item, WM_TODAYCUSTOM_LOSTSELECTION, 0, 0);
+  ASSERT_EQ(HostSelection::Below, HostKey(host.item, HostSelection::Item, VK_DOWN));
   DibPixels plain = CaptureItem(host.item);
   ASSERT_GT(selected.height, 0);
   // The bottom-right corner lies past every column of the list.
@@ -211,7 +231,8 @@ TEST_F(ItemWindow, ActionStartsTheControlPanelWithTheDateApplet) {
   GetCurrentDirectoryW(MAX_PATH, saved);
   SetCurrentDirectoryW(actionDir.c_str());
 
-  SendMessageW(host.item, WM_TODAYCUSTOM_ACTION, 0, 0);
+  ASSERT_EQ(HostSelection::Item, HostKey(host.item, HostSelection::Below, VK_UP));
+  HostKey(host.item, HostSelection::Item, VK_RETURN);
   SetCurrentDirectoryW(saved);
 
   std::wstring text;

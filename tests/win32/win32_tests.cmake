@@ -9,7 +9,8 @@ target_link_options(ctlpnl_recorder PRIVATE -municode)
 
 add_executable(win32_tests ${win32_test_sources} ${CMAKE_CURRENT_SOURCE_DIR}/item_host.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/options_driver.cpp ${CMAKE_CURRENT_SOURCE_DIR}/options_support.cpp
-  ${CMAKE_SOURCE_DIR}/tools/todayhost/dib_capture.cpp)
+  ${CMAKE_SOURCE_DIR}/tools/todayhost/dib_capture.cpp
+  ${CMAKE_SOURCE_DIR}/tools/todayhost/host_selection.cpp)
 target_link_libraries(win32_tests PRIVATE sorvel_core sorvel_warnings gtest gtest_main
   user32 gdi32 advapi32 ntdll comctl32)
 add_dependencies(win32_tests sorvel_dll ctlpnl_recorder todayhost)
@@ -47,3 +48,11 @@ endforeach()
 # The rest at the real time.
 list(JOIN faketime_filters ":" faketime_filters)
 add_win32_test(win32_tests -${faketime_filters})
+
+# The host's record in its 32-bit layout (the build itself checks the 64-bit one).
+find_program(SORVEL_I686_CXX NAMES i686-w64-mingw32-g++-posix i686-w64-mingw32-g++)
+if(SORVEL_I686_CXX)
+  add_test(NAME today_host_layout_32bit
+    COMMAND ${SORVEL_I686_CXX} -std=c++17 -fsyntax-only -DUNICODE -DWIN32_LEAN_AND_MEAN
+      -I${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/today_host_layout.cpp)
+endif()

@@ -131,10 +131,12 @@ int RunFind(const CliOptions& options, const std::vector<std::string>& args) {
     std::size_t next = 0;
     for (int n = chunk; n <= chunkLast; ++n) {
       std::vector<std::wstring> names;
+      std::vector<std::wstring> categories;
       bool eventMatches = tests.event.empty();
       while (next < events.size() && events[next].dayNumber < n) ++next;
       for (std::size_t i = next; i < events.size() && events[i].dayNumber == n; ++i) {
         names.push_back(events[i].name);
+        categories.push_back(events[i].category);
         if (!tests.event.empty() && events[i].name.find(tests.event) != std::wstring::npos) eventMatches = true;
       }
       DateFromDayNumber(n, y, m, d);
@@ -177,6 +179,7 @@ int RunFind(const CliOptions& options, const std::vector<std::string>& args) {
       record.push_back(TextField("kanshi", std::wstring{Stems[stem], Branches[branch]}));
       if (JsonOutput()) record.push_back(FlagField("holiday", holiday));
       record.push_back(ListField("events", names));
+      if (JsonOutput()) record.push_back(ListField("categories", categories));
       PrintRecord(record);
     }
     chunk = chunkLast + 1;

@@ -7,7 +7,7 @@
 struct DayEvent {
   int dayNumber;
   std::wstring name;
-  std::wstring category;  // 祝日, 節気, 雑節, 行事 or user
+  std::wstring category;  // 祝日, 節気, 雑節, 暦注, 行事 or user
 };
 
 // The events of the days first..last (day numbers), by day; on a day the

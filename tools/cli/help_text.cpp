@@ -38,7 +38,7 @@ const CommandHelp CommandHelps[] = {
     {"events",
      "The computed events (節気, 雑節, festivals, Easter, optionally 三りんぼう) of N months from "
      "YYYY-MM, of the DATES given, or of this month: KEYDATE, TAB, name. With --format json each "
-     "event also has its category (節気, 雑節 or 行事).",
+     "event also has its category (節気, 雑節, 暦注 for 三りんぼう, or 行事).",
      "sorvel events 2025-07 | grep 土用"},
     {"parse",
      "Shows what an event file gives for a year, as the item reads it (a key 0, a lunar date the "

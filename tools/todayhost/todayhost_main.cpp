@@ -8,6 +8,7 @@
 #include <string>
 
 #include "host_background.h"
+#include "host_selection.h"
 #include "options_applet.h"
 #include "platform/today_host.h"
 #include "snapshot_png.h"
@@ -21,7 +22,8 @@ struct Host {
   HWND window = nullptr;
   HWND item = nullptr;
   TODAYLISTITEM record{};
-  bool selected = false;
+  // The host has a row of its own above the item, where the selection starts.
+  HostSelection selection = HostSelection::Above;
   int screenWidth = 0;
   int screenHeight = 0;
 };
@@ -37,29 +39,13 @@ void RefreshItem() {
   }
 }
 
-void SetSelected(bool selected) {
-  if (selected == TheHost.selected) return;
-  TheHost.selected = selected;
-  SendMessageW(TheHost.item,
-               selected ? WM_TODAYCUSTOM_RECEIVEDSELECTION : WM_TODAYCUSTOM_LOSTSELECTION, 0, 0);
-  // The item repaints its selection at the next paint: ask for one.
-  InvalidateRect(TheHost.item, nullptr, TRUE);
-}
-
 void OnKey(WPARAM key) {
   if (!TheHost.item) return;
-  if (key == VK_UP || key == VK_DOWN) {
-    // The item keeps the key when it answers non-zero.
-    if (TheHost.selected &&
-        SendMessageW(TheHost.item, WM_TODAYCUSTOM_USERNAVIGATION, key, 0) != 0)
-      return;
-    // One item on the screen: down moves onto it, up (or down again) off it.
-    SetSelected(key == VK_DOWN ? !TheHost.selected : false);
-  } else if (key == VK_RETURN && TheHost.selected) {
-    SendMessageW(TheHost.item, WM_TODAYCUSTOM_ACTION, 0, 0);
-  } else if (key == VK_ESCAPE) {
+  if (key == VK_ESCAPE) {
     DestroyWindow(TheHost.window);
+    return;
   }
+  TheHost.selection = HostKey(TheHost.item, TheHost.selection, key);
 }
 
 LRESULT OnDrawWatermark(const TODAYDRAWWATERMARKINFO* info) {
@@ -115,10 +101,60 @@ HWND LoadItem(HWND parent, TODAYLISTITEM& record) {
     return nullptr;
   }
   lstrcpynW(record.szName, L"sorvel", 32);
+  record.tlit = tlitCustom;
   record.fEnabled = TRUE;
   record.hinstDLL = dll;
   record.hwndCustom = init(&record, parent);
   return record.hwndCustom;
+}
+
+// The host window, screen-sized, with the item loaded and refreshed once.
+bool OpenScreen() {
+  HINSTANCE instance = GetModuleHandleW(nullptr);
+  WNDCLASSW wc{};
+  wc.lpfnWndProc = HostWndProc;
+  wc.hInstance = instance;
+  wc.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+  wc.lpszClassName = L"DesktopExplorerWindow";
+  if (!RegisterClassW(&wc)) return false;
+
+  TheHost.screenWidth = GetSystemMetrics(SM_CXSCREEN);
+  TheHost.screenHeight = GetSystemMetrics(SM_CYSCREEN);
+  TheHost.window = CreateWindowExW(0, wc.lpszClassName, L"Today", WS_POPUP | WS_CLIPCHILDREN, 0, 0,
+                                   TheHost.screenWidth, TheHost.screenHeight, nullptr, nullptr,
+                                   instance, nullptr);
+  if (!TheHost.window) return false;
+  TheHost.item = LoadItem(TheHost.window, TheHost.record);
+  if (!TheHost.item) return false;
+  ShowWindow(TheHost.window, SW_SHOW);
+  RefreshItem();
+  UpdateWindow(TheHost.window);
+  UpdateWindow(TheHost.item);
+  return true;
+}
+
+// --snapshot: the screen after the first refresh, as a PNG.
+int RunSnapshot(const std::wstring& file) {
+  if (!OpenScreen()) return 1;
+  char path[MAX_PATH * 3];
+  if (!WideCharToMultiByte(CP_ACP, 0, file.c_str(), -1, path, sizeof path, nullptr, nullptr))
+    return 1;
+  const int ok = WriteWindowPng(TheHost.window, path);
+  if (!ok) std::fprintf(stderr, "todayhost: cannot write %ls\n", file.c_str());
+  DestroyWindow(TheHost.window);
+  return ok ? 0 : 1;
+}
+
+// No option: the screen until it is closed, refreshed as a host refreshes.
+int RunScreen() {
+  if (!OpenScreen()) return 1;
+  SetTimer(TheHost.window, RefreshTimer, RefreshMilliseconds, nullptr);
+  MSG msg;
+  while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+  }
+  return 0;
 }
 
 }  // namespace
@@ -140,43 +176,6 @@ int wmain(int argc, wchar_t** argv) {
     }
   }
   if (options) return RunOptionsApplet(shots);
-
-  HINSTANCE instance = GetModuleHandleW(nullptr);
-  WNDCLASSW wc{};
-  wc.lpfnWndProc = HostWndProc;
-  wc.hInstance = instance;
-  wc.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-  wc.lpszClassName = L"DesktopExplorerWindow";
-  if (!RegisterClassW(&wc)) return 1;
-
-  TheHost.screenWidth = GetSystemMetrics(SM_CXSCREEN);
-  TheHost.screenHeight = GetSystemMetrics(SM_CYSCREEN);
-  TheHost.window = CreateWindowExW(0, wc.lpszClassName, L"Today", WS_POPUP | WS_CLIPCHILDREN, 0, 0,
-                                   TheHost.screenWidth, TheHost.screenHeight, nullptr, nullptr,
-                                   instance, nullptr);
-  if (!TheHost.window) return 1;
-  TheHost.item = LoadItem(TheHost.window, TheHost.record);
-  if (!TheHost.item) return 1;
-  ShowWindow(TheHost.window, SW_SHOW);
-  RefreshItem();
-  UpdateWindow(TheHost.window);
-  UpdateWindow(TheHost.item);
-
-  if (!snapshot.empty()) {
-    char path[MAX_PATH * 3];
-    if (!WideCharToMultiByte(CP_ACP, 0, snapshot.c_str(), -1, path, sizeof path, nullptr, nullptr))
-      return 1;
-    int ok = WriteWindowPng(TheHost.window, path);
-    if (!ok) std::fprintf(stderr, "todayhost: cannot write %ls\n", snapshot.c_str());
-    DestroyWindow(TheHost.window);
-    return ok ? 0 : 1;
-  }
-
-  SetTimer(TheHost.window, RefreshTimer, RefreshMilliseconds, nullptr);
-  MSG msg;
-  while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
-    TranslateMessage(&msg);
-    DispatchMessageW(&msg);
-  }
-  return 0;
+  if (!snapshot.empty()) return RunSnapshot(snapshot);
+  return RunScreen();
 }
