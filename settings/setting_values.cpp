@@ -10,6 +10,7 @@
 #include <cwctype>
 
 #include "platform/format_text.h"
+#include "platform/wide_copy.h"
 
 namespace {
 constexpr double IntLow = INT_MIN;
@@ -244,11 +245,7 @@ int SetSettingFromText(SettingsBlock& block, const SettingValue& value, const st
       return ClampSetting(block, value) ? SettingHeld : SettingSet;
     }
     case SettingKind::Text: {
-      wchar_t* field = SettingText(block, value);
-      const std::size_t room = static_cast<std::size_t>(value.textSize) - 1;
-      const std::size_t n = text.size() < room ? text.size() : room;
-      std::wmemcpy(field, text.data(), n);
-      field[n] = L'\0';
+      CopyWideTruncated(SettingText(block, value), static_cast<std::size_t>(value.textSize), text);
       return SettingSet;
     }
   }
