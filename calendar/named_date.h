@@ -9,5 +9,14 @@ struct NamedDate {
   int day;
 };
 
-// A NamedDate holding y-m-d and an empty name.
-NamedDate MakeNamedDate(int year, int month, int day);
+// A NamedDate holding y-m-d and an empty name. Only the terminator is
+// written: the conversions never touch the name, and clearing all of it was
+// most of a conversion's cost.
+inline NamedDate MakeNamedDate(int year, int month, int day) {
+  NamedDate d;
+  d.name[0] = L'\0';
+  d.year = year;
+  d.month = month;
+  d.day = day;
+  return d;
+}

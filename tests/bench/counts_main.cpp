@@ -108,6 +108,9 @@ struct Operation {
 
 void SetupNothing() {}
 
+// The conversions build their index of the table on first use, once a process.
+void SetupLunar() { StepGregorianToLunar(0); }
+
 void SetupSun() {
   for (int n = 0; n < 365; ++n) {
     Day d{};
@@ -152,8 +155,8 @@ void SetupPaint() {
 
 const Operation Operations[] = {
     {"Baseline", 10000, SetupNothing, StepNothing},
-    {"GregorianToLunar", 10000, SetupNothing, StepGregorianToLunar},
-    {"LunarToGregorian", 10000, SetupNothing, StepLunarToGregorian},
+    {"GregorianToLunar", 10000, SetupLunar, StepGregorianToLunar},
+    {"LunarToGregorian", 10000, SetupLunar, StepLunarToGregorian},
     {"ComputeSunTimes", 365, SetupSun, StepComputeSunTimes},
     {"RefreshItemIdle", 10000, SetupIdle, StepRefreshIdle},
     {"RefreshItemMinute", 0, SetupMinute, StepRefreshMinute},

@@ -162,7 +162,7 @@ TEST(CliIcs, RokuyoOfEveryDay) {
 }
 
 TEST(CliIcs, UsageErrors) {
-  for (const char* bad : {"ics 2026-01", "ics --from 2026-13", "ics --from 2026-1", "ics --from x",
+  for (const char* bad : {"ics 2026-01", "ics --from 2026-13", "ics --from 0000-01", "ics --from 2026-1", "ics --from x",
                           "ics --months 0", "ics --months 1201", "ics --months x"}) {
     const CliRun r = RunSorvel(bad);
     EXPECT_EQ(2, r.status) << bad;

@@ -1,5 +1,5 @@
 // Work done for speed must leave every result as it was. These tests dump
-// every lunar conversion of 2010..2040, every sun day of 2010..2040 at six
+// every lunar conversion of the table's years, every sun day of 2010..2040 at six
 // places and the paint records of a walk over a few hundred dates under
 // several settings mixes, and compare a digest of each dump with
 // tests/native/speed_identity.txt, written from the code before it was made
@@ -23,6 +23,7 @@
 #include "calendar/day_number.h"
 #include "calendar/local_time.h"
 #include "calendar/lunar_calendar.h"
+#include "calendar/lunar_table.h"
 #include "events/event_map.h"
 #include "item/fixed_measure.h"
 #include "item/item_creation.h"
@@ -95,15 +96,19 @@ void EveryDay(int firstYear, int lastYear, void (*visit)(int, int, int, void*), 
 
 TEST(SpeedIdentity, GregorianToLunarEveryDay) {
   std::ostringstream dump;
-  EveryDay(2010, 2040, [](int y, int m, int d, void* c) {
+  EveryDay(LunarFirstYear, LunarLastYear, [](int y, int m, int d, void* c) {
     NamedDate date = MakeNamedDate(y, m, d);
     const int ok = GregorianToLunar(date);
     *static_cast<std::ostringstream*>(c) << y << '-' << m << '-' << d << ' ' << ok << ' ' << date.year
                                          << ' ' << date.month << ' ' << date.day << ' '
                                          << (date.name[0] == L'\0') << '\n';
   }, &dump);
-  // Outside the table and beside the month range nothing converts.
-  const int outside[][3] = {{2010, 0, 5}, {2010, 13, 1}, {2025, -1, 1}};
+  // Beside the month range nothing converts; days past their month's ends
+  // run on (or not) as they always did.
+  const int outside[][3] = {{2010, 0, 5},     {2010, 13, 1},      {2025, -1, 1},   {1899, 12, 31},
+                            {2101, 1, 1},     {2025, 7, 0},       {2025, 7, 32},   {2025, 7, 99},
+                            {2025, 2, 30},    {2025, 7, -40},     {2025, 7, 2147483647},
+                            {1900, 1, -3},    {2100, 12, 45},     {2000, 1, -2147483647 - 1}};
   for (const auto& p : outside) {
     NamedDate date = MakeNamedDate(p[0], p[1], p[2]);
     dump << GregorianToLunar(date) << ' ' << date.year << ' ' << date.month << ' ' << date.day << '\n';
@@ -113,7 +118,7 @@ TEST(SpeedIdentity, GregorianToLunarEveryDay) {
 
 TEST(SpeedIdentity, LunarToGregorianEveryMonthAndDay) {
   std::ostringstream dump;
-  for (int y = 2010; y <= 2040; ++y) {
+  for (int y = LunarFirstYear; y <= LunarLastYear; ++y) {
     for (int m = -13; m <= 13; ++m) {
       for (int d = -1; d <= 31; ++d) {
         NamedDate date = MakeNamedDate(y, m, d);

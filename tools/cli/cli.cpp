@@ -179,6 +179,16 @@ bool ValidDate(int year, int month, int day) {
 
 }  // namespace
 
+bool ParseYearMonth(const std::string& text, int& year, int& month) {
+  int y = 0;
+  int m = 0;
+  if (text.size() != 7 || text[4] != '-') return false;
+  if (!ParseDigits(text, 0, 4, y) || !ParseDigits(text, 5, 2, m) || m < 1 || m > 12) return false;
+  year = y;
+  month = m;
+  return true;
+}
+
 bool ParseDate(const std::string& text, int& year, int& month, int& day) {
   int y = 0;
   int m = 0;

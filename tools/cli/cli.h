@@ -52,6 +52,8 @@ int ReadSettingsExport(const std::string& path, std::string& error);
 
 // Strict YYYY-MM-DD (a real date) and "YYYY-MM-DD HH:MM".
 bool ParseDate(const std::string& text, int& year, int& month, int& day);
+// YYYY-MM, a month 1..12.
+bool ParseYearMonth(const std::string& text, int& year, int& month);
 bool ParseDateTime(const std::string& text, int& year, int& month, int& day, int& hour,
                    int& minute);
 // A whole decimal int, sign allowed.

@@ -63,16 +63,6 @@ void ReportOverridden(const char* data, std::size_t size, int year, int kind, co
   }
 }
 
-bool ParseYearMonth(const std::string& text, int& year, int& month) {
-  if (text.size() != 7 || text[4] != '-') return false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (i != 4 && (text[i] < '0' || text[i] > '9')) return false;
-  }
-  year = std::stoi(text.substr(0, 4));
-  month = std::stoi(text.substr(5, 2));
-  return month >= 1 && month <= 12;
-}
-
 constexpr int MaxMonths = 1200;
 
 }  // namespace

@@ -64,16 +64,6 @@ const Category* ComputedCategory(const std::wstring& name) {
   return &Festival;
 }
 
-bool ParseYearMonth(const std::string& text, int& year, int& month) {
-  if (text.size() != 7 || text[4] != '-') return false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (i != 4 && (text[i] < '0' || text[i] > '9')) return false;
-  }
-  year = std::atoi(text.substr(0, 4).c_str());
-  month = std::atoi(text.substr(5, 2).c_str());
-  return year >= 1 && month >= 1 && month <= 12;
-}
-
 bool IsRealDate(int key, int& year, int& month, int& day) {
   if (key == 0) return false;
   const int mod = ((key % 10000) + 10000) % 10000;
@@ -210,7 +200,7 @@ int RunIcs(const CliOptions& options, const std::vector<std::string>& args) {
     localtime_r(&t, &local);
     year = local.tm_year + 1900;
     month = local.tm_mon + 1;
-  } else if (!ParseYearMonth(options.from, year, month) || year > 9999) {
+  } else if (!ParseYearMonth(options.from, year, month) || year < 1) {
     return UsageError("--from " + options.from + ": expected YYYY-MM");
   }
   int months = DefaultMonths;
