@@ -1,5 +1,5 @@
 #pragma once
-#include "events/event_map.h"
+#include "calendar/event_map.h"
 
 // Adds the public holidays of Japan in `year` to `map` under their DateKeys,
 // by the national holiday law as it stood in that year (nothing before the

@@ -1,7 +1,7 @@
 #include "calendar/solar_terms.h"
 
 #include "calendar/day_number.h"
-#include "events/event_map.h"
+#include "calendar/event_map.h"
 
 // {name, month, base, drift}, index 0 = 小寒; the even indices open a solar month.
 const SolarTermEntry SolarTermTable[24] = {
@@ -41,9 +41,9 @@ int SolarTermDay(int year, int index) {
   return static_cast<int>(static_cast<long long>(v) - y / 4);
 }
 
-int AddSolarTerm(int year, int index) {
+int AddSolarTerm(int year, int index, EventMap& map) {
   const int day = SolarTermDay(year, index);
   if (index < 0 || index > 23) return day;
-  EventMapInsert(ListMap, DateKey(year, SolarTermTable[index].month, day), SolarTermTable[index].name);
+  EventMapInsert(map, DateKey(year, SolarTermTable[index].month, day), SolarTermTable[index].name);
   return day;
 }

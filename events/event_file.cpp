@@ -35,20 +35,22 @@ EventMap* MapOfKind(int kind) {
 
 // The file's path, or false when it does not fit its buffers.
 bool EventFilePath(int year, int kind, char (&bytes)[PathLimit]) {
-  wchar_t* folder = Settings.DataFolder;
+  const wchar_t* setting = Settings.DataFolder;
   const std::size_t capacity = sizeof Settings.DataFolder / sizeof Settings.DataFolder[0];
   std::size_t length = 0;
-  while (length < capacity && folder[length] != L'\0') ++length;
+  while (length < capacity && setting[length] != L'\0') ++length;
   if (length == capacity) return false;  // no terminator
-  if (length > 0 && folder[length - 1] == L'\\') folder[--length] = L'\0';
+  // The folder as the options page writes it ends in one backslash.
+  std::wstring folder(setting, length);
+  if (!folder.empty() && folder.back() == L'\\') folder.pop_back();
   wchar_t path[PathLimit];
   int n = -1;
   if (kind == EventFileEveryYear) {
-    n = std::swprintf(path, PathLimit, L"%ls" SORVEL_SEP L"everyYear.ini", folder);
+    n = std::swprintf(path, PathLimit, L"%ls" SORVEL_SEP L"everyYear.ini", folder.c_str());
   } else {
     const wchar_t* format = kind == EventFileHoliday ? L"%ls" SORVEL_SEP L"holiday%d.ini"
                                                      : L"%ls" SORVEL_SEP L"user%d.ini";
-    n = std::swprintf(path, PathLimit, format, folder, year);
+    n = std::swprintf(path, PathLimit, format, folder.c_str(), year);
   }
   if (n < 0 || static_cast<std::size_t>(n) >= PathLimit) return false;
   return FilePathBytes(std::wstring(path, static_cast<std::size_t>(n)), bytes, PathLimit);

@@ -7,9 +7,11 @@
 #include "item/item_state.h"
 #include "settings/settings.h"
 
-void RebuildListMap() {
-  const int y = LocalNow.wYear;
-  const int m = LocalNow.wMonth;
+void RebuildListMap() { RebuildListMap(LocalNow); }
+
+void RebuildListMap(const SYSTEMTIME& now) {
+  const int y = now.wYear;
+  const int m = now.wMonth;
   EventMapClear(ListMap);
   LoadEventFile(y, EventFileEveryYear);
   LoadEventFile(y + 1, EventFileEveryYear);
@@ -18,11 +20,11 @@ void RebuildListMap() {
   int year = y;
   int month = m;
   for (int i = 0; i < Settings.ListMonth; ++i) {
-    AddMonthEvents(year, month);
+    AddMonthEvents(year, month, ListMap);
     if (++month > 12) {
       month = 1;
       ++year;
     }
   }
-  EventMapEraseBefore(ListMap, DateKey(y, m, LocalNow.wDay));
+  EventMapEraseBefore(ListMap, DateKey(y, m, now.wDay));
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "calendar/annual_events.h"
+#include "events/computed_events.h"
 #include "events/event_file.h"
 #include "events/event_file_parse.h"
 #include "events/event_map.h"

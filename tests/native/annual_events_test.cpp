@@ -7,6 +7,9 @@
 #include "calendar/annual_events.h"
 #include "calendar/day_number.h"
 #include "calendar/lunar_table.h"
+#include "calendar/sanrinbo.h"
+#include "calendar/solar_terms.h"
+#include "events/computed_events.h"
 #include "events/event_map.h"
 #include "settings/settings.h"
 #include "tests/native/test_support.h"
@@ -15,11 +18,11 @@ namespace {
 
 using Entries = std::vector<std::pair<int, std::wstring>>;
 
-// The entries one month's build adds to an empty ListMap, in map order.
+// The entries one month's build adds to an empty map, in map order.
 Entries Build(int year, int month) {
-  EventMapClear(ListMap);
-  AddMonthEvents(year, month);
-  return Entries(ListMap.entries.begin(), ListMap.entries.end());
+  EventMap map{false, {}};
+  AddMonthEvents(year, month, map);
+  return Entries(map.entries.begin(), map.entries.end());
 }
 
 // Days of `name` in the build of that month.
@@ -93,12 +96,12 @@ TEST_F(AnnualEvents, TwoMonthEventsOnlyByTheMonthTheyFallIn) {
         << U8(c.name) << " in the build of " << c.year << "-" << c.otherBuild;
   }
   // Building the whole year adds each of them once.
-  EventMapClear(ListMap);
-  for (int m = 1; m <= 12; ++m) AddMonthEvents(2012, m);
+  EventMap year{false, {}};
+  for (int m = 1; m <= 12; ++m) AddMonthEvents(2012, m, year);
   for (const wchar_t* name : {L"旧正月", L"二百十日", L"盂蘭盆", L"八朔", L"十五夜（中秋）", L"十三夜",
                               L"亥の子", L"十日夜", L"復活祭"}) {
     int count = 0;
-    for (const auto& e : ListMap.entries) count += e.second == name ? 1 : 0;
+    for (const auto& e : year.entries) count += e.second == name ? 1 : 0;
     EXPECT_EQ(1, count) << U8(name);
   }
 }
@@ -210,11 +213,11 @@ TEST_F(AnnualEvents, SameDayEntriesKeepTheTablesOrder) {
 }
 
 TEST_F(AnnualEvents, YearsOutsideTheLunarTableGetEverythingElse) {
-  EventMapClear(ListMap);
+  EventMap map{false, {}};
   const int after = LunarLastYear + 1;
-  for (int m = 1; m <= 12; ++m) AddMonthEvents(after, m);
+  for (int m = 1; m <= 12; ++m) AddMonthEvents(after, m, map);
   std::vector<std::wstring> names;
-  for (const auto& e : ListMap.entries) {
+  for (const auto& e : map.entries) {
     EXPECT_EQ(after - 2000, e.first / 10000) << U8(e.second);
     names.push_back(e.second);
   }
@@ -234,13 +237,30 @@ TEST_F(AnnualEvents, YearsOutsideTheLunarTableGetEverythingElse) {
   }
   // Far years and bad months add nothing odd and never fail.
   for (const int year : {1, -3000, 2147483647, -2147483647 - 1}) {
-    EventMapClear(ListMap);
-    for (int m = 0; m <= 13; ++m) AddMonthEvents(year, m);
+    EventMapClear(map);
+    for (int m = 0; m <= 13; ++m) AddMonthEvents(year, m, map);
   }
-  EventMapClear(ListMap);
-  AddMonthEvents(2010, 0);
-  AddMonthEvents(2010, 13);
-  EXPECT_TRUE(EventMapEmpty(ListMap));
+  EventMapClear(map);
+  AddMonthEvents(2010, 0, map);
+  AddMonthEvents(2010, 13, map);
+  EXPECT_TRUE(EventMapEmpty(map));
+}
+
+TEST_F(AnnualEvents, TheItemsFormsWriteListMap) {
+  EventMap expected{false, {}};
+  EventMapInsert(ListMap, 1, L"kept");
+  EventMapInsert(expected, 1, L"kept");
+  AddMonthEvents(2025, 3);
+  AddMonthEvents(2025, 3, expected);
+  AddSanrinboDays(2025, 3);
+  AddSanrinboDays(2025, 3, expected);
+  EXPECT_EQ(7, AddSolarTerm(2025, 14));  // 立秋
+  AddSolarTerm(2025, 14, expected);
+  EXPECT_GT(EventMapSize(expected), 10u);
+  EXPECT_EQ(Entries(expected.entries.begin(), expected.entries.end()),
+            Entries(ListMap.entries.begin(), ListMap.entries.end()));
+  EXPECT_TRUE(EventMapEmpty(HolidayMap));
+  EXPECT_TRUE(EventMapEmpty(UserMap));
 }
 
 }  // namespace

@@ -211,7 +211,6 @@ TEST_F(EventFile, LoadsEachKindFromTheDataFolder) {
   // With the trailing separator the folder is given as the options page writes it.
   SetDataFolder(WideFromUtf8(dir) + L"\\");
   EXPECT_EQ(1, LoadEventFile(2031, EventFileHoliday));
-  EXPECT_EQ(WideFromUtf8(dir), std::wstring(Settings.DataFolder));
   EXPECT_EQ(1, LoadEventFile(2031, EventFileUser));
   EXPECT_EQ(1, LoadEventFile(2031, EventFileEveryYear));
   EXPECT_EQ(1, LoadEventFile(2032, EventFileEveryYear));
@@ -228,15 +227,22 @@ TEST_F(EventFile, LoadsEachKindFromTheDataFolder) {
   std::remove(every.c_str());
 }
 
-TEST_F(EventFile, DataFolderLosesOneTrailingBackslash) {
-  EXPECT_EQ(0, LoadEventFile(2010, EventFileHoliday));  // \My Documents\ is nowhere here
-  EXPECT_EQ(std::wstring(L"\\My Documents"), std::wstring(Settings.DataFolder));
-  SetDataFolder(L"\\a\\\\");
-  LoadEventFile(2010, EventFileUser);
-  EXPECT_EQ(std::wstring(L"\\a\\"), std::wstring(Settings.DataFolder));
-  SetDataFolder(L"\\b");
-  LoadEventFile(2010, EventFileEveryYear);
-  EXPECT_EQ(std::wstring(L"\\b"), std::wstring(Settings.DataFolder));
+TEST_F(EventFile, DataFolderStaysAsSet) {
+  const std::string dir = TempFolder();
+  const std::string user = dir + Sep + "user2031.ini";
+  WriteFile(user, "[02]\n3=mine\n");
+  for (const std::wstring& folder : {WideFromUtf8(dir) + L"\\", std::wstring(L"\\a\\\\"), std::wstring(L"\\b")}) {
+    SetDataFolder(folder);
+    for (int kind : {EventFileHoliday, EventFileUser, EventFileEveryYear}) LoadEventFile(2031, kind);
+    EXPECT_EQ(folder, std::wstring(Settings.DataFolder));
+  }
+  // Loaded twice from the folder with its backslash: the second load found the file too.
+  SetDataFolder(WideFromUtf8(dir) + L"\\");
+  EventMapClear(UserMap);
+  EXPECT_EQ(1, LoadEventFile(2031, EventFileUser));
+  EXPECT_EQ(1, LoadEventFile(2031, EventFileUser));
+  EXPECT_EQ(1u, EventMapSize(UserMap));
+  std::remove(user.c_str());
 }
 
 TEST_F(EventFile, TooLongFolderCountsAsMissing) {

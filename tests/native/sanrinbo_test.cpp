@@ -4,21 +4,19 @@
 
 #include <vector>
 
-#include "events/event_map.h"
-#include "tests/native/test_support.h"
+#include "calendar/event_map.h"
 
 namespace {
 
 // The days added, in key order (the map sorts; adding order is not visible).
 std::vector<int> Days(int year, int month) {
-  ResetProcessState();
-  AddSanrinboDays(year, month);
+  EventMap map{false, {}};
+  AddSanrinboDays(year, month, map);
   std::vector<int> days;
-  for (const auto& e : ListMap.entries) {
+  for (const auto& e : map.entries) {
     EXPECT_EQ(L"三りんぼう", e.second);
     days.push_back(e.first % 100);
   }
-  ResetProcessState();
   return days;
 }
 

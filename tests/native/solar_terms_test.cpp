@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "events/event_map.h"
-#include "tests/native/test_support.h"
+#include "calendar/event_map.h"
 
 namespace {
 
@@ -23,16 +22,15 @@ TEST(SolarTerms, Days) {
 }
 
 TEST(SolarTerms, AddPutsTheTermAfterEntriesOfItsDay) {
-  ResetProcessState();
-  EventMapInsert(ListMap, 100321, L"先");
-  EXPECT_EQ(21, AddSolarTerm(2010, 5));
-  ASSERT_EQ(2u, EventMapSize(ListMap));
-  auto it = ListMap.entries.begin();
+  EventMap map{false, {}};
+  EventMapInsert(map, 100321, L"先");
+  EXPECT_EQ(21, AddSolarTerm(2010, 5, map));
+  ASSERT_EQ(2u, EventMapSize(map));
+  auto it = map.entries.begin();
   EXPECT_EQ(L"先", it->second);
   ++it;
   EXPECT_EQ(100321, it->first);
   EXPECT_EQ(L"春分", it->second);
-  ResetProcessState();
 }
 
 // Each term's day stays inside its month for the years anyone will read.

@@ -93,15 +93,15 @@ int RunEvents(const CliOptions&, const std::vector<std::string>& args) {
       lastKey = KeyOfDay(spans[0].last);
     }
   }
-  EventMapClear(ListMap);
+  EventMap computed{false, {}};
   for (int i = 0; i < months; ++i) {
-    AddMonthEvents(year, month);
+    AddMonthEvents(year, month, computed);
     if (++month > 12) {
       month = 1;
       ++year;
     }
   }
-  PrintMap(ListMap, L"", firstKey, lastKey);
+  PrintMap(computed, L"", firstKey, lastKey);
   return ExitOk;
 }
 

@@ -15,6 +15,7 @@
 #include "calendar/lunar_calendar.h"
 #include "calendar/public_holidays.h"
 #include "calendar/solar_terms.h"
+#include "events/computed_events.h"
 #include "events/event_file.h"
 #include "events/event_map.h"
 #include "platform/content_lines.h"

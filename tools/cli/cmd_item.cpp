@@ -87,7 +87,7 @@ int RunList(const CliOptions& options, const std::vector<std::string>& args) {
   }
   if (const int status = ParseGeometry(options, width, scale)) return status;
   FinishItemCreation(scale, now);
-  RebuildListMap();
+  RebuildListMap(now);
   if (Settings.List <= 0) return ExitOk;
 
   PaintList scratch;

@@ -5,6 +5,7 @@
 #include "calendar/annual_events.h"
 #include "calendar/day_number.h"
 #include "events/event_category.h"
+#include "events/computed_events.h"
 #include "events/event_file.h"
 #include "events/event_map.h"
 
