@@ -96,6 +96,7 @@ int RunMonth(const CliOptions& options, const std::vector<std::string>& args) {
     line += paint.Paint(TwoDigits(day), DayColour(weekday, holiday), isToday) + " " +
             paint.Paint(lunar, Settings.CrKText);
     if (++column == 7 || day == days) {
+      line.erase(line.find_last_not_of(' ') + 1);
       PrintLine(line);
       line.clear();
       column = 0;
