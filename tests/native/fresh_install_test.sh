@@ -36,6 +36,10 @@ done
 run today "2027-01-11 09:00" | grep -q '成人の日' || fail "today shows no installed holiday"
 run month 2026-09 | grep -q '敬老の日' || fail "month shows no installed holiday"
 run find --holiday 2026-05 | grep -q '^2026-05-06' || fail "find --holiday misses 2026-05-06"
+# The example event files, read as they are.
+examples="$prefix/share/sorvel/examples"
+[ -s "$examples/everyYear.ini" ] || fail "no examples under share/sorvel/examples"
+[ -n "$(run parse everyyear 2027 "$examples/everyYear.ini")" ] || fail "the example every-year file gives nothing"
 mkdir -p "$scratch/home/.local/share/sorvel"
 run today "2027-01-11 09:00" | grep -q '成人の日' && fail "the user's folder did not win over the installed one"
 echo "fresh install: ok"
