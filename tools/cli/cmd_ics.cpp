@@ -67,10 +67,7 @@ const Category* ComputedCategory(const std::wstring& name) {
 
 bool IsRealDate(int key, int& year, int& month, int& day) {
   if (key == 0) return false;
-  const int mod = ((key % 10000) + 10000) % 10000;
-  year = 2000 + (key - mod) / 10000;
-  month = mod / 100;
-  day = mod % 100;
+  SplitDateKey(key, year, month, day);
   return month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(year, month);
 }
 

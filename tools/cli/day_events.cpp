@@ -21,10 +21,7 @@ void Collect(const EventMap& map, const wchar_t* category, int firstKey, int las
              std::vector<std::pair<int, DayEvent>>& out) {
   for (auto it = map.entries.lower_bound(firstKey); it != map.entries.end() && it->first <= lastKey; ++it) {
     int y = 0, m = 0, d = 0;
-    const int monthDay = ((it->first % 10000) + 10000) % 10000;
-    y = (it->first - monthDay) / 10000 + 2000;
-    m = monthDay / 100;
-    d = monthDay % 100;
+    SplitDateKey(it->first, y, m, d);
     const int n = DayNumberFromDate(y, m, d);
     out.push_back({rank, DayEvent{n, it->second, category ? category : ComputedEventCategory(it->second)}});
   }
