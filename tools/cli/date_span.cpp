@@ -1,4 +1,5 @@
 #include "tools/cli/date_span.h"
+#include "platform/format_text.h"
 
 #include <cstdio>
 #include <ctime>
@@ -77,6 +78,6 @@ std::string DayText(int dayNumber) {
   int y = 0, m = 0, d = 0;
   DateFromDayNumber(dayNumber, y, m, d);
   char text[24];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", y, m, d);
+  FormatInto(text, sizeof text, "%04d-%02d-%02d", y, m, d);
   return text;
 }
