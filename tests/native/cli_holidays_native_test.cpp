@@ -98,7 +98,32 @@ TEST(CliHolidays, InstallsThirtyOneYearsByDefault) {
   EXPECT_NE(std::string::npos, r.out.find(dir + "/holiday2040.ini\twritten\n"));
   EXPECT_EQ(std::string::npos, r.out.find("holiday2041"));
   EXPECT_EQ(std::string::npos, r.out.find("holiday2009"));
-  EXPECT_EQ(1, RunSorvel("holidays --install /nonexistent/dir").status);
+}
+
+TEST(CliHolidays, InstallMakesTheFolderAndLeavesNoCutOffFile) {
+  // A new user's data folder, and the folders above it, are made.
+  const std::string base = FreshDir("holidays-new");
+  const std::string dir = base + "/share/sorvel";
+  CliRun r = RunSorvel("holidays --install '" + dir + "/' 2026 2026");
+  ASSERT_EQ(0, r.status) << r.err;
+  EXPECT_EQ(dir + "/holiday2026.ini\twritten\n", r.out);
+  EXPECT_EQ(Computed(2026), Read(FileBytes(dir + "/holiday2026.ini"), 2026));
+
+  // A folder that cannot be made: one line naming it, nothing written.
+  r = RunSorvel("holidays --install '" + dir + "/holiday2026.ini/sub' 2026 2026");
+  EXPECT_EQ(1, r.status);
+  EXPECT_EQ("", r.out);
+  EXPECT_EQ("sorvel: --install " + dir + "/holiday2026.ini/sub: cannot make the folder: Not a directory\n", r.err);
+
+  // A file that could not be written whole is not left to be kept next time.
+  const std::string full = base + "/full";
+  mkdir(full.c_str(), 0755);
+  r = RunSorvelWith("trap '' XFSZ; ulimit -f 0;", "holidays --install '" + full + "' 2026 2026");
+  EXPECT_EQ(1, r.status);
+  struct stat st {};
+  EXPECT_NE(0, stat((full + "/holiday2026.ini").c_str(), &st));
+  r = RunSorvel("holidays --install '" + full + "' 2026 2026");
+  EXPECT_EQ(full + "/holiday2026.ini\twritten\n", r.out);
 }
 
 TEST(CliHolidays, UsageErrors) {
