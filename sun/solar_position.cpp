@@ -26,6 +26,9 @@ double SinDegrees(double degrees) { return std::sin(NormalizeDegrees(degrees) * 
 
 double Term(const PeriodicTerm& t, double T) { return t.amplitude * SinDegrees(t.phase + t.rate * T); }
 
+// The distance series' constant term, computed once.
+const double SinOfNinety = SinDegrees(90.0);
+
 }  // namespace
 
 double EpochDays(int Y, int M, int D) {
@@ -58,7 +61,7 @@ double SunDistance(double T) {
   double q = 0.000007 * SinDegrees(156.0 + 329.6 * T);
   q += 0.000007 * SinDegrees(254.0 + 450.4 * T);
   q += 0.000013 * SinDegrees(27.8 + 4452.67 * T);
-  q += 0.00003 * SinDegrees(90.0);
+  q += 0.00003 * SinOfNinety;
   q += 0.000091 * SinDegrees(265.1 + 719.98 * T);
   q += (0.007256 - 0.0000002 * T) * SinDegrees(267.54 + 359.991 * T);
   return std::pow(10.0, q);
@@ -75,6 +78,23 @@ void EclipticToEquatorial(double lambda, double beta, double T, EquatorialPositi
   const double U = std::cos(l) * std::cos(b);
   const double V = (std::cos(e) * std::sin(l)) * std::cos(b) - std::sin(e) * std::sin(b);
   const double W = (std::sin(e) * std::sin(l)) * std::cos(b) + std::cos(e) * std::sin(b);
+  double alpha = std::atan(V / U) / DegToRad;
+  if (U < 0) alpha += 180.0;
+  out.alpha = alpha;
+  out.delta = std::atan(W / std::sqrt(V * V + U * U)) / DegToRad;
+}
+
+void SunEclipticToEquatorial(double lambda, double T, EquatorialPosition& out) {
+  // With beta 0 its cosine is exactly 1 and its sine exactly 0; the products
+  // by 0 stay, as they can turn a zero's sign.
+  const double e = (23.439291 - 0.000130042 * T) * DegToRad;
+  const double l = lambda * DegToRad;
+  const double sinL = std::sin(l);
+  const double sinE = std::sin(e);
+  const double cosE = std::cos(e);
+  const double U = std::cos(l);
+  const double V = cosE * sinL - sinE * 0.0;
+  const double W = sinE * sinL + cosE * 0.0;
   double alpha = std::atan(V / U) / DegToRad;
   if (U < 0) alpha += 180.0;
   out.alpha = alpha;

@@ -31,3 +31,6 @@ double SunDistance(double T);
 double SiderealTime(double lng, double T, double d);
 
 void EclipticToEquatorial(double lambda, double beta, double T, EquatorialPosition& out);
+// EclipticToEquatorial(lambda, 0, T, out) for a body on the ecliptic, the sun:
+// the same result without the latitude's sines and cosines.
+void SunEclipticToEquatorial(double lambda, double T, EquatorialPosition& out);

@@ -41,6 +41,9 @@ struct SunEventSolution {
 
 // Requires a valid place (IsSunPlace) and SunEventContext filled for the date.
 SunEventSolution SolveSunEventDetailed(double lng, double lat, int event);
+// Both events, as SolveSunEventDetailed gives them, sharing what they have in
+// common (the latitude's sine and cosine, the first step's sky).
+void SolveSunEvents(double lng, double lat, SunEventSolution& rise, SunEventSolution& set);
 
 // A latitude and longitude the model can take: finite, |lat| <= 90, |lng| <= 180.
 bool IsSunPlace(double lng, double lat);

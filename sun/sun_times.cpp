@@ -1,6 +1,7 @@
 #include "sun/sun_times.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "sun/solar_position.h"
 
@@ -45,8 +46,9 @@ int ComputeSunTimes(int year, int month, int day, double lng, double lat, int al
   SunEventContext.deltaT = (57.0 + 0.8 * (year - 1990)) * DaysPerSecond;
   SunEventContext.dip = DipDegreesPerRootMetre * std::sqrt(static_cast<double>(altitude > 0 ? altitude : 0));
   SunEventContext.epochDays = EpochDays(year - 2000, month, day);
-  const SunEventSolution first = SolveSunEventDetailed(lng, lat, SunRise);
-  const SunEventSolution second = SolveSunEventDetailed(lng, lat, SunSet);
+  SunEventSolution first{};
+  SunEventSolution second{};
+  SolveSunEvents(lng, lat, first, second);
   const int riseMinute = EventMinute(first, SunRise);
   // Without a rise and set both solves land on the same transit; one minute
   // of convergence slack must not put the set before the rise.
@@ -59,7 +61,33 @@ int ComputeSunTimes(int year, int month, int day, double lng, double lat, int al
   return 1;
 }
 
+namespace {
+
+// What SunBarTimes were last computed for, and what they were: the minute
+// refresh asks for the same day and place 1,440 times a day.
+struct SunBarMemo {
+  bool valid;
+  int year, month, day;
+  double lng, lat;
+  int altitude;
+  int times[6];
+};
+SunBarMemo SunBarLast{};
+
+bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+}  // namespace
+
+void ForgetSunBarTimes() { SunBarLast.valid = false; }
+
 void UpdateSunBarTimes(const SYSTEMTIME& now, double lng, double lat, int altitude) {
+  SunBarMemo& last = SunBarLast;
+  if (last.valid && last.year == now.wYear && last.month == now.wMonth && last.day == now.wDay &&
+      SameBits(last.lng, lng) && SameBits(last.lat, lat) && last.altitude == altitude) {
+    // Put back, not trusted: others may have written the times since.
+    std::memcpy(SunBarTimes, last.times, sizeof SunBarTimes);
+    return;
+  }
   const int months[3] = {now.wMonth, 6, 12};
   for (int i = 0; i < 3; ++i) {
     SYSTEMTIME rise = now;
@@ -67,9 +95,11 @@ void UpdateSunBarTimes(const SYSTEMTIME& now, double lng, double lat, int altitu
     if (!ComputeSunTimes(now.wYear, months[i], now.wDay, lng, lat, altitude, rise, set)) {
       // No place, no daylight: the bar shows what it shows before any computation.
       for (int& t : SunBarTimes) t = 0;
-      return;
+      break;
     }
     SunBarTimes[2 * i] = rise.wHour * 60 + rise.wMinute;
     SunBarTimes[2 * i + 1] = set.wHour * 60 + set.wMinute;
   }
+  last = SunBarMemo{true, now.wYear, now.wMonth, now.wDay, lng, lat, altitude, {}};
+  std::memcpy(last.times, SunBarTimes, sizeof SunBarTimes);
 }

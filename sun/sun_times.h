@@ -6,8 +6,11 @@
 // day of the month in June, then in December.
 extern int SunBarTimes[6];
 
-// Recomputes SunBarTimes for the date of now.
+// SunBarTimes for the date of now, recomputed unless they were last
+// computed for the same date, place and altitude.
 void UpdateSunBarTimes(const SYSTEMTIME& now, double lng, double lat, int altitude);
+// The next UpdateSunBarTimes recomputes (after the location is reloaded).
+void ForgetSunBarTimes();
 
 // Indexes into SunBarTimes.
 enum SunBarTime {

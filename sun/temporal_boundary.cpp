@@ -11,7 +11,7 @@ constexpr int MinutesPerDay = 1440;
 
 // Truncation toward zero that stays defined for any double.
 int TruncToInt(double x) {
-  if (!(x > -2147483648.0)) return x != x ? 0 : -2147483647 - 1;
+  if (!(x > -2147483648.0)) return std::isnan(x) ? 0 : -2147483647 - 1;
   if (!(x < 2147483647.0)) return 2147483647;
   return static_cast<int>(x);
 }

@@ -1,69 +1,67 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/native/cli_support.h"
 
 namespace {
 
-TEST(CliSun, RiseAndSetAtTheSettingsPlace) {
-  CliRun r = RunSorvel("sun 2013-06-21");
-  EXPECT_EQ(0, r.status) << r.err;
-  EXPECT_EQ("2013-06-21\t4:25\t19:00\n", r.out);
-  r = RunSorvel("--set Altitude=100 sun 2013-06-21");
-  EXPECT_EQ("2013-06-21\t4:23\t19:02\n", r.out);
-  r = RunSorvel("sun 2013-12-21 --set Altitude=-50");
-  EXPECT_EQ("2013-12-21\t6:46\t16:31\n", r.out);
-  // Polar day at North Cape.
-  r = RunSorvel("--set Lat=71.2 --set Lng=25.8 sun 2013-06-21");
-  EXPECT_EQ(0, r.status) << r.err;
-  EXPECT_EQ("2013-06-21\t0:00\t23:59\n", r.out);
+struct SunCase {
+  const char* what;
+  std::string args;
+  int status;
+  std::string out;
+};
+
+void RunCases(const std::vector<SunCase>& cases) {
+  for (const SunCase& c : cases) {
+    const CliRun r = RunSorvel(c.args);
+    EXPECT_EQ(c.status, r.status) << c.what << ": " << r.err;
+    EXPECT_EQ(c.out, r.out) << c.what;
+  }
 }
 
-TEST(CliSun, SunBarMinutes) {
-  const CliRun r = RunSorvel("sunbar 2013-06-21");
-  EXPECT_EQ(0, r.status) << r.err;
-  EXPECT_EQ("265\t1140\t265\t1140\t406\t991\n", r.out);
-}
-
-TEST(CliSun, TemporalClock) {
-  CliRun r = RunSorvel("temporal \"2013-06-21 12:00\"");
-  EXPECT_EQ(0, r.status) << r.err;
-  EXPECT_EQ("昼九ツ 正午戊\t0\t2013-06-21\t12:02\n", r.out);
-  r = RunSorvel("--set Watokei=1 temporal \"2013-06-21 23:50\"");
-  EXPECT_EQ("夜九ツ 正子\t1\t2013-06-22\t0:03\n", r.out);
-  r = RunSorvel("--set Watokei=1 temporal \"2013-06-21 03:48\"");
-  EXPECT_EQ("暁七ツ半 卯二\t1\t2013-06-21\t3:49\n", r.out);
-  // The boundary it prints can be asked for again.
-  r = RunSorvel("--set Watokei=1 temporal \"2013-06-21 3:49\"");
-  EXPECT_EQ("明六ツ 卯三\t0\t2013-06-21\t4:28\n", r.out);
-  r = RunSorvel("--set Watokei=1 temporal \"1999-12-31 23:50\"");
-  EXPECT_EQ(0, r.status);
-  EXPECT_EQ("2000-01-01", r.out.substr(r.out.find('\t', r.out.find('\t') + 1) + 1, 10));
+TEST(CliSun, RiseSetSunBarAndTemporalClock) {
+  RunCases({
+      {"Tokyo, midsummer", "sun 2013-06-21", 0, "2013-06-21\t4:25\t19:00\n"},
+      {"100 m up", "--set Altitude=100 sun 2013-06-21", 0, "2013-06-21\t4:23\t19:02\n"},
+      {"below sea level counts as 0", "sun 2013-12-21 --set Altitude=-50", 0, "2013-12-21\t6:46\t16:31\n"},
+      {"polar day at North Cape", "--set Lat=71.2 --set Lng=25.8 sun 2013-06-21", 0,
+       "2013-06-21\t0:00\t23:59\n"},
+      {"sun bar minutes", "sunbar 2013-06-21", 0, "265\t1140\t265\t1140\t406\t991\n"},
+      {"temporal noon", "temporal \"2013-06-21 12:00\"", 0, "昼九ツ 正午戊\t0\t2013-06-21\t12:02\n"},
+      {"temporal midnight, next day", "--set Watokei=1 temporal \"2013-06-21 23:50\"", 0,
+       "夜九ツ 正子\t1\t2013-06-22\t0:03\n"},
+      {"temporal before dawn", "--set Watokei=1 temporal \"2013-06-21 03:48\"", 0,
+       "暁七ツ半 卯二\t1\t2013-06-21\t3:49\n"},
+      // The boundary it prints can be asked for again.
+      {"one-digit hour", "--set Watokei=1 temporal \"2013-06-21 3:49\"", 0, "明六ツ 卯三\t0\t2013-06-21\t4:28\n"},
+      {"valid into the next year", "--set Watokei=1 temporal \"1999-12-31 23:50\"", 0,
+       "夜九ツ 正子\t1\t2000-01-01\t0:16\n"},
+  });
 }
 
 TEST(CliSun, OffNoPlaceAndBadArguments) {
+  std::vector<SunCase> cases;
   for (const char* watokei : {"0", "-1"}) {
-    const CliRun r = RunSorvel(std::string("--set Watokei=") + watokei + " temporal \"2013-06-21 12:00\"");
-    EXPECT_EQ(1, r.status) << watokei;
-    EXPECT_EQ("", r.out);
-    EXPECT_NE(std::string::npos, r.err.find("Watokei")) << r.err;
+    cases.push_back({"temporal clock off", std::string("--set Watokei=") + watokei + " temporal \"2013-06-21 12:00\"",
+                     1, ""});
   }
   for (const char* command : {"sun 2013-06-21", "sunbar 2013-06-21", "temporal \"2013-06-21 12:00\""}) {
-    const CliRun r = RunSorvel(std::string("--set Lat=-91 ") + command);
-    EXPECT_EQ(1, r.status) << command;
-    EXPECT_EQ("", r.out) << command;
-    EXPECT_NE(std::string::npos, r.err.find("Lat")) << r.err;
+    cases.push_back({"no place", std::string("--set Lat=-91 ") + command, 1, ""});
   }
   for (const char* bad : {"sun 2013-06-22..2013-06-21", "sun 2013-02-30", "sun 2013-06-21..", "sunbar today",
                           "temporal 2013-06-21", "temporal \"2013-06-21 24:00\"",
-                          "temporal \"2013-06-21 :49\"", "temporal \"2013-06-21 123:49\""}) {
-    const CliRun r = RunSorvel(bad);
-    EXPECT_EQ(2, r.status) << bad;
-    EXPECT_EQ("", r.out) << bad;
+                          "temporal \"2013-06-21 :49\"", "temporal \"2013-06-21 123:49\"",
+                          // A coordinate that is not a number is refused where settings are read.
+                          "--set Lat=nan sun 2013-06-21"}) {
+    cases.push_back({"usage", bad, 2, ""});
   }
-  // A coordinate that is not a number is refused where settings are read.
-  EXPECT_EQ(2, RunSorvel("--set Lat=nan sun 2013-06-21").status);
+  RunCases(cases);
+  // The refusals say which setting is at fault.
+  EXPECT_NE(std::string::npos, RunSorvel("--set Watokei=0 temporal \"2013-06-21 12:00\"").err.find("Watokei"));
+  EXPECT_NE(std::string::npos, RunSorvel("--set Lat=-91 sun 2013-06-21").err.find("Lat"));
 }
 
 }  // namespace

@@ -2,12 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
 #include "calendar/day_number.h"
 #include "calendar/lunar_table.h"
 #include "events/event_map.h"
 #include "item/fixed_measure.h"
 #include "settings/settings.h"
 #include "tests/native/paint_list_support.h"
+#include "tests/native/test_support.h"
 
 namespace {
 
@@ -30,6 +36,25 @@ class EventList : public testing::Test {
     PaintContext pc{&list, FixedMeasurer(), FontDesc{L"host", 1, 16}, Rect(0, 0, 240, clientBottom), 240};
     DrawEventList(pc, HeaderLine{Rect(2, 16, 238, 30)}, now);
     return list;
+  }
+
+  // The same list's rows as `sorvel list` prints them: column left, row in
+  // column, date, days, subject, colour (#010000 today, #020000 holiday,
+  // #030000 Sunday, #040000 Saturday, #050000 the list's).
+  std::string Rows(const SYSTEMTIME& now, int clientBottom = 400) {
+    PaintList list;
+    PaintContext pc{&list, FixedMeasurer(), FontDesc{L"host", 1, 16}, Rect(0, 0, 240, clientBottom), 240};
+    std::vector<ListRow> rows;
+    DrawEventList(pc, HeaderLine{Rect(2, 16, 238, 30)}, now, &rows);
+    std::string out;
+    for (const ListRow& row : rows) {
+      char colour[8];
+      std::snprintf(colour, sizeof colour, "#%02X%02X%02X", static_cast<unsigned>(ColourRed(row.colour)),
+                    static_cast<unsigned>(ColourGreen(row.colour)), static_cast<unsigned>(ColourBlue(row.colour)));
+      out += std::to_string(row.columnLeft) + "\t" + std::to_string(row.rowInColumn) + "\t" + U8(row.date) +
+             "\t" + U8(row.days) + "\t" + U8(row.subject) + "\t" + colour + "\n";
+    }
+    return out;
   }
 };
 
@@ -69,22 +94,25 @@ TEST_F(EventList, GeometryOnA240PixelClient) {
   EXPECT_EQ(30, fills[1].rect.top);
   EXPECT_EQ(90, fills[1].rect.bottom);
   // The first row of the second column: same month, so the day alone.
-  EXPECT_EQ(L"6水", texts[15].text);
+  const std::string rows = Rows(MakeTime(2013, 3, 1));
+  EXPECT_NE(std::string::npos, rows.find("\n122\t1\t6水\t[5]\te\t#050000\n")) << rows;
 }
 
 TEST_F(EventList, RowTextsAndToday) {
   EventMapInsert(ListMap, DateKey(2013, 3, 5), L"a");
   EventMapInsert(ListMap, DateKey(2013, 3, 8), L"b");
   EventMapInsert(ListMap, DateKey(2013, 4, 1), L"c");
-  const auto texts = Texts(Draw(MakeTime(2013, 3, 5)));
-  ASSERT_EQ(9u, texts.size());
-  const wchar_t* expected[9] = {L"3/5火", L"[0]", L"a", L"8金", L"[3]", L"b", L"4/1月", L"[27]", L"c"};
-  for (int i = 0; i < 9; ++i) EXPECT_EQ(expected[i], texts[static_cast<std::size_t>(i)].text) << i;
-  EXPECT_EQ(Settings.CrToday, texts[0].colour);
-  EXPECT_EQ(Settings.CrToday, texts[2].colour);
-  EXPECT_EQ(Settings.CrList, texts[3].colour);
+  EXPECT_EQ(
+      "1\t1\t3/5火\t[0]\ta\t#010000\n"
+      "1\t2\t8金\t[3]\tb\t#050000\n"
+      "1\t3\t4/1月\t[27]\tc\t#050000\n",
+      Rows(MakeTime(2013, 3, 5)));
+  // Every text of a row in the row's colour.
+  for (const PaintRecord& text : Texts(Draw(MakeTime(2013, 3, 5)))) {
+    EXPECT_EQ(text.rect.top == 30 ? Settings.CrToday : Settings.CrList, text.colour) << U8(text.text);
+  }
   Settings.LDrawToday = 0;
-  EXPECT_EQ(Settings.CrList, Texts(Draw(MakeTime(2013, 3, 5)))[0].colour);
+  EXPECT_EQ("1\t1\t3/5火\t[0]\ta\t#050000", Rows(MakeTime(2013, 3, 5)).substr(0, 24));
 }
 
 TEST_F(EventList, RowColourPrecedence) {
@@ -94,33 +122,41 @@ TEST_F(EventList, RowColourPrecedence) {
   EventMapInsert(HolidayMap, DateKey(2013, 3, 20), L"春分の日");
   EventMapInsert(HolidayMap, DateKey(2013, 3, 9), L"h");
   for (int d : {9, 10, 11, 20}) EventMapInsert(ListMap, DateKey(2013, 3, d), L"e");
-  auto texts = Texts(Draw(MakeTime(2013, 3, 9)));
-  ASSERT_EQ(12u, texts.size());
-  EXPECT_EQ(Settings.CrToday, texts[0].colour);  // today beats the holiday and Saturday
-  EXPECT_EQ(Settings.CrSun, texts[3].colour);
-  EXPECT_EQ(Settings.CrList, texts[6].colour);
-  EXPECT_EQ(Settings.CrHol, texts[9].colour);
+  // Today beats the holiday and Saturday.
+  EXPECT_EQ(
+      "1\t1\t3/9土\t[0]\te\t#010000\n"
+      "1\t2\t10日\t[1]\te\t#030000\n"
+      "1\t3\t11月\t[2]\te\t#050000\n"
+      "1\t4\t20水\t[11]\te\t#020000\n",
+      Rows(MakeTime(2013, 3, 9)));
   Settings.LDrawToday = 0;
-  EXPECT_EQ(Settings.CrHol, Texts(Draw(MakeTime(2013, 3, 9)))[0].colour);
+  EXPECT_EQ("1\t1\t3/9土\t[0]\te\t#020000\n", Rows(MakeTime(2013, 3, 9)).substr(0, 25));
   Settings.LDrawHol = 0;
-  EXPECT_EQ(Settings.CrSat, Texts(Draw(MakeTime(2013, 3, 9)))[0].colour);
+  EXPECT_EQ(
+      "1\t1\t3/9土\t[0]\te\t#040000\n"
+      "1\t2\t10日\t[1]\te\t#030000\n"
+      "1\t3\t11月\t[2]\te\t#050000\n"
+      "1\t4\t20水\t[11]\te\t#050000\n",
+      Rows(MakeTime(2013, 3, 9)));
 }
 
 TEST_F(EventList, SeveralEntriesOnADayWithAndWithoutEveryday) {
   EventMapInsert(ListMap, DateKey(2013, 3, 6), L"x");
   EventMapInsert(ListMap, DateKey(2013, 3, 6), L"y");
-  auto texts = Texts(Draw(MakeTime(2013, 3, 5)));
-  ASSERT_EQ(6u, texts.size());
-  EXPECT_EQ(L"3/6水", texts[0].text);
-  EXPECT_EQ(L"6水", texts[3].text);
-  EXPECT_EQ(L"y", texts[5].text);
+  EXPECT_EQ(
+      "1\t1\t3/6水\t[1]\tx\t#050000\n"
+      "1\t2\t6水\t[1]\ty\t#050000\n",
+      Rows(MakeTime(2013, 3, 5)));
 
   Settings.Everyday = 1;
-  texts = Texts(Draw(MakeTime(2013, 3, 5)));
-  ASSERT_EQ(30u, texts.size());  // the width ends the walk
-  const wchar_t* expected[] = {L"3/5火", L"[0]", L"",  L"6水", L"[1]", L"x",
-                               L"6水",   L"[1]", L"y", L"7木", L"[2]", L""};
-  for (std::size_t i = 0; i < 12; ++i) EXPECT_EQ(expected[i], texts[i].text) << i;
+  const std::string rows = Rows(MakeTime(2013, 3, 5));
+  EXPECT_EQ(
+      "1\t1\t3/5火\t[0]\t\t#010000\n"
+      "1\t2\t6水\t[1]\tx\t#050000\n"
+      "1\t3\t6水\t[1]\ty\t#050000\n"
+      "1\t4\t7木\t[2]\t\t#050000\n",
+      rows.substr(0, rows.find("1\t5\t")));
+  EXPECT_EQ(10, std::count(rows.begin(), rows.end(), '\n'));  // the width ends the walk
 }
 
 TEST_F(EventList, EmptyMap) {
@@ -129,14 +165,13 @@ TEST_F(EventList, EmptyMap) {
   EXPECT_TRUE(Texts(list).empty());
 
   Settings.Everyday = 1;
-  const auto texts = Texts(Draw(MakeTime(2013, 12, 30)));
-  ASSERT_EQ(30u, texts.size());
-  EXPECT_EQ(L"12/30月", texts[0].text);
-  EXPECT_EQ(L"[0]", texts[1].text);
-  EXPECT_EQ(L"", texts[2].text);
-  EXPECT_EQ(L"31火", texts[3].text);
-  EXPECT_EQ(L"1/1水", texts[6].text);
-  EXPECT_EQ(L"[2]", texts[7].text);
+  const std::string rows = Rows(MakeTime(2013, 12, 30));
+  EXPECT_EQ(
+      "1\t1\t12/30月\t[0]\t\t#010000\n"
+      "1\t2\t31火\t[1]\t\t#050000\n"
+      "1\t3\t1/1水\t[2]\t\t#050000\n",
+      rows.substr(0, rows.find("1\t4\t")));
+  EXPECT_EQ(10, std::count(rows.begin(), rows.end(), '\n'));
 }
 
 TEST_F(EventList, MissingColumns) {
@@ -158,34 +193,50 @@ TEST_F(EventList, RokuyoLetters) {
   EventMapInsert(ListMap, DateKey(2020, 5, 25), L"leap 4-3");
   EventMapInsert(ListMap, DateKey(2020, 5, 26), L"leap 4-4");
   EventMapInsert(ListMap, DateKey(LunarLastYear + 1, 5, 26), L"no table");
-  const auto texts = Texts(Draw(MakeTime(2020, 5, 25)));
-  ASSERT_EQ(9u, texts.size());
-  EXPECT_EQ(L"5/25月赤", texts[0].text);
-  EXPECT_EQ(L"26火勝", texts[3].text);
-  // Outside the lunar table (2101-05-26, a Thursday): (5 + 26) mod 6 = 1.
-  EXPECT_EQ(L"26木赤", texts[6].text);
+  // Outside the lunar table (2101-05-26, a Thursday): (5 + 26) mod 6 = 1, 赤.
+  EXPECT_EQ(
+      "1\t1\t5/25月赤\t[0]\tleap 4-3\t#010000\n"
+      "1\t2\t26火勝\t[1]\tleap 4-4\t#050000\n"
+      "1\t3\t26木赤\t[" + std::to_string(DayNumberFromDate(LunarLastYear + 1, 5, 26) - DayNumberFromDate(2020, 5, 25)) +
+          "]\tno table\t#050000\n",
+      Rows(MakeTime(2020, 5, 25)));
 }
 
 TEST_F(EventList, KeysThatAreNoRealDate) {
   EventMapInsert(ListMap, 130231, L"2-31");
   EventMapInsert(ListMap, 131399, L"13-99");
-  auto texts = Texts(Draw(MakeTime(2013, 2, 20)));
-  ASSERT_EQ(6u, texts.size());
   // 2-31 counts as 3 March, a Sunday.
-  EXPECT_EQ(L"2/31日", texts[0].text);
-  EXPECT_EQ(L"[11]", texts[1].text);
-  EXPECT_EQ(L"13/99日", texts[3].text);
+  const std::string rows = Rows(MakeTime(2013, 2, 20));
+  EXPECT_EQ("1\t1\t2/31日\t[11]\t2-31\t#050000\n", rows.substr(0, rows.find("1\t2\t")));
+  EXPECT_NE(std::string::npos, rows.find("\n1\t2\t13/99日\t[")) << rows;
 
   // Under Everyday no day carries 2-31; the entries after it still show.
   ListMap.entries.clear();
   EventMapInsert(ListMap, 130231, L"2-31");
   EventMapInsert(ListMap, DateKey(2013, 3, 2), L"after");
   Settings.Everyday = 1;
-  texts = Texts(Draw(MakeTime(2013, 2, 27)));
-  ASSERT_GE(texts.size(), 15u);
-  EXPECT_EQ(L"2/27水", texts[0].text);
-  EXPECT_EQ(L"2土", texts[9].text);
-  EXPECT_EQ(L"after", texts[11].text);
+  const std::string everyday = Rows(MakeTime(2013, 2, 27));
+  EXPECT_EQ(
+      "1\t1\t2/27水\t[0]\t\t#010000\n"
+      "1\t2\t28木\t[1]\t\t#050000\n"
+      "1\t3\t3/1金\t[2]\t\t#050000\n"
+      "1\t4\t2土\t[3]\tafter\t#050000\n",
+      everyday.substr(0, everyday.find("1\t5\t")));
+}
+
+TEST_F(EventList, DatesBefore2000) {
+  // Their keys are negative: a truncating split read 1999-12-31 as 2000-(-87)-(-69).
+  EventMapInsert(ListMap, DateKey(1999, 12, 31), L"eve");
+  EventMapInsert(ListMap, DateKey(2000, 1, 1), L"new");
+  EventMapInsert(ListMap, DateKey(1935, 1, 1), L"past");  // the list rebuild drops it; the walk shows it
+  EXPECT_EQ(
+      "1\t1\t1/1火\t[-23740]\tpast\t#050000\n"
+      "1\t2\t12/31金\t[0]\teve\t#010000\n"
+      "1\t3\t1/1土\t[1]\tnew\t#050000\n",
+      Rows(MakeTime(1999, 12, 31)));
+  EventMapClear(ListMap);
+  EventMapInsert(ListMap, DateKey(1935, 1, 2), L"past");
+  EXPECT_EQ("1\t1\t1/2水\t[1]\tpast\t#050000\n", Rows(MakeTime(1935, 1, 1)));
 }
 
 TEST_F(EventList, WalkEndsWithZeroWidthsAndWideMargins) {
@@ -220,14 +271,18 @@ TEST_F(EventList, HugeListStaysWithinTheClient) {
   // Rows 30..42 .. 78..90 are inside the client; the second column starts
   // 9999 days later.
   ASSERT_EQ(30u, texts.size());
-  EXPECT_EQ(L"soon", texts[8].text);
   EXPECT_EQ(78, texts[12].rect.top);
   EXPECT_EQ("122..156", Span(texts[15].rect));
-  int y = 0, m = 0, d = 0;
-  DateFromDayNumber(DayNumberFromDate(2013, 3, 5) + 9999, y, m, d);
-  EXPECT_EQ(L"[9999]", texts[16].text);
-  const std::wstring day = d == 1 ? std::to_wstring(m) + L"/1" : std::to_wstring(d);
-  EXPECT_EQ(day, texts[15].text.substr(0, texts[15].text.size() - 1));
+  // 9999 days after 2013-03-05 is 2040-07-20, a Friday; the skipped row before
+  // it was in July too, so the day alone.
+  EXPECT_EQ(
+      "1\t1\t3/5火\t[0]\t\t#010000\n"
+      "1\t2\t6水\t[1]\t\t#050000\n"
+      "1\t3\t7木\t[2]\tsoon\t#050000\n"
+      "1\t4\t8金\t[3]\t\t#050000\n"
+      "1\t5\t9土\t[4]\t\t#050000\n"
+      "122\t1\t20金\t[9999]\t\t#050000\n",
+      Rows(MakeTime(2013, 3, 5), 90).substr(0, Rows(MakeTime(2013, 3, 5), 90).find("122\t2\t")));
   const auto fills = RecordsOf(list, PaintOp::Fill);
   ASSERT_EQ(2u, fills.size());
   EXPECT_EQ(30 + 9999 * 12, fills[1].rect.bottom);

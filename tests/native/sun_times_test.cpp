@@ -230,4 +230,44 @@ TEST(SunBarTimes, TodayJuneAndDecember) {
   for (int t : SunBarTimes) EXPECT_EQ(0, t);
 }
 
+// The bar remembers its last day and place: asked again it gives the same
+// times even when they were overwritten since, and any other input recomputes.
+TEST(SunBarTimes, SameDayAndPlaceGiveTheSameTimesAnyOtherRecomputes) {
+  SYSTEMTIME now{};
+  now.wYear = 2013;
+  now.wMonth = 6;
+  now.wDay = 21;
+  UpdateSunBarTimes(now, TokyoLng, TokyoLat, 0);
+  int tokyo[6];
+  for (int i = 0; i < 6; ++i) tokyo[i] = SunBarTimes[i];
+  for (int& t : SunBarTimes) t = -1;
+  UpdateSunBarTimes(now, TokyoLng, TokyoLat, 0);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(tokyo[i], SunBarTimes[i]) << i;
+
+  const auto expectFresh = [&](const SYSTEMTIME& when, double lng, double lat, int altitude) {
+    UpdateSunBarTimes(when, lng, lat, altitude);
+    SYSTEMTIME rise{};
+    SYSTEMTIME set{};
+    ComputeSunTimes(when.wYear, when.wMonth, when.wDay, lng, lat, altitude, rise, set);
+    EXPECT_EQ(rise.wHour * 60 + rise.wMinute, SunBarTimes[SunriseToday]);
+    EXPECT_EQ(set.wHour * 60 + set.wMinute, SunBarTimes[SunsetToday]);
+  };
+  expectFresh(now, TokyoLng, 43.06, 0);     // another latitude
+  expectFresh(now, 141.35, 43.06, 0);       // another longitude
+  expectFresh(now, 141.35, 43.06, 900);     // another altitude
+  now.wDay = 22;
+  expectFresh(now, 141.35, 43.06, 900);     // another day
+  now.wYear = 2014;
+  expectFresh(now, 141.35, 43.06, 900);     // another year
+  EXPECT_NE(tokyo[SunsetToday], SunBarTimes[SunsetToday]);
+
+  // After a location reload the same inputs are computed again.
+  for (int& t : SunBarTimes) t = -1;
+  ForgetSunBarTimes();
+  now.wYear = 2013;
+  now.wDay = 21;
+  UpdateSunBarTimes(now, TokyoLng, TokyoLat, 0);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(tokyo[i], SunBarTimes[i]) << i;
+}
+
 }  // namespace

@@ -286,4 +286,23 @@ TEST_F(OptionsSheet, DeleteAnsweredNoChangesNothing) {
   ExpectStored(stored);
 }
 
+// A question that ends without an answer (its window gone) deletes nothing.
+TEST_F(OptionsSheet, DeleteWithoutAnAnswerChangesNothing) {
+  StoreSettings(DefaultSettings());
+  std::vector<OptionsStep> steps = {
+      OnPage(0, [](HWND page) { PostMessageW(GetDlgItem(page, IDC_BASIC_DELETE), BM_CLICK, 0, 0); }),
+      []() {
+        HWND question = FindQuestion();
+        if (!question) return false;
+        DestroyWindow(question);
+        return true;
+      },
+      UntilBackOnSheet()};
+  bool stillThere = false;
+  steps.push_back(OnSheet([&](HWND) { stillThere = SettingsKeyExists(); }));
+  ASSERT_TRUE(OpenSheetAnd(dll, steps, true));
+  EXPECT_TRUE(stillThere);
+  EXPECT_TRUE(SettingsKeyExists());
+}
+
 }  // namespace

@@ -13,7 +13,7 @@ add_executable(win32_tests ${win32_test_sources} ${CMAKE_CURRENT_SOURCE_DIR}/ite
   ${CMAKE_SOURCE_DIR}/tools/todayhost/host_selection.cpp)
 target_link_libraries(win32_tests PRIVATE sorvel_core sorvel_warnings gtest gtest_main
   user32 gdi32 advapi32 ntdll comctl32)
-add_dependencies(win32_tests sorvel_dll ctlpnl_recorder)
+add_dependencies(win32_tests sorvel_dll ctlpnl_recorder todayhost)
 
 # Tests that need a known moment: Wine under faketime, in Tokyo, on the QVGA
 # screen of the default profile. One entry a test: NAME|FILTER|MOMENT.

@@ -51,7 +51,8 @@ int ParseGeometry(const CliOptions& options, int& width, int& scale) {
 
 std::string HexColour(COLORREF c) {
   char text[8];
-  std::snprintf(text, sizeof text, "#%02X%02X%02X", ColourRed(c), ColourGreen(c), ColourBlue(c));
+  std::snprintf(text, sizeof text, "#%02X%02X%02X", static_cast<unsigned>(ColourRed(c)),
+                static_cast<unsigned>(ColourGreen(c)), static_cast<unsigned>(ColourBlue(c)));
   return text;
 }
 

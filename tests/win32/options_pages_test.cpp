@@ -1,0 +1,308 @@
+// The four pages of the options sheet, each driven as a person would, then
+// read back from the store.
+#include <gtest/gtest.h>
+#include <windows.h>
+// After windows.h, whose types it uses.
+#include <commctrl.h>
+
+#include <cwchar>
+#include <cwctype>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "item_host.h"
+#include "options_driver.h"
+#include "options_support.h"
+#include "resources/resource_ids.h"
+#include "settings/settings.h"
+
+namespace {
+
+using OptionsPages = OptionsTest;
+
+std::vector<std::wstring> ListItems(HWND page, int id) {
+  std::vector<std::wstring> items;
+  const int count = static_cast<int>(SendDlgItemMessageW(page, id, CB_GETCOUNT, 0, 0));
+  for (int i = 0; i < count; ++i) {
+    wchar_t text[64] = {};
+    SendDlgItemMessageW(page, id, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
+    items.push_back(text);
+  }
+  return items;
+}
+
+TEST_F(OptionsPages, YearStyleListsBothWays) {
+  const std::vector<std::wstring> years = {L"西暦", L"なし", L"元号", L"年度"};
+  const std::vector<std::wstring> lunarYears = {L"西暦",        L"なし(和風)",   L"なし",
+                                                L"元号(和風)",  L"元号",         L"なし(和風２)",
+                                                L"元号(和風２)"};
+  for (int value = -1; value <= 5; ++value) {
+    SettingsBlock stored = DefaultSettings();
+    stored.Year = value <= 2 ? value : 1;
+    stored.KYear = value;
+    StoreSettings(stored);
+    int year = -2, lunarYear = -2;
+    std::vector<std::wstring> yearItems, lunarItems;
+    ASSERT_TRUE(OpenSheetAnd(dll,
+                             {OnPage(0,
+                                     [&](HWND page) {
+                                       year = Selected(page, IDC_BASIC_YEAR);
+                                       yearItems = ListItems(page, IDC_BASIC_YEAR);
+                                     }),
+                              OnPage(1,
+                                     [&](HWND page) {
+                                       lunarYear = Selected(page, IDC_LUNAR_YEAR);
+                                       lunarItems = ListItems(page, IDC_LUNAR_YEAR);
+                                     })},
+                             true));
+    EXPECT_EQ(stored.Year + 1, year) << value;
+    EXPECT_EQ(value + 1, lunarYear) << value;
+    EXPECT_EQ(years, yearItems);
+    EXPECT_EQ(lunarYears, lunarItems);
+    ExpectStored(stored);
+  }
+}
+
+TEST_F(OptionsPages, YearStyleWithoutItemIsKept) {
+  SettingsBlock stored = DefaultSettings();
+  stored.Year = 5;
+  stored.KYear = -3;
+  StoreSettings(stored);
+  int year = 0, lunarYear = 0;
+  ASSERT_TRUE(OpenSheetAnd(dll,
+                           {OnPage(0, [&](HWND page) { year = Selected(page, IDC_BASIC_YEAR); }),
+                            OnPage(1, [&](HWND page) { lunarYear = Selected(page, IDC_LUNAR_YEAR); })},
+                           true));
+  EXPECT_EQ(CB_ERR, year);
+  EXPECT_EQ(CB_ERR, lunarYear);
+  ExpectStored(stored);
+}
+
+TEST_F(OptionsPages, WatokeiFromTheTwoBoxes) {
+  const struct {
+    int stored;
+    bool on, tenths;        // as the page shows it
+    bool setOn, setTenths;  // what the user leaves
+    int expected;
+  } cases[] = {
+      {0, false, false, false, false, 0}, {1, true, false, true, false, 1},
+      {10, true, true, true, true, 10},   {10, true, true, false, true, 0},  // tenths alone count for nothing
+      {0, false, false, true, true, 10},  {10, true, true, true, false, 1},
+  };
+  for (const auto& c : cases) {
+    SettingsBlock stored = DefaultSettings();
+    stored.Watokei = c.stored;
+    StoreSettings(stored);
+    bool on = false, tenths = false, tenthsEnabled = false;
+    ASSERT_TRUE(OpenSheetAnd(dll,
+                             {OnPage(1, [&](HWND page) {
+                               on = IsChecked(page, IDC_LUNAR_WATOKEI);
+                               tenths = IsChecked(page, IDC_LUNAR_TENTHS);
+                               SetChecked(page, IDC_LUNAR_WATOKEI, c.setOn);
+                               SetChecked(page, IDC_LUNAR_TENTHS, c.setTenths);
+                               tenthsEnabled = IsWindowEnabled(GetDlgItem(page, IDC_LUNAR_TENTHS)) != FALSE;
+                             })},
+                             true));
+    EXPECT_EQ(c.on, on) << c.stored;
+    EXPECT_EQ(c.tenths, tenths) << c.stored;
+    EXPECT_TRUE(tenthsEnabled);
+    stored.Watokei = c.expected;
+    ExpectStored(stored);
+  }
+}
+
+TEST_F(OptionsPages, NumbersAsTheStandardConversionsReadThem) {
+  std::wstring latShown, lngShown;
+  ASSERT_TRUE(OpenSheetAnd(dll,
+                           {OnPage(1,
+                                   [&](HWND page) {
+                                     latShown = ControlText(page, IDC_LUNAR_LAT);
+                                     lngShown = ControlText(page, IDC_LUNAR_LNG);
+                                     SetControlText(page, IDC_LUNAR_LAT, L"35,5");
+                                     SetControlText(page, IDC_LUNAR_LNG, L"");
+                                     SetControlText(page, IDC_LUNAR_ALTITUDE, L"");
+                                   }),
+                            OnPage(0,
+                                   [](HWND page) {
+                                     SetControlText(page, IDC_BASIC_GAN, L"元年");
+                                     SetControlText(page, IDC_BASIC_FOLDER, L"");
+                                   })},
+                           true));
+  EXPECT_EQ(L"35.680000", latShown);
+  EXPECT_EQ(L"139.750000", lngShown);
+  EXPECT_EQ(L"35.000000", ReadSettingString(L"Lat"));
+  EXPECT_EQ(L"0.000000", ReadSettingString(L"Lng"));
+  const SettingsBlock stored = StoredSettings();
+  EXPECT_EQ(0, stored.Altitude);
+  EXPECT_EQ(0, stored.Gan);
+  EXPECT_STREQ(L"", stored.DataFolder);
+}
+
+TEST_F(OptionsPages, SpinnersHoldTheirRangesAndKeepTheValueForTextOutside) {
+  SettingsBlock stored = DefaultSettings();
+  stored.LSubjW = 50;
+  StoreSettings(stored);
+  const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
+  int high = 0, low = -1;
+  std::wstring afterUp, obonAfterUp;
+  std::wstring face, kface;
+  int charSet = -1, kcharSet = -1;
+  std::vector<OptionsStep> steps = {
+      OnPage(2,
+             [&](HWND page) {
+               // The empty stored faces show the host's, and apply it.
+               face = ListItems(page, IDC_DISPLAY_FACE)[static_cast<size_t>(Selected(page, IDC_DISPLAY_FACE))];
+               kface = ListItems(page, IDC_DISPLAY_KFACE)[static_cast<size_t>(Selected(page, IDC_DISPLAY_KFACE))];
+               charSet = static_cast<int>(SendDlgItemMessageW(page, IDC_DISPLAY_FACE, CB_GETITEMDATA,
+                   static_cast<WPARAM>(Selected(page, IDC_DISPLAY_FACE)), 0));
+               kcharSet = static_cast<int>(SendDlgItemMessageW(page, IDC_DISPLAY_KFACE, CB_GETITEMDATA,
+                   static_cast<WPARAM>(Selected(page, IDC_DISPLAY_KFACE)), 0));
+               int lo = 0, hi = 0;
+               SendDlgItemMessageW(page, IDC_DISPLAY_DATEW_SPIN, UDM_GETRANGE32,
+                                   reinterpret_cast<WPARAM>(&lo), reinterpret_cast<LPARAM>(&hi));
+               low = lo;
+               high = hi;
+               wchar_t text[16];
+               std::swprintf(text, 16, L"%d", screenWidth);
+               SetControlText(page, IDC_DISPLAY_DAYCW, text);
+               HWND edit = GetDlgItem(page, IDC_DISPLAY_DAYCW);
+               SetFocus(edit);
+               PostMessageW(edit, WM_KEYDOWN, VK_UP, 1);
+               PostMessageW(edit, WM_KEYUP, VK_UP, 1);
+             }),
+      OnPage(2,
+             [&](HWND page) {
+               afterUp = ControlText(page, IDC_DISPLAY_DAYCW);
+               SetControlText(page, IDC_DISPLAY_DATEW, L"500");  // past the screen
+               SetControlText(page, IDC_DISPLAY_SUBJW, L"");     // cleared: reads as 0
+             }),
+      OnPage(0,
+             [&](HWND page) {
+               SetControlText(page, IDC_BASIC_OBON_MONTH, L"12");
+               HWND edit = GetDlgItem(page, IDC_BASIC_OBON_MONTH);
+               SetFocus(edit);
+               PostMessageW(edit, WM_KEYDOWN, VK_UP, 1);
+               PostMessageW(edit, WM_KEYUP, VK_UP, 1);
+             }),
+      OnPage(0,
+             [&](HWND page) {
+               obonAfterUp = ControlText(page, IDC_BASIC_OBON_MONTH);
+               SetControlText(page, IDC_BASIC_OBON_DAY, L"32");
+               SetControlText(page, IDC_BASIC_LIST, L"10000");
+             }),
+  };
+  ASSERT_TRUE(OpenSheetAnd(dll, steps, true));
+  EXPECT_EQ(0, low);
+  EXPECT_EQ(screenWidth, high);
+  EXPECT_EQ(std::to_wstring(screenWidth), afterUp);
+  EXPECT_EQ(L"12", obonAfterUp);
+  stored.LDaycW = screenWidth;
+  stored.LSubjW = 0;
+  stored.ObonMonth = 12;
+  std::wcscpy(stored.FaceName, face.c_str());
+  std::wcscpy(stored.KFaceName, kface.c_str());
+  stored.CharSet = charSet;
+  stored.KCharSet = kcharSet;
+  // Text outside the range keeps what was loaded (not the control's 0).
+  ExpectStored(stored);
+}
+
+// Face names as the list writes them, with one letter's case turned.
+std::wstring TurnCase(const std::wstring& face) {
+  std::wstring turned = face;
+  for (wchar_t& c : turned) {
+    if (c < 128 && std::iswalpha(static_cast<wint_t>(c))) {
+      c = std::iswupper(static_cast<wint_t>(c)) ? static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)))
+                                                  : static_cast<wchar_t>(std::towupper(static_cast<wint_t>(c)));
+      break;
+    }
+  }
+  return turned;
+}
+
+TEST_F(OptionsPages, FontListsHoldEachFamilyOnceWithoutVerticalFaces) {
+  std::vector<std::wstring> faces, kfaces;
+  ASSERT_TRUE(OpenSheetAnd(dll,
+                           {OnPage(2,
+                                   [&](HWND page) {
+                                     faces = ListItems(page, IDC_DISPLAY_FACE);
+                                     kfaces = ListItems(page, IDC_DISPLAY_KFACE);
+                                   })},
+                           false));
+  ASSERT_FALSE(faces.empty());
+  EXPECT_EQ(faces, kfaces);
+  std::set<std::wstring> seen;
+  for (const std::wstring& f : faces) {
+    EXPECT_NE(L'@', f[0]) << "vertical face listed";
+    std::wstring lower = f;
+    for (wchar_t& c : lower) c = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
+    EXPECT_TRUE(seen.insert(lower).second) << "listed twice";
+  }
+}
+
+TEST_F(OptionsPages, StoredFaceFoundWhateverItsCase) {
+  // A family of the list with a letter in its name.
+  std::wstring listed;
+  ASSERT_TRUE(OpenSheetAnd(dll,
+                           {OnPage(2,
+                                   [&](HWND page) {
+                                     for (const std::wstring& f : ListItems(page, IDC_DISPLAY_FACE)) {
+                                       if (TurnCase(f) != f) {
+                                         listed = f;
+                                         break;
+                                       }
+                                     }
+                                   })},
+                           false));
+  ASSERT_FALSE(listed.empty());
+  SettingsBlock stored = DefaultSettings();
+  std::wcscpy(stored.FaceName, TurnCase(listed).c_str());
+  std::wcscpy(stored.KFaceName, TurnCase(listed).c_str());
+  StoreSettings(stored);
+  std::wstring shown;
+  int charSet = -1;
+  ASSERT_TRUE(OpenSheetAnd(dll,
+                           {OnPage(2,
+                                   [&](HWND page) {
+                                     const int i = Selected(page, IDC_DISPLAY_FACE);
+                                     if (i < 0) return;
+                                     shown = ListItems(page, IDC_DISPLAY_FACE)[static_cast<size_t>(i)];
+                                     charSet = static_cast<int>(SendDlgItemMessageW(
+                                         page, IDC_DISPLAY_FACE, CB_GETITEMDATA, static_cast<WPARAM>(i), 0));
+                                   })},
+                           true));
+  EXPECT_EQ(listed, shown);
+  std::wcscpy(stored.FaceName, listed.c_str());
+  std::wcscpy(stored.KFaceName, listed.c_str());
+  stored.CharSet = charSet;
+  stored.KCharSet = charSet;
+  ExpectStored(stored);
+}
+
+TEST_F(OptionsPages, FaceStaysWithoutSelectionOrWhenTheNameWouldNotFit) {
+  SettingsBlock stored = DefaultSettings();
+  std::wcscpy(stored.FaceName, L"Gone Face");
+  stored.CharSet = 77;
+  std::wcscpy(stored.KFaceName, L"Gone Too");
+  stored.KCharSet = 78;
+  StoreSettings(stored);
+  ASSERT_TRUE(OpenSheetAnd(dll,
+                           {OnPage(2,
+                                   [](HWND page) {
+                                     SendDlgItemMessageW(page, IDC_DISPLAY_FACE, CB_SETCURSEL,
+                                                         static_cast<WPARAM>(-1), 0);
+                                     // 40 characters: more than the field holds.
+                                     const LRESULT i = SendDlgItemMessageW(
+                                         page, IDC_DISPLAY_KFACE, CB_ADDSTRING, 0,
+                                         reinterpret_cast<LPARAM>(L"A Face Name Longer Than Thirty-One Chars"));
+                                     SendDlgItemMessageW(page, IDC_DISPLAY_KFACE, CB_SETITEMDATA,
+                                                         static_cast<WPARAM>(i), 5);
+                                     SendDlgItemMessageW(page, IDC_DISPLAY_KFACE, CB_SETCURSEL,
+                                                         static_cast<WPARAM>(i), 0);
+                                   })},
+                           true));
+  ExpectStored(stored);
+}
+
+}  // namespace
