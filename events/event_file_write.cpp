@@ -33,8 +33,8 @@ int WriteEventFile(const EventMap& map, int year, EventFileEncoding encoding, st
   for (const auto& entry : map.entries) {
     const int key = entry.first;
     const std::wstring& name = entry.second;
-    const int month = key % 10000 / 100;
-    const int day = key % 100;
+    int keyYear = 0, month = 0, day = 0;
+    SplitDateKey(key, keyYear, month, day);
     if (month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) ||
         DateKey(year, month, day) != key) {
       problem = Describe(key, name) + L": not a date of " + std::to_wstring(year);

@@ -8,6 +8,8 @@
 #include <cwchar>
 #include <cwctype>
 
+#include "platform/wide_copy.h"
+
 namespace {
 constexpr double IntLow = INT_MIN;
 constexpr double IntHigh = INT_MAX;
@@ -132,11 +134,7 @@ int SetSettingFromText(SettingsBlock& block, const SettingValue& value, const st
       return 1;
     }
     case SettingKind::Text: {
-      wchar_t* field = SettingText(block, value);
-      const std::size_t room = static_cast<std::size_t>(value.textSize) - 1;
-      const std::size_t n = text.size() < room ? text.size() : room;
-      std::wmemcpy(field, text.data(), n);
-      field[n] = L'\0';
+      CopyWideTruncated(SettingText(block, value), static_cast<std::size_t>(value.textSize), text);
       return 1;
     }
   }

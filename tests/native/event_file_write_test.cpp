@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "calendar/day_number.h"
 #include "events/event_file.h"
 #include "events/event_file_parse.h"
 #include "events/event_file_write.h"
@@ -56,6 +57,10 @@ TEST(EventFileWrite, RoundTripsThroughTheReader) {
   const EventMap several = MapOf(false, {{100505, L"first"}, {100505, L"second"}, {100101, L"a"}});
   EXPECT_EQ(Entries(several.entries.begin(), several.entries.end()),
             ReadBack(Write(several, 2010, EventFileEncoding::Utf8), 2010, EventFileEveryYear));
+  // Years before 2000 have negative keys.
+  const EventMap before = MapOf(true, {{DateKey(1999, 1, 1), L"元日"}, {DateKey(1999, 12, 31), L"end"}});
+  EXPECT_EQ(Entries(before.entries.begin(), before.entries.end()),
+            ReadBack(Write(before, 1999, EventFileEncoding::Cp932), 1999, EventFileHoliday));
   // Names beyond code page 932 are fine in UTF-8.
   const EventMap wide = MapOf(true, {{100101, L"한국 😀"}});
   EXPECT_EQ((Entries{{100101, L"한국 😀"}}),

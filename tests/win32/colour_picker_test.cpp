@@ -305,13 +305,7 @@ TEST_F(ColourPicker, FillsTheScreenWithItsTwoCommandMenu) {
 }
 
 // One opening of the sheet with the picker opened, used and closed.
-bool SheetWithPicker(HMODULE dll) {
-  return OpenSheetAnd(dll,
-                      {OnPage(0, [](HWND) {}), OnPage(1, [](HWND) {}), OnPage(2, [](HWND) {}),
-                       PressColourButton(IDC_COLOUR_TEXT), TapCell(IDC_PICKER_GRID_ROW3),
-                       TapCell(IDC_PICKER_CURRENT), PickerCommand(IDM_PICKER_OK), UntilBackOnSheet()},
-                      false);
-}
+bool SheetWithPicker(HMODULE dll) { return OpenSheetAnd(dll, VisitEveryPageAndThePicker(), false); }
 
 TEST_F(ColourPicker, GdiObjectsStayFlatOverRepeatedOpenings) {
   ASSERT_TRUE(SheetWithPicker(dll));  // the page's one sample brush, the fonts of the first run

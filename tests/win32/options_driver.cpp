@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "platform/today_host.h"
+#include "resources/resource_ids.h"
 
 namespace {
 
@@ -113,4 +114,15 @@ bool OpenSheetAnd(HMODULE dll, std::vector<OptionsStep> steps, bool ok, INT_PTR*
   const OptionsRun run = RunOptions(dll, steps);
   if (result) *result = run.result;
   return run.complete(steps.size());
+}
+
+std::vector<OptionsStep> VisitEveryPageAndThePicker() {
+  return {OnPage(0, [](HWND) {}),
+          OnPage(1, [](HWND) {}),
+          OnPage(2, [](HWND) {}),
+          OnPage(3, [](HWND page) { PostMessageW(GetDlgItem(page, IDC_COLOUR_TEXT), BM_CLICK, 0, 0); }),
+          OnPicker([](HWND picker) { Tap(GetDlgItem(picker, IDC_PICKER_GRID_ROW3)); }),
+          OnPicker([](HWND picker) { Tap(GetDlgItem(picker, IDC_PICKER_CURRENT)); }),
+          OnPicker([](HWND picker) { PostMessageW(picker, WM_COMMAND, IDM_PICKER_OK, 0); }),
+          UntilBackOnSheet()};
 }

@@ -48,6 +48,11 @@ OptionsStep SheetCancel();
 // Waits until no picker and no question is open (a modal loop has ended).
 OptionsStep UntilBackOnSheet();
 
+// Every page shown, then the picker opened from the 色 page's first button,
+// a grid colour and the preview tapped, and the picker closed with its OK:
+// the steps of a full visit (a soak or a bad store opens the sheet so).
+std::vector<OptionsStep> VisitEveryPageAndThePicker();
+
 // One whole opening: the steps, then the sheet's OK (or cancel). True when
 // every step ran and the sheet closed.
 bool OpenSheetAnd(HMODULE dll, std::vector<OptionsStep> steps, bool ok, INT_PTR* result = nullptr);

@@ -80,7 +80,7 @@ int RunMonth(const CliOptions& options, const std::vector<std::string>& args) {
   PrintLine(header);
 
   std::string line;
-  int column = ((WeekdayOfDayNumber(first) - start) % 7 + 7) % 7;
+  int column = FloorMod(WeekdayOfDayNumber(first) - start, 7);
   line.append(static_cast<std::size_t>(column) * 8, ' ');
   for (int day = 1; day <= days; ++day) {
     const int n = first + day - 1;
