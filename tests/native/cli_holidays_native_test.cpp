@@ -60,6 +60,12 @@ TEST(CliHolidays, OneYearInEitherEncoding) {
   EXPECT_EQ("", r.out);
   EXPECT_EQ(RunSorvel("holidays 2026").out, FileBytes(file));
   EXPECT_EQ(1, RunSorvel("holidays 2026 --output /nonexistent/dir/x.ini").status);
+  // Keys before 2000 are negative; the last year whose equinoxes are right.
+  for (const int year : {1948, 1990, 2099}) {
+    r = RunSorvel("holidays " + std::to_string(year));
+    ASSERT_EQ(0, r.status) << year << r.err;
+    EXPECT_EQ(Computed(year), Read(r.out, year)) << year;
+  }
 }
 
 TEST(CliHolidays, InstallKeepsWhatIsThereUnlessForced) {
@@ -128,7 +134,8 @@ TEST(CliHolidays, InstallMakesTheFolderAndLeavesNoCutOffFile) {
 
 TEST(CliHolidays, UsageErrors) {
   for (const char* bad :
-       {"holidays", "holidays x", "holidays 0", "holidays 10000", "holidays 2026 2027",
+       {"holidays", "holidays x", "holidays 0", "holidays 10000", "holidays 2100", "holidays 2026 2027",
+        "holidays --install /tmp 2099 2100",
         "holidays 2026 --encoding latin1", "holidays 2026 --force", "holidays --install /tmp 2027 2026",
         "holidays --install /tmp 2026", "holidays --install /tmp --output x 2026 2026"}) {
     const CliRun r = RunSorvel(bad);

@@ -16,7 +16,7 @@
 namespace {
 
 constexpr int FirstYear = 1;
-constexpr int LastYear = 9999;
+constexpr int LastYear = PublicHolidaysLastYear;
 constexpr int DefaultFrom = 2010;  // the years of the lunar table
 constexpr int DefaultTo = 2040;
 

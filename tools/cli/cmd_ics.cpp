@@ -78,8 +78,8 @@ std::vector<IcsEvent> Collect(int year, int month, int months, bool rokuyo) {
     LoadEventFile(y, EventFileEveryYear);
     Take(ListMap, firstKey, endKey, User, events);
     EventMapClear(HolidayMap);
-    // Without a holiday file the law's holidays stand in.
-    if (!LoadEventFile(y, EventFileHoliday)) AddPublicHolidays(y, HolidayMap);
+    // Without a holiday file the law's holidays stand in, in the years they are right.
+    if (!LoadEventFile(y, EventFileHoliday) && y <= PublicHolidaysLastYear) AddPublicHolidays(y, HolidayMap);
     Take(HolidayMap, firstKey, endKey, Holiday, events);
     EventMapClear(UserMap);
     LoadEventFile(y, EventFileUser);
