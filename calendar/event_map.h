@@ -11,6 +11,7 @@ struct EventMap {
 };
 
 void EventMapInsert(EventMap& map, int key, const std::wstring& name);
+void EventMapInsert(EventMap& map, int key, const wchar_t* name);
 void EventMapClear(EventMap& map);
 // The first name under key, or nullptr.
 const std::wstring* EventMapFind(const EventMap& map, int key);

@@ -3,11 +3,13 @@
 #include <cstdio>
 #include <cwchar>
 #include <string>
+#include <utility>
 
 #include "events/ansi_text.h"
 #include "events/event_file_parse.h"
 #include "events/event_map.h"
 #include "settings/settings.h"
+#include "platform/decimal_text.h"
 #include "platform/read_file.h"
 
 namespace {
@@ -43,17 +45,17 @@ bool EventFilePath(int year, int kind, char (&bytes)[PathLimit]) {
   // The folder as the options page writes it ends in one backslash.
   std::wstring folder(setting, length);
   if (!folder.empty() && folder.back() == L'\\') folder.pop_back();
-  wchar_t path[PathLimit];
-  int n = -1;
+  std::wstring path = std::move(folder);
+  path += SORVEL_SEP;
   if (kind == EventFileEveryYear) {
-    n = std::swprintf(path, PathLimit, L"%ls" SORVEL_SEP L"everyYear.ini", folder.c_str());
+    path += L"everyYear.ini";
   } else {
-    const wchar_t* format = kind == EventFileHoliday ? L"%ls" SORVEL_SEP L"holiday%d.ini"
-                                                     : L"%ls" SORVEL_SEP L"user%d.ini";
-    n = std::swprintf(path, PathLimit, format, folder.c_str(), year);
+    path += kind == EventFileHoliday ? L"holiday" : L"user";
+    AppendDecimal(path, year);
+    path += L".ini";
   }
-  if (n < 0 || static_cast<std::size_t>(n) >= PathLimit) return false;
-  return FilePathBytes(std::wstring(path, static_cast<std::size_t>(n)), bytes, PathLimit);
+  if (path.size() >= PathLimit) return false;
+  return FilePathBytes(path, bytes, PathLimit);
 }
 
 }  // namespace

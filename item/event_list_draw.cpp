@@ -1,13 +1,14 @@
 #include "item/event_list_draw.h"
 
-#include <cstdio>
 #include <map>
+#include <utility>
 
 #include "calendar/day_number.h"
 #include "calendar/lunar_calendar.h"
 #include "events/event_map.h"
 #include "item/header_lines.h"
 #include "platform/clamp_int.h"
+#include "platform/decimal_text.h"
 #include "settings/settings.h"
 
 namespace {
@@ -144,22 +145,23 @@ wchar_t RokuyoLetter(int year, int month, int day) {
 }
 
 std::wstring DateText(const SettingsBlock& s, Walk& w, int n) {
-  wchar_t text[64];
-  const auto letter = static_cast<wint_t>(WeekdayLetter(FloorMod(n, 7)));
+  std::wstring text;
   const bool newMonth = w.month != w.prevMonth;
   w.prevMonth = w.month;
-  if (s.LRoku != 0) {
-    const auto roku = static_cast<wint_t>(RokuyoLetter(w.year, w.month, w.day));
-    if (newMonth) {
-      std::swprintf(text, 64, L"%d/%d%lc%lc", w.month, w.day, letter, roku);
-    } else {
-      std::swprintf(text, 64, L"%d%lc%lc", w.day, letter, roku);
-    }
-  } else if (newMonth) {
-    std::swprintf(text, 64, L"%d/%d%lc", w.month, w.day, letter);
-  } else {
-    std::swprintf(text, 64, L"%d%lc", w.day, letter);
+  if (newMonth) {
+    AppendDecimal(text, w.month);
+    text += L'/';
   }
+  AppendDecimal(text, w.day);
+  text += WeekdayLetter(FloorMod(n, 7));
+  if (s.LRoku != 0) text += RokuyoLetter(w.year, w.month, w.day);
+  return text;
+}
+
+std::wstring DaysText(long long days) {
+  std::wstring text(1, L'[');
+  AppendDecimal(text, days);
+  text += L']';
   return text;
 }
 
@@ -203,27 +205,29 @@ void DrawEventList(PaintContext& pc, const HeaderLine& lastHeader, const SYSTEMT
       const Row row = TakeRow(w);
       const int n = DayNumberFromDate(w.year, w.month, w.day);
       const COLORREF colour = RowColour(s, n, todayNumber, w.key);
+      // The texts move into the paint list; a reader of the rows gets copies.
       ListRow drawn{columnLeft, static_cast<int>(rowInColumn), s.LDateW > 0, s.LDaycW > 0,
                     s.LSubjW > 0, {}, {}, {}, colour};
       if (s.LDateW > 0) {
-        drawn.date = DateText(s, w, n);
+        std::wstring date = DateText(s, w, n);
+        if (rows != nullptr) drawn.date = date;
         AppendText(pc, MakeRect(column.date.left, rowTop, column.date.right, rowBottom), colour,
-                   drawn.date, TextAlign::Right);
+                   std::move(date), TextAlign::Right);
       }
       if (s.LDaycW > 0) {
-        wchar_t days[32];
-        std::swprintf(days, 32, L"[%lld]", static_cast<long long>(n) - todayNumber);
-        drawn.days = days;
-        AppendText(pc, MakeRect(column.days.left, rowTop, column.days.right, rowBottom), colour, days,
-                   TextAlign::Left);
+        std::wstring days = DaysText(static_cast<long long>(n) - todayNumber);
+        if (rows != nullptr) drawn.days = days;
+        AppendText(pc, MakeRect(column.days.left, rowTop, column.days.right, rowBottom), colour,
+                   std::move(days), TextAlign::Left);
       }
       if (s.LSubjW > 0) {
-        if (row.name != nullptr) drawn.subject = *row.name;
+        std::wstring subject = row.name != nullptr ? *row.name : std::wstring();
+        if (rows != nullptr) drawn.subject = subject;
         AppendText(pc, MakeRect(column.subject.left, rowTop, column.subject.right, rowBottom), colour,
-                   drawn.subject, TextAlign::Left);
+                   std::move(subject), TextAlign::Left);
       }
       lastRight = column.right;
-      if (rows != nullptr) rows->push_back(drawn);
+      if (rows != nullptr) rows->push_back(std::move(drawn));
       if (!AfterRow(w, row)) return;
       ++rowInColumn;
     }

@@ -1,32 +1,42 @@
 #include "item/paint_context.h"
 
+#include <utility>
+#include <vector>
+
 #include "item/font_rule.h"
+
+namespace {
+
+// A new record at the end of the list; room for a whole default paint the
+// first time, so that the list is not moved as it grows.
+PaintRecord& NewRecord(PaintContext& pc, PaintOp op) {
+  std::vector<PaintRecord>& records = pc.list->records;
+  if (records.capacity() == 0) records.reserve(64);
+  records.emplace_back();
+  PaintRecord& r = records.back();
+  r.op = op;
+  return r;
+}
+
+}  // namespace
 
 void SelectSectionFont(PaintContext& pc, const wchar_t* face, int charSet, int height) {
   ApplyFontRule(pc.font, face, charSet, height);
-  PaintRecord r{};
-  r.op = PaintOp::Font;
-  r.font = pc.font;
-  pc.list->records.push_back(r);
+  NewRecord(pc, PaintOp::Font).font = pc.font;
 }
 
 void AppendFill(PaintContext& pc, const RECT& rect, COLORREF colour) {
-  PaintRecord r{};
-  r.op = PaintOp::Fill;
+  PaintRecord& r = NewRecord(pc, PaintOp::Fill);
   r.rect = rect;
   r.colour = colour;
-  pc.list->records.push_back(r);
 }
 
-void AppendText(PaintContext& pc, const RECT& rect, COLORREF colour, const std::wstring& text,
-                TextAlign align) {
-  PaintRecord r{};
-  r.op = PaintOp::Text;
+void AppendText(PaintContext& pc, const RECT& rect, COLORREF colour, std::wstring text, TextAlign align) {
+  PaintRecord& r = NewRecord(pc, PaintOp::Text);
   r.rect = rect;
   r.colour = colour;
-  r.text = text;
+  r.text = std::move(text);
   r.align = align;
-  pc.list->records.push_back(r);
 }
 
 int MeasureText(const PaintContext& pc, const std::wstring& text) {

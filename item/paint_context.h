@@ -16,8 +16,8 @@ struct PaintContext {
 // Applies the font rule and selects the resulting font.
 void SelectSectionFont(PaintContext& pc, const wchar_t* face, int charSet, int height);
 void AppendFill(PaintContext& pc, const RECT& rect, COLORREF colour);
-void AppendText(PaintContext& pc, const RECT& rect, COLORREF colour, const std::wstring& text,
-                TextAlign align);
+// The text is taken by value: a temporary moves into the record.
+void AppendText(PaintContext& pc, const RECT& rect, COLORREF colour, std::wstring text, TextAlign align);
 // Width of text in the font in force.
 int MeasureText(const PaintContext& pc, const std::wstring& text);
 

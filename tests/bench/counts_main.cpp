@@ -142,6 +142,7 @@ void SetupRebuild() {
   FillHolidays(2025);
   FillHolidays(2026);
   LocalNow = MakeLocalTime(2025, 7, 15, 0, 0);
+  RebuildListMap();  // the day's first build; the lunar index is made once a process
 }
 
 void SetupPaint() {

@@ -1,0 +1,8 @@
+#pragma once
+// Integers in decimal, as swprintf's %d, %lld and %0Nd write them, without
+// swprintf's cost: the paint and the list build run them for every row.
+#include <string>
+
+void AppendDecimal(std::wstring& out, long long n);
+// At least width characters, the sign included, zeros after the sign.
+void AppendDecimal(std::wstring& out, long long n, int width);
