@@ -42,23 +42,39 @@ std::string Emit(const std::vector<Cell>& cells, bool colour) {
   return out;
 }
 
+// Cells a character takes: one for ASCII and the ellipsis, two for the rest.
+std::size_t CellSpan(wchar_t ch) { return static_cast<unsigned>(ch) < 0x80 || ch == L'…' ? 1 : 2; }
+
+// The start of text that fits in cells with a "…" after it.
+std::wstring CutWithEllipsis(const std::wstring& text, std::size_t cells) {
+  if (cells == 0) return std::wstring();
+  std::wstring out;
+  std::size_t used = 0;
+  for (wchar_t ch : text) {
+    if (used + CellSpan(ch) + 1 > cells) break;
+    out += ch;
+    used += CellSpan(ch);
+  }
+  return out + L'…';
+}
+
 void Place(Line& line, const PaintRecord& r, const FontDesc& font) {
   const int unit = line.unit;
   long long startPx = r.rect.left;
   if (r.align == TextAlign::Right) {
     startPx = static_cast<long long>(r.rect.right) - FixedMeasure(nullptr, font, r.text);
   }
-  // Text that starts left of its rectangle is clipped there, as on the device:
-  // a right-aligned one too wide keeps its right end.
-  std::size_t first = 0;
-  while (first < r.text.size() && startPx < r.rect.left) {
-    startPx += FixedMeasure(nullptr, font, r.text.substr(first, 1));
-    ++first;
-  }
   std::size_t col = startPx > 0 ? static_cast<std::size_t>(startPx / unit) : 0;
   const std::size_t limit = r.rect.right > 0 ? static_cast<std::size_t>(r.rect.right / unit) : 0;
-  for (wchar_t ch : r.text.substr(first)) {
-    const std::size_t span = static_cast<unsigned>(ch) < 0x80 ? 1 : 2;
+  std::wstring text = r.text;
+  if (startPx < r.rect.left) {
+    // A right-aligned text too wide for its rectangle: the device shows its
+    // end, which reads like a fault in a terminal; here its start and a "…".
+    col = r.rect.left > 0 ? static_cast<std::size_t>(r.rect.left / unit) : 0;
+    text = CutWithEllipsis(r.text, limit > col ? limit - col : 0);
+  }
+  for (wchar_t ch : text) {
+    const std::size_t span = CellSpan(ch);
     if (col + span > limit) break;
     if (line.cells.size() < col + span + 1) line.cells.resize(col + span + 1);
     // Overwriting half of a wide character blanks its other half.
