@@ -58,14 +58,16 @@ std::wstring CutWithEllipsis(const std::wstring& text, std::size_t cells) {
   return out + L'…';
 }
 
-void Place(Line& line, const PaintRecord& r, const FontDesc& font) {
+void Place(Line& line, const PaintRecord& r, const FontDesc& font, std::size_t maxCells) {
   const int unit = line.unit;
   long long startPx = r.rect.left;
   if (r.align == TextAlign::Right) {
     startPx = static_cast<long long>(r.rect.right) - FixedMeasure(nullptr, font, r.text);
   }
   std::size_t col = startPx > 0 ? static_cast<std::size_t>(startPx / unit) : 0;
-  const std::size_t limit = r.rect.right > 0 ? static_cast<std::size_t>(r.rect.right / unit) : 0;
+  // Clipped at the terminal's right edge, whatever the rectangle says.
+  std::size_t limit = r.rect.right > 0 ? static_cast<std::size_t>(r.rect.right / unit) : 0;
+  if (limit > maxCells) limit = maxCells;
   std::wstring text = r.text;
   if (startPx < r.rect.left) {
     // A right-aligned text too wide for its rectangle: the device shows its
@@ -99,7 +101,7 @@ wchar_t BarLetter(COLORREF c) {
 
 }  // namespace
 
-TerminalItem RenderPaintList(const PaintList& list, int width, bool colour) {
+TerminalItem RenderPaintList(const PaintList& list, int width, bool colour, std::size_t maxCells) {
   TerminalItem out;
   std::vector<const PaintRecord*> barFills;
   std::map<int, Line> lines;
@@ -121,13 +123,14 @@ TerminalItem RenderPaintList(const PaintList& list, int width, bool colour) {
     } else if (r.rect.bottom > r.rect.top) {
       Line& line = lines[r.rect.top];
       if (line.unit == 0) line.unit = font.height / 2 > 0 ? font.height / 2 : 1;
-      Place(line, r, font);
+      Place(line, r, font, maxCells);
     }
   }
   if (!barFills.empty()) {
     const int unit = width / BarCells > 0 ? width / BarCells : 1;
-    std::vector<Cell> cells(static_cast<std::size_t>(BarCells));
-    for (int c = 0; c < BarCells; ++c) {
+    std::vector<Cell> cells(static_cast<std::size_t>(BarCells) < maxCells ? static_cast<std::size_t>(BarCells)
+                                                                          : maxCells);
+    for (int c = 0; c < static_cast<int>(cells.size()); ++c) {
       COLORREF found = NoColour;
       for (const PaintRecord* f : barFills) {
         if (f->rect.left < (c + 1) * unit && f->rect.right > c * unit) found = f->colour;
