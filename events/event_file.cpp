@@ -1,5 +1,6 @@
 #include "events/event_file.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cwchar>
 #include <string>
@@ -58,7 +59,21 @@ bool EventFilePath(int year, int kind, char (&bytes)[PathLimit]) {
   return FilePathBytes(path, bytes, PathLimit);
 }
 
+// Each file once, and only the first few: the item reloads its files for
+// months on end.
+void NoteRefusedFile(const char* path, const char* problem) {
+  constexpr std::size_t Kept = 16;
+  const std::string line = std::string(path) + ": " + problem;
+  if (RefusedEventFiles.size() >= Kept) return;
+  for (const std::string& known : RefusedEventFiles) {
+    if (known == line) return;
+  }
+  RefusedEventFiles.push_back(line);
+}
+
 }  // namespace
+
+std::vector<std::string> RefusedEventFiles;
 
 int LoadEventFile(int year, int kind) {
   EventMap* map = MapOfKind(kind);
@@ -66,7 +81,11 @@ int LoadEventFile(int year, int kind) {
   char path[PathLimit];
   if (!EventFilePath(year, kind, path)) return 0;
   std::string bytes;
-  if (ReadWholeFile(path, bytes) != ReadFileResult::Ok) return 0;
+  const ReadFileResult read = ReadWholeFile(path, bytes);
+  if (read != ReadFileResult::Ok) {
+    if (read != ReadFileResult::CannotOpen || errno != ENOENT) NoteRefusedFile(path, ReadFileProblem(read));
+    return 0;
+  }
   ParseEventFile(bytes.data(), bytes.size(), year, kind, *map);
   return 1;
 }

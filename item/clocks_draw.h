@@ -1,9 +1,9 @@
 #pragma once
-// The two clocks of the header, drawn after the lines' left texts.
+// The two clocks of the header: the texts drawn right-aligned in its lines.
 #include "item/date_lines_draw.h"
-#include "item/paint_context.h"
+#include "platform/win_types.h"
 
-// "H:MM" right-aligned in the date line, in its font.
-void DrawClock(PaintContext& pc, const HeaderLine& dateLine, const SYSTEMTIME& now);
-// TemporalText right-aligned in the lunar line, in its font.
-void DrawTemporalClock(PaintContext& pc, const HeaderLine& lunarLine);
+// "H:MM" of now, in the clock's colour (for the date line).
+RightText ClockText(const SYSTEMTIME& now);
+// TemporalText, in the temporal clock's colour of the hour (for the lunar line).
+RightText TemporalClockText();

@@ -12,20 +12,42 @@ RECT HeaderRect(const PaintContext& pc, int top, int height) {
                   top + height);
 }
 
+// Where the line's left texts end: before the right text, when there is one.
+int LeftTextsEnd(const PaintContext& pc, const RECT& line, const RightText* right) {
+  if (right == nullptr || right->text.empty()) return line.right;
+  const long long end = static_cast<long long>(line.right) - MeasureText(pc, right->text) -
+                        2LL * Settings.ScreenScale;
+  if (end > line.right) return line.right;
+  return end < line.left ? line.left : static_cast<int>(end);
+}
+
+// A left text's rectangle from left, cut at end (empty when it starts past it).
+RECT LeftTextRect(const RECT& line, long long left, int end) {
+  const int l = left > end ? end : static_cast<int>(left);
+  return MakeRect(l, line.top, end, line.bottom);
+}
+
+void DrawRightText(PaintContext& pc, const RECT& line, const RightText* right) {
+  if (right != nullptr) AppendText(pc, line, right->colour, right->text, TextAlign::Right);
+}
+
 }  // namespace
 
-HeaderLine DrawDateLine(PaintContext& pc, int y, int year, int month, int day, int weekday) {
+HeaderLine DrawDateLine(PaintContext& pc, int y, int year, int month, int day, int weekday,
+                        const RightText* right) {
   const SettingsBlock& s = Settings;
   SelectSectionFont(pc, s.FaceName, s.CharSet, s.TextSize);
   const RECT rect = HeaderRect(pc, y + s.LineSpace, s.TextSize);
   const DateLineText line = ComposeDateLine(year, month, day, weekday);
   const int prefixWidth = MeasureText(pc, line.prefix);
   const int fullWidth = MeasureText(pc, line.full);
-  AppendText(pc, rect, s.CrText, line.full, TextAlign::Left);
+  const int end = LeftTextsEnd(pc, rect, right);
+  AppendText(pc, LeftTextRect(rect, rect.left, end), s.CrText, line.full, TextAlign::Left);
 
   COLORREF letterColour = weekday == 0 ? s.CrSun : weekday == 6 ? s.CrSat : s.CrText;
   const int key = DateKey(year, month, day);
-  const RECT nameRect = MakeRect(rect.left + fullWidth + s.LSepW, rect.top, rect.right, rect.bottom);
+  const RECT nameRect =
+      LeftTextRect(rect, static_cast<long long>(rect.left) + fullWidth + s.LSepW, end);
   bool holidayDrawn = false;
   if (!EventMapEmpty(HolidayMap)) {
     if (const std::wstring* name = EventMapFind(HolidayMap, key)) {
@@ -34,23 +56,27 @@ HeaderLine DrawDateLine(PaintContext& pc, int y, int year, int month, int day, i
       holidayDrawn = true;
     }
   }
-  const RECT letterRect = MakeRect(rect.left + prefixWidth, rect.top, rect.right, rect.bottom);
+  const RECT letterRect = LeftTextRect(rect, static_cast<long long>(rect.left) + prefixWidth, end);
   AppendText(pc, letterRect, letterColour, std::wstring(1, WeekdayLetter(weekday)), TextAlign::Left);
   if (!holidayDrawn && !EventMapEmpty(UserMap)) {
     if (const std::wstring* name = EventMapFind(UserMap, key)) {
       AppendText(pc, nameRect, s.CrText, *name, TextAlign::Left);
     }
   }
+  DrawRightText(pc, rect, right);
   return HeaderLine{rect};
 }
 
-HeaderLine DrawLunarLine(PaintContext& pc, const HeaderLine& dateLine, int year, int month, int day) {
+HeaderLine DrawLunarLine(PaintContext& pc, const HeaderLine& dateLine, int year, int month, int day,
+                         const RightText* right) {
   const SettingsBlock& s = Settings;
   if (s.Kyureki == 0) return dateLine;
   SelectSectionFont(pc, s.KFaceName, s.KCharSet, s.KTextSize);
   RECT rect = dateLine.rect;
   rect.top = dateLine.rect.bottom + s.LineSpace;
   rect.bottom = rect.top + s.KTextSize;
-  AppendText(pc, rect, s.CrKText, ComposeLunarLine(year, month, day), TextAlign::Left);
+  AppendText(pc, LeftTextRect(rect, rect.left, LeftTextsEnd(pc, rect, right)), s.CrKText,
+             ComposeLunarLine(year, month, day), TextAlign::Left);
+  DrawRightText(pc, rect, right);
   return HeaderLine{rect};
 }

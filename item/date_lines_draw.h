@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "item/paint_context.h"
 
 // The rectangle of the header line just drawn.
@@ -6,10 +8,21 @@ struct HeaderLine {
   RECT rect;
 };
 
-// Draws the date line from y (the top left free by the sun bar) for today's
-// date and weekday; the line's rectangle.
-HeaderLine DrawDateLine(PaintContext& pc, int y, int year, int month, int day, int weekday);
+// A text drawn right-aligned in a header line after its left texts (a clock).
+struct RightText {
+  std::wstring text;
+  COLORREF colour;
+};
 
-// Draws the lunar line under the date line when Kyureki is on; its rectangle
-// (the date line's when nothing is drawn).
-HeaderLine DrawLunarLine(PaintContext& pc, const HeaderLine& dateLine, int year, int month, int day);
+// Draws the date line from y (the top left free by the sun bar) for today's
+// date and weekday, and right when given; the line's rectangle. With a right
+// text the left ones are cut ScreenScale x 2 pixels before its measured left
+// edge, so that the two never run into each other.
+HeaderLine DrawDateLine(PaintContext& pc, int y, int year, int month, int day, int weekday,
+                        const RightText* right = nullptr);
+
+// Draws the lunar line under the date line when Kyureki is on, and right
+// when given, cut as the date line is; its rectangle (the date line's when
+// nothing is drawn).
+HeaderLine DrawLunarLine(PaintContext& pc, const HeaderLine& dateLine, int year, int month, int day,
+                         const RightText* right = nullptr);

@@ -25,9 +25,11 @@ void PaintItem(const PaintInput& input, const TextMeasurer& measurer, PaintList&
     y = input.client.top + s.SunBar;
   }
   const int weekday = WeekdayOfDayNumber(DayNumberFromDate(now.wYear, now.wMonth, now.wDay));
-  const HeaderLine dateLine = DrawDateLine(pc, y, now.wYear, now.wMonth, now.wDay, weekday);
-  if (s.Clock != 0) DrawClock(pc, dateLine, now);
-  const HeaderLine lastLine = DrawLunarLine(pc, dateLine, now.wYear, now.wMonth, now.wDay);
-  if (s.Kyureki != 0 && s.Watokei != 0) DrawTemporalClock(pc, lastLine);
+  const RightText clock = ClockText(now);
+  const HeaderLine dateLine = DrawDateLine(pc, y, now.wYear, now.wMonth, now.wDay, weekday,
+                                           s.Clock != 0 ? &clock : nullptr);
+  const RightText temporal = TemporalClockText();
+  const HeaderLine lastLine = DrawLunarLine(pc, dateLine, now.wYear, now.wMonth, now.wDay,
+                                            s.Watokei != 0 ? &temporal : nullptr);
   if (ListShown == 1 && s.List > 0) DrawEventList(pc, lastLine, now);
 }

@@ -1,17 +1,20 @@
 #include "platform/read_file.h"
 
-#include <cstdio>
+#include <cerrno>
+#include <cstring>
 
-ReadFileResult ReadWholeFile(const char* path, std::string& bytes) {
-  std::FILE* file = std::fopen(path, "rb");
-  if (file == nullptr) return ReadFileResult::CannotOpen;
-  std::string read;
-  char chunk[4096];
-  std::size_t n = 0;
-  while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0) read.append(chunk, n);
-  const bool failed = std::ferror(file) != 0;
-  std::fclose(file);
-  if (failed) return ReadFileResult::CannotRead;
-  bytes.swap(read);
-  return ReadFileResult::Ok;
+const char* ReadFileProblem(ReadFileResult result) {
+  switch (result) {
+    case ReadFileResult::Ok:
+      return "read";
+    case ReadFileResult::CannotOpen:
+      return std::strerror(errno);
+    case ReadFileResult::CannotRead:
+      return "read error";
+    case ReadFileResult::NotRegular:
+      return "not a regular file";
+    case ReadFileResult::TooLarge:
+      return "larger than 4 MiB";
+  }
+  return "read error";
 }

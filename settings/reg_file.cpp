@@ -46,8 +46,10 @@ bool IsBlank(wchar_t c) { return c == L' ' || c == L'\t'; }
 struct LineCursor {
   const unsigned char* bytes;
   std::size_t size;
+  std::size_t start;  // after the byte-order mark
   std::size_t pos;
   bool utf16;
+  bool ended = true;  // the line last read had its line end
 
   // The next line without its line end; false after the last.
   bool Next(std::wstring& line) {
@@ -69,6 +71,7 @@ struct LineCursor {
       line = WideFromUtf8(std::string(reinterpret_cast<const char*>(bytes) + pos, end - pos));
     }
     if (!line.empty() && line.back() == L'\r') line.pop_back();
+    ended = next <= size;
     pos = next;
     return true;
   }
@@ -91,11 +94,11 @@ struct LineCursor {
 LineCursor CursorOver(const std::string& bytes) {
   const auto* u = reinterpret_cast<const unsigned char*>(bytes.data());
   const std::size_t n = bytes.size();
-  if (n >= 2 && u[0] == 0xFF && u[1] == 0xFE) return {u, n, 2, true};
+  if (n >= 2 && u[0] == 0xFF && u[1] == 0xFE) return {u, n, 2, 2, true};
   // UTF-16LE without its mark still starts with an ASCII letter and a 0.
-  if (n >= 2 && u[0] != 0 && u[1] == 0) return {u, n, 0, true};
-  if (n >= 3 && u[0] == 0xEF && u[1] == 0xBB && u[2] == 0xBF) return {u, n, 3, false};
-  return {u, n, 0, false};
+  if (n >= 2 && u[0] != 0 && u[1] == 0) return {u, n, 0, 0, true};
+  if (n >= 3 && u[0] == 0xEF && u[1] == 0xBB && u[2] == 0xBF) return {u, n, 3, 3, false};
+  return {u, n, 0, 0, false};
 }
 
 // A quoted text from s[pos] == '"'; pos ends after the closing quote.
@@ -173,18 +176,24 @@ void AppendHexText(const std::wstring& s, std::size_t from, std::string& out) {
   }
 }
 
-// A quoted text, "dword:" and eight hex digits, or "hex:" / "hex(type):"
-// and bytes, from line[pos]; hex data continues on the following lines after
-// a trailing backslash, which lines consumes whether or not the data parses.
-bool ParseValueData(const std::wstring& line, std::size_t pos, LineCursor& lines,
-                    RegFileValue& value) {
+enum class ValueData { Good, Bad, Cut };
+
+// The three forms of value data: a quoted text, "dword:" and up to eight hex
+// digits, or "hex:" / "hex(type):" and bytes, from line[pos]; hex data
+// continues on the following lines after a trailing backslash, which lines
+// consumes whether or not the data parses. Cut when the file ends before the
+// value visibly does: a last line without its line end is whole only as a
+// closed quote or all eight digits of a dword.
+ValueData ParseValueData(const std::wstring& line, std::size_t pos, LineCursor& lines,
+                         RegFileValue& value) {
+  const ValueData bad = lines.ended ? ValueData::Bad : ValueData::Cut;
   if (pos < line.size() && line[pos] == L'"') {
     std::wstring text;
-    if (!ParseQuoted(line, pos, text) || !RestIsBlank(line, pos)) return false;
+    if (!ParseQuoted(line, pos, text) || !RestIsBlank(line, pos)) return bad;
     value.type = RegistryTypeString;
     value.data = Utf16LeFromWide(text);
     value.data.append(2, '\0');
-    return true;
+    return ValueData::Good;
   }
   if (StartsWithNoCase(line, pos, L"dword:")) {
     pos += 6;
@@ -194,12 +203,13 @@ bool ParseValueData(const std::wstring& line, std::size_t pos, LineCursor& lines
       v = v * 16u + static_cast<std::uint32_t>(HexDigit(line[pos++]));
       ++digits;
     }
-    if (digits < 1 || digits > 8 || !RestIsBlank(line, pos)) return false;
+    if (digits < 1 || digits > 8 || !RestIsBlank(line, pos)) return bad;
+    if (digits < 8 && !lines.ended) return ValueData::Cut;
     value.type = RegistryTypeDword;
     for (int b = 0; b < 4; ++b) value.data.push_back(static_cast<char>((v >> (8 * b)) & 0xFF));
-    return true;
+    return ValueData::Good;
   }
-  if (!StartsWithNoCase(line, pos, L"hex")) return false;
+  if (!StartsWithNoCase(line, pos, L"hex")) return bad;
   pos += 3;
   DWORD type = RegistryTypeBinary;
   bool typeOk = true;
@@ -220,14 +230,20 @@ bool ParseValueData(const std::wstring& line, std::size_t pos, LineCursor& lines
   std::string data;
   AppendHexText(line, pos, data);
   std::wstring next;
+  bool ranOut = false;
   while (!data.empty() && data.back() == '\\') {
     data.pop_back();
-    if (!lines.NextTrimmed(next)) break;
+    if (!lines.NextTrimmed(next)) {
+      ranOut = true;
+      break;
+    }
     AppendHexText(next, 0, data);
   }
-  if (!typeOk || !ParseHexBytes(data, value.data)) return false;
+  // Bytes have no visible end: a hex value is whole only with its line end.
+  if (ranOut || !lines.ended) return ValueData::Cut;
+  if (!typeOk || !ParseHexBytes(data, value.data)) return ValueData::Bad;
   value.type = type;
-  return true;
+  return ValueData::Good;
 }
 
 std::wstring NormalisePath(std::wstring path) {
@@ -272,6 +288,11 @@ struct RegFileBuilder {
   }
 };
 
+int CutShort(std::string& error) {
+  error = "the file ends inside a value (cut short?)";
+  return 0;
+}
+
 }  // namespace
 
 int ReadRegFile(const std::string& bytes, RegFile& file, std::string& error) {
@@ -287,6 +308,8 @@ int ReadRegFile(const std::string& bytes, RegFile& file, std::string& error) {
     error = "not a registry export (no \"Windows Registry Editor Version 5.00\" or \"REGEDIT4\" line)";
     return 0;
   }
+  // Half a UTF-16 unit at the end: the file was cut.
+  if (lines.utf16 && (lines.size - lines.start) % 2 != 0) return CutShort(error);
   RegFileBuilder result;
   constexpr std::size_t NoKey = static_cast<std::size_t>(-1);  // outside a section or in a deletion
   std::size_t key = NoKey;
@@ -295,6 +318,7 @@ int ReadRegFile(const std::string& bytes, RegFile& file, std::string& error) {
     if (line[0] == L'[') {
       key = NoKey;
       const std::size_t close = line.rfind(L']');
+      if (close == std::wstring::npos && !lines.ended) return CutShort(error);
       if (close == std::wstring::npos || close < 2 || line[1] == L'-') continue;
       const std::wstring path = NormalisePath(line.substr(1, close - 1));
       if (!path.empty()) key = result.Key(path);
@@ -306,13 +330,19 @@ int ReadRegFile(const std::string& bytes, RegFile& file, std::string& error) {
     if (line[0] == L'@') {
       pos = 1;
     } else if (!ParseQuoted(line, pos, value.name)) {
+      if (!lines.ended) return CutShort(error);
       continue;
     }
     while (pos < line.size() && IsBlank(line[pos])) ++pos;
-    if (pos >= line.size() || line[pos] != L'=') continue;
+    if (pos >= line.size() || line[pos] != L'=') {
+      if (!lines.ended) return CutShort(error);
+      continue;
+    }
     ++pos;
     while (pos < line.size() && IsBlank(line[pos])) ++pos;
-    if (ParseValueData(line, pos, lines, value) && key != NoKey) result.Store(key, std::move(value));
+    const ValueData data = ParseValueData(line, pos, lines, value);
+    if (data == ValueData::Cut) return CutShort(error);
+    if (data == ValueData::Good && key != NoKey) result.Store(key, std::move(value));
   }
   file = std::move(result.file);
   return 1;

@@ -49,10 +49,24 @@ const COLORREF* SettingColour(const SettingsBlock& block, const SettingValue& va
 const double* SettingDouble(const SettingsBlock& block, const SettingValue& value);
 const wchar_t* SettingText(const SettingsBlock& block, const SettingValue& value);
 
+// Brings the field into its row's range (a text gets its terminator, a
+// coordinate that is not a number becomes 0); 1 when it changed the field.
+int ClampSetting(SettingsBlock& block, const SettingValue& value);
+// "LOW..HIGH" of a number's row, as SettingToText writes numbers.
+std::wstring SettingRangeText(const SettingValue& value);
+// Every stored field of the block.
+void ClampSettings(SettingsBlock& block);
+
+// What SetSettingFromText did.
+constexpr int SettingRefused = 0;  // the field is unchanged
+constexpr int SettingSet = 1;
+constexpr int SettingHeld = 2;  // set to the nearest end of its range
+
 // Sets the field from a user's text: integers in decimal (sign allowed),
 // colours as 0xBBGGRR or decimal, Year/KYear as the field value, texts as
-// given (cut to fit), coordinates as decimals. 0 and the field unchanged when
-// the text does not parse or is out of the field's range.
+// given (cut to fit), coordinates as decimals. Refused when the text does not
+// parse or its number cannot be stored as written (beyond 32 bits, not
+// finite); a number outside the row's range is held to it.
 int SetSettingFromText(SettingsBlock& block, const SettingValue& value, const std::wstring& text);
 
 // The field as the user would write it back to SetSettingFromText

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/format_text.h"
 #include "platform/utf16.h"
 #include "settings/registry_key.h"
 #include "settings/setting_values.h"
@@ -102,6 +103,7 @@ void ReadSetting(const RegistryKey& key, const SettingValue& value, SettingsBloc
       }
       break;
   }
+  ClampSetting(block, value);
 }
 
 void WriteSetting(const RegistryKey& key, const SettingValue& value, const SettingsBlock& block) {
@@ -124,10 +126,7 @@ void WriteSetting(const RegistryKey& key, const SettingValue& value, const Setti
       break;
     }
     case SettingKind::Coordinate: {
-      // "%f" of the largest double is 316 characters.
-      wchar_t buffer[400];
-      std::swprintf(buffer, sizeof buffer / sizeof buffer[0], L"%f", *SettingDouble(block, value));
-      RegistryWriteString(key, value.name, buffer);
+      RegistryWriteString(key, value.name, SettingToText(block, value).c_str());
       break;
     }
   }
@@ -179,8 +178,8 @@ int PublishWindowHandle(std::uintptr_t windowHandle) {
   RegistryKey key;
   if (!RegistryCreateKey(SettingsKeyPath, key)) return 0;
   wchar_t buffer[16];
-  std::swprintf(buffer, sizeof buffer / sizeof buffer[0], L"%x",
-                static_cast<unsigned>(windowHandle & 0xFFFFFFFFu));
+  FormatInto(buffer, sizeof buffer / sizeof buffer[0], L"%x",
+             static_cast<unsigned>(windowHandle & 0xFFFFFFFFu));
   RegistryWriteString(key, WindowHandleValue, buffer);
   RegistryCloseKey(key);
   return 1;

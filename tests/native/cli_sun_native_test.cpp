@@ -49,7 +49,9 @@ TEST(CliSun, OffNoPlaceAndBadArguments) {
                      1, ""});
   }
   for (const char* command : {"sun 2013-06-21", "sunbar 2013-06-21", "temporal \"2013-06-21 12:00\""}) {
-    cases.push_back({"no place", std::string("--set Lat=-91 ") + command, 1, ""});
+    // A latitude beyond the pole is held to it.
+    cases.push_back({"held to the pole", std::string("--set Lat=-91 ") + command, 0,
+                     RunSorvel(std::string("--set Lat=-90 ") + command).out});
   }
   for (const char* bad : {"sun 2013-06-22..2013-06-21", "sun 2013-02-30", "sun 2013-06-21..", "sunbar today",
                           "temporal 2013-06-21", "temporal \"2013-06-21 24:00\"",
@@ -61,7 +63,8 @@ TEST(CliSun, OffNoPlaceAndBadArguments) {
   RunCases(cases);
   // The refusals say which setting is at fault.
   EXPECT_NE(std::string::npos, RunSorvel("--set Watokei=0 temporal \"2013-06-21 12:00\"").err.find("Watokei"));
-  EXPECT_NE(std::string::npos, RunSorvel("--set Lat=-91 sun 2013-06-21").err.find("Lat"));
+  EXPECT_NE(std::string::npos, RunSorvel("--set Lat=-91 sun 2013-06-21")
+                                    .err.find("--set Lat=-91: outside -90.000000..90.000000, held to -90.000000"));
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ TEST_F(PaintItemTest, SectionsInOrderWithDefaults) {
   const PaintRecord* line = FindText(list, L"平成25年3月5日(火)");
   ASSERT_NE(nullptr, line);
   EXPECT_EQ(2, line->rect.left);
-  EXPECT_EQ(238, line->rect.right);
+  EXPECT_EQ(238 - 5 * 7 - 2 * Settings.ScreenScale, line->rect.right);  // cut before "13:07"
   EXPECT_EQ(2, line->rect.top);
   EXPECT_EQ(16, line->rect.bottom);
   const PaintRecord* lunar = FindText(list, L"正月二十四日 庚午 赤口");
@@ -121,6 +121,51 @@ TEST_F(PaintItemTest, HolidayAndUserNames) {
   list = Paint(MakeTime(2013, 3, 10));
   EXPECT_EQ(Settings.CrSun, FindText(list, L"日")->colour);
   ASSERT_NE(nullptr, FindText(list, L"mine"));
+}
+
+// Every left text of a line ends ScreenScale x 2 pixels before the measured
+// left edge of the line's right-aligned text: cut, not moved.
+void ExpectLeftTextsCutBeforeTheRight(const PaintList& list, int lineTop, int fontHeight) {
+  const PaintRecord* right = nullptr;
+  for (const PaintRecord& r : list.records) {
+    if (r.op == PaintOp::Text && r.rect.top == lineTop && r.align == TextAlign::Right) right = &r;
+  }
+  ASSERT_NE(nullptr, right) << "line at " << lineTop;
+  const int rightLeft =
+      right->rect.right - FixedMeasure(nullptr, FontDesc{L"", 0, fontHeight}, right->text);
+  int lefts = 0;
+  for (const PaintRecord& r : list.records) {
+    if (r.op != PaintOp::Text || r.rect.top != lineTop || &r == right) continue;
+    ++lefts;
+    EXPECT_EQ(rightLeft - 2 * Settings.ScreenScale, r.rect.right) << U8(r.text);
+    EXPECT_LE(r.rect.left, r.rect.right) << U8(r.text);
+  }
+  EXPECT_GT(lefts, 0);
+}
+
+TEST_F(PaintItemTest, LeftTextsEndBeforeTheClocks) {
+  Settings.ScreenScale = 2;
+  // 2013-07-21: a Sunday, 水無月十四日; a holiday name far too long for the line.
+  EventMapInsert(HolidayMap, 130721, L"とても長い名前のある祝日");
+  std::wcscpy(TemporalText, L"暁七ツ半 卯一甲");
+  Settings.List = 0;
+  const PaintList list = Paint(MakeTime(2013, 7, 21, 5, 7));
+  const PaintRecord* name = FindText(list, L"とても長い名前のある祝日");
+  ASSERT_NE(nullptr, name);
+  // The date line: "5:07" is 28 px wide, the gap 4.
+  EXPECT_EQ(238 - 28 - 4, name->rect.right);
+  ExpectLeftTextsCutBeforeTheRight(list, 2, 14);
+  // The lunar line: the temporal text of a 半 segment is 105 px wide.
+  const PaintRecord* temporal = FindText(list, L"暁七ツ半 卯一甲");
+  ASSERT_NE(nullptr, temporal);
+  ExpectLeftTextsCutBeforeTheRight(list, temporal->rect.top, 14);
+  EXPECT_EQ(238 - 105 - 4, RecordsOf(list, PaintOp::Text)[4].rect.right);
+
+  // Nothing on the right: the left texts run to the line's end.
+  Settings.Clock = 0;
+  Settings.Watokei = 0;
+  for (const PaintRecord& r : RecordsOf(Paint(MakeTime(2013, 7, 21, 5, 7)), PaintOp::Text))
+    EXPECT_EQ(238, r.rect.right) << U8(r.text);
 }
 
 TEST_F(PaintItemTest, SwitchesAndSelection) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/utf16.h"
+#include "platform/utf8.h"
 #include "tests/native/test_support.h"
 
 namespace {
@@ -201,6 +202,58 @@ TEST(RegFile, WritesTheUtf16FormAndReadsItBack) {
     EXPECT_EQ(a.type, b.type) << U8(a.name);
     EXPECT_EQ(a.data, b.data) << U8(a.name);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A cut anywhere either reads as an error or keeps every value it reads as
+// it was: a cut file never passes for a shorter one with wrong values.
+TEST(RegFile, ACutExportIsAnErrorOrExactSoFar) {
+  RegFile file;
+  file.keys.push_back({SorvelKey,
+                       {{L"Gengo", 1, Sz(L"令和")},
+                        {L"Gan", 4, Dword(0x7e3)},
+                        {L"Lat", 1, Sz(L"35.680000")},
+                        {L"Blob", 3, std::string("\x01\x02\x03", 3)},
+                        {L"Long", 3, std::string(100, '\x7f')}}});
+  for (const bool utf8 : {false, true}) {
+    std::string bytes = WriteRegFile(file);
+    if (utf8) {
+      bytes = Utf8FromWide(WideFromUtf16Le(reinterpret_cast<const unsigned char*>(bytes.data()) + 2,
+                                           bytes.size() - 2));
+    }
+    int errors = 0;
+    for (std::size_t cut = 0; cut <= bytes.size(); ++cut) {
+      RegFile back;
+      std::string error;
+      if (!ReadRegFile(bytes.substr(0, cut), back, error)) {
+        ++errors;
+        continue;
+      }
+      if (back.keys.empty()) continue;
+      for (const RegFileValue& v : back.keys[0].values) {
+        RegFileValue* original = FindRegFileValue(file.keys[0], v.name);
+        ASSERT_NE(nullptr, original) << cut;
+        EXPECT_EQ(original->type, v.type) << "cut at " << cut << " " << U8(v.name);
+        EXPECT_EQ(original->data, v.data) << "cut at " << cut << " " << U8(v.name);
+      }
+    }
+    EXPECT_GT(errors, static_cast<int>(bytes.size() / 2)) << "most cuts fall inside a line";
+  }
+}
+
+TEST(RegFile, AMillionValuesReadInOnePass) {
+  std::string bytes = "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\quarle\\sorvel]\n";
+  for (int i = 0; i < 1000000; ++i) bytes += "\"v" + std::to_string(i) + "\"=dword:00000001\n";
+  // The same names again, in another case: each replaces its value in place.
+  bytes += "\"V999999\"=dword:00000002\n";
+  RegFile file = Read(bytes);
+  ASSERT_EQ(1u, file.keys.size());
+  ASSERT_EQ(1000000u, file.keys[0].values.size());
+  EXPECT_EQ(L"V999999", file.keys[0].values.back().name);
+  EXPECT_EQ(Dword(2), file.keys[0].values.back().data);
 }
 
 }  // namespace

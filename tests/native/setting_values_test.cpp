@@ -60,19 +60,27 @@ TEST(SettingValues, SetFromText) {
     int ok;
     const wchar_t* after;
   } cases[] = {
-      {L"List", L"-3", 1, L"-3"},
-      {L"List", L"3x", 0, L"-3"},
-      {L"List", L"", 0, L"-3"},
-      {L"List", L"99999999999", 0, L"-3"},
+      {L"List", L"-3", 2, L"0"},  // held to the range
+      {L"List", L"12", 1, L"12"},
+      {L"List", L"3x", 0, L"12"},
+      {L"List", L"", 0, L"12"},
+      {L"List", L"99999999999", 0, L"12"},  // beyond 32 bits: not stored as written
+      {L"List", L"2147483647", 2, L"9999"},
       {L"CrText", L"0x123456", 1, L"0x123456"},
       {L"CrText", L"255", 1, L"0x0000FF"},
       {L"CrText", L"0xZZ", 0, L"0x0000FF"},
+      {L"CrText", L"0x100000000", 0, L"0x0000FF"},
       {L"Year", L"-1", 1, L"-1"},
-      {L"Year", L"3", 0, L"-1"},
+      {L"Year", L"3", 2, L"2"},
       {L"KYear", L"5", 1, L"5"},
       {L"Lat", L"43.5", 1, L"43.500000"},
       {L"Lat", L"nan", 0, L"43.500000"},
+      {L"Lat", L"inf", 0, L"43.500000"},
+      {L"Lat", L"1e999", 0, L"43.500000"},
       {L"Lat", L"1,5", 0, L"43.500000"},
+      {L"Lat", L" 1", 0, L"43.500000"},
+      {L"Lat", L"1e308", 2, L"90.000000"},
+      {L"Lng", L"-200", 2, L"-180.000000"},
       {L"Gengo", L"平成", 1, L"平成"},
   };
   for (const Case& c : cases) {

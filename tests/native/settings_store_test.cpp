@@ -136,7 +136,7 @@ TEST_F(SettingsStore, RegistryDataIsAsEncoded) {
   Set("KYear", L"5");
   Set("Lat", L"35.68");
   Set("Lng", L"-0.5");
-  Set("Altitude", L"-7");
+  Set("Gan", L"-7");
   ASSERT_EQ(1, SaveSettings());
 
   for (const SettingValue& v : SettingValues) {
@@ -150,7 +150,7 @@ TEST_F(SettingsStore, RegistryDataIsAsEncoded) {
   }
   EXPECT_EQ(Dword(0), ReadRawValue(L"Year").data);
   EXPECT_EQ(Dword(6), ReadRawValue(L"KYear").data);
-  EXPECT_EQ(Dword(0xFFFFFFF9u), ReadRawValue(L"Altitude").data);
+  EXPECT_EQ(Dword(0xFFFFFFF9u), ReadRawValue(L"Gan").data);
   EXPECT_EQ(Dword(0x00FFD7C3u), ReadRawValue(L"CrKText").data);
   EXPECT_EQ(Sz(L"35.680000"), ReadRawValue(L"Lat").data);
   EXPECT_EQ(Sz(L"-0.500000"), ReadRawValue(L"Lng").data);
@@ -171,10 +171,10 @@ TEST_F(SettingsStore, YearStylesAreStoredPlusOne) {
     ASSERT_EQ(1, LoadSettings());
     EXPECT_EQ(c.field, *SettingInt(Settings, *FindSettingValue(c.name))) << U8(c.name) << c.stored;
   }
-  // An absurd stored value wraps instead of overflowing.
+  // An absurd stored value wraps instead of overflowing, then is held to the range.
   WriteRawValue(L"Year", RegistryTypeDword, Dword(0x80000000u));
   ASSERT_EQ(1, LoadSettings());
-  EXPECT_EQ(0x7FFFFFFF, Settings.Year);
+  EXPECT_EQ(2, Settings.Year);
 }
 
 TEST_F(SettingsStore, MissingValuesKeepTheirFields) {

@@ -64,7 +64,9 @@ TEST_F(OptionsPages, YearStyleListsBothWays) {
   }
 }
 
-TEST_F(OptionsPages, YearStyleWithoutItemIsKept) {
+// A stored style without an item is held to the nearest one when it is
+// loaded, so the lists always show a selection and OK stores it.
+TEST_F(OptionsPages, YearStyleWithoutItemIsHeldAtLoad) {
   SettingsBlock stored = DefaultSettings();
   stored.Year = 5;
   stored.KYear = -3;
@@ -74,9 +76,12 @@ TEST_F(OptionsPages, YearStyleWithoutItemIsKept) {
                            {OnPage(0, [&](HWND page) { year = Selected(page, IDC_BASIC_YEAR); }),
                             OnPage(1, [&](HWND page) { lunarYear = Selected(page, IDC_LUNAR_YEAR); })},
                            true));
-  EXPECT_EQ(CB_ERR, year);
-  EXPECT_EQ(CB_ERR, lunarYear);
-  ExpectStored(stored);
+  EXPECT_EQ(3, year);       // 年度
+  EXPECT_EQ(0, lunarYear);  // 西暦
+  SettingsBlock held = stored;
+  held.Year = 2;
+  held.KYear = -1;
+  ExpectStored(held);
 }
 
 TEST_F(OptionsPages, WatokeiFromTheTwoBoxes) {

@@ -70,6 +70,8 @@ int ParseCommandLine(int argc, char** argv, CliOptions& options) {
         if (i + 1 >= argc) return false;
         value = argv[++i];
       }
+      // An empty value is a mistake, not the option left out.
+      if (value.empty()) return false;
       into = value;
       return true;
     };
@@ -123,14 +125,21 @@ int PrepareSettings(const CliOptions& options) {
     const std::string name = set.substr(0, eq);
     const SettingValue* value = FindSettingValue(WideFromUtf8(name));
     if (value == nullptr) return UsageError("--set " + set + ": unknown setting " + name);
-    if (!SetSettingFromText(Settings, *value, WideFromUtf8(set.substr(eq + 1)))) {
-      return UsageError("--set " + set + ": bad value for " + name);
+    const int result = SetSettingFromText(Settings, *value, WideFromUtf8(set.substr(eq + 1)));
+    if (result == SettingRefused) return UsageError("--set " + set + ": bad value for " + name);
+    if (result == SettingHeld) {
+      std::fprintf(stderr, "sorvel: --set %s: outside %s, held to %s\n", set.c_str(),
+                   Utf8FromWide(SettingRangeText(*value)).c_str(),
+                   Utf8FromWide(SettingToText(Settings, *value)).c_str());
     }
   }
   // The settings command reads no event files: what it lists and exports is
   // the device's key, so its folder stays a device's (unchecked, and the
   // device's default when not given).
   const bool settingsCommand = !options.positionals.empty() && options.positionals.front() == "settings";
+  if (!options.exportFile.empty() && !settingsCommand) {
+    return UsageError("--export goes with the settings command only");
+  }
   std::string folder = options.dataDir;
   if (!folder.empty() && !settingsCommand && !IsFolder(folder)) {
     return UsageError("--data " + folder + ": no such folder");
@@ -183,7 +192,8 @@ bool ParseYearMonth(const std::string& text, int& year, int& month) {
   int y = 0;
   int m = 0;
   if (text.size() != 7 || text[4] != '-') return false;
-  if (!ParseDigits(text, 0, 4, y) || !ParseDigits(text, 5, 2, m) || m < 1 || m > 12) return false;
+  // Year 0 is no more a year here than in a date.
+  if (!ParseDigits(text, 0, 4, y) || !ParseDigits(text, 5, 2, m) || y < 1 || m < 1 || m > 12) return false;
   year = y;
   month = m;
   return true;

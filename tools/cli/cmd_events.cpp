@@ -122,8 +122,7 @@ int RunParse(const CliOptions&, const std::vector<std::string>& args) {
   std::string bytes;
   const ReadFileResult read = ReadInput(args[2], bytes);
   if (read != ReadFileResult::Ok) {
-    std::fprintf(stderr, "sorvel: cannot %s %s\n", read == ReadFileResult::CannotOpen ? "open" : "read",
-                 args[2].c_str());
+    std::fprintf(stderr, "sorvel: cannot read %s: %s\n", args[2].c_str(), ReadFileProblem(read));
     return ExitNotFound;
   }
   EventMap map{kind != EventFileEveryYear, {}};

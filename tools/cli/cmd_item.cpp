@@ -1,4 +1,5 @@
 // sorvel header, sorvel list, sorvel today.
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -16,6 +17,7 @@
 #include "platform/utf8.h"
 #include "settings/settings.h"
 #include "sun/sun_times.h"
+#include "events/event_file.h"
 #include "tools/cli/commands.h"
 #include "tools/cli/date_span.h"
 #include "tools/cli/output_format.h"
@@ -56,6 +58,22 @@ std::string HexColour(COLORREF c) {
   return text;
 }
 
+// The terminal's width in cells; when the output is not a terminal, as wide
+// as any terminal is.
+std::size_t TerminalColumns() {
+  constexpr std::size_t WidestTerminal = 512;
+  winsize size{};
+  if (isatty(STDOUT_FILENO) != 0 && ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) {
+    return size.ws_col;
+  }
+  return WidestTerminal;
+}
+
+// A skipped event file is worth a line: the list would otherwise just lack its events.
+void ReportRefusedFiles() {
+  for (const std::string& line : RefusedEventFiles) std::fprintf(stderr, "sorvel: skipped %s\n", line.c_str());
+}
+
 }  // namespace
 
 int RunHeader(const CliOptions&, const std::vector<std::string>& args) {
@@ -89,6 +107,7 @@ int RunList(const CliOptions& options, const std::vector<std::string>& args) {
   if (const int status = ParseGeometry(options, width, scale)) return status;
   FinishItemCreation(scale, now);
   RebuildListMap(now);
+  ReportRefusedFiles();
   if (Settings.List <= 0) return ExitOk;
 
   PaintList scratch;
@@ -119,6 +138,7 @@ int RunToday(const CliOptions& options, const std::vector<std::string>& args) {
   FinishItemCreation(scale, now);
   int cyp = 0;
   RefreshItem(now, cyp);
+  ReportRefusedFiles();
   UpdateSunBarTimes(now, Settings.Lng, Settings.Lat, Settings.Altitude);
 
   PaintList list;
@@ -127,7 +147,7 @@ int RunToday(const CliOptions& options, const std::vector<std::string>& args) {
   PaintItem(input, FixedMeasurer(), list);
   bool colour = false;
   if (const int status = ChooseColour(options, colour)) return status;
-  const TerminalItem item = RenderPaintList(list, width, colour);
+  const TerminalItem item = RenderPaintList(list, width, colour, TerminalColumns());
   for (const std::string& line : item.bar) PrintLine(line);
   for (const std::string& line : item.header) PrintLine(line);
   PrintLine(L"日の出 " + HourMinuteText(SunBarTimes[SunriseToday]) + L"  日の入 " +

@@ -42,23 +42,41 @@ std::string Emit(const std::vector<Cell>& cells, bool colour) {
   return out;
 }
 
-void Place(Line& line, const PaintRecord& r, const FontDesc& font) {
+// Cells a character takes: one for ASCII and the ellipsis, two for the rest.
+std::size_t CellSpan(wchar_t ch) { return static_cast<unsigned>(ch) < 0x80 || ch == L'…' ? 1 : 2; }
+
+// The start of text that fits in cells with a "…" after it.
+std::wstring CutWithEllipsis(const std::wstring& text, std::size_t cells) {
+  if (cells == 0) return std::wstring();
+  std::wstring out;
+  std::size_t used = 0;
+  for (wchar_t ch : text) {
+    if (used + CellSpan(ch) + 1 > cells) break;
+    out += ch;
+    used += CellSpan(ch);
+  }
+  return out + L'…';
+}
+
+void Place(Line& line, const PaintRecord& r, const FontDesc& font, std::size_t maxCells) {
   const int unit = line.unit;
   long long startPx = r.rect.left;
   if (r.align == TextAlign::Right) {
     startPx = static_cast<long long>(r.rect.right) - FixedMeasure(nullptr, font, r.text);
   }
-  // Text that starts left of its rectangle is clipped there, as on the device:
-  // a right-aligned one too wide keeps its right end.
-  std::size_t first = 0;
-  while (first < r.text.size() && startPx < r.rect.left) {
-    startPx += FixedMeasure(nullptr, font, r.text.substr(first, 1));
-    ++first;
-  }
   std::size_t col = startPx > 0 ? static_cast<std::size_t>(startPx / unit) : 0;
-  const std::size_t limit = r.rect.right > 0 ? static_cast<std::size_t>(r.rect.right / unit) : 0;
-  for (wchar_t ch : r.text.substr(first)) {
-    const std::size_t span = static_cast<unsigned>(ch) < 0x80 ? 1 : 2;
+  // Clipped at the terminal's right edge, whatever the rectangle says.
+  std::size_t limit = r.rect.right > 0 ? static_cast<std::size_t>(r.rect.right / unit) : 0;
+  if (limit > maxCells) limit = maxCells;
+  std::wstring text = r.text;
+  if (startPx < r.rect.left) {
+    // A right-aligned text too wide for its rectangle: the device shows its
+    // end, which reads like a fault in a terminal; here its start and a "…".
+    col = r.rect.left > 0 ? static_cast<std::size_t>(r.rect.left / unit) : 0;
+    text = CutWithEllipsis(r.text, limit > col ? limit - col : 0);
+  }
+  for (wchar_t ch : text) {
+    const std::size_t span = CellSpan(ch);
     if (col + span > limit) break;
     if (line.cells.size() < col + span + 1) line.cells.resize(col + span + 1);
     // Overwriting half of a wide character blanks its other half.
@@ -83,7 +101,7 @@ wchar_t BarLetter(COLORREF c) {
 
 }  // namespace
 
-TerminalItem RenderPaintList(const PaintList& list, int width, bool colour) {
+TerminalItem RenderPaintList(const PaintList& list, int width, bool colour, std::size_t maxCells) {
   TerminalItem out;
   std::vector<const PaintRecord*> barFills;
   std::map<int, Line> lines;
@@ -105,13 +123,14 @@ TerminalItem RenderPaintList(const PaintList& list, int width, bool colour) {
     } else if (r.rect.bottom > r.rect.top) {
       Line& line = lines[r.rect.top];
       if (line.unit == 0) line.unit = font.height / 2 > 0 ? font.height / 2 : 1;
-      Place(line, r, font);
+      Place(line, r, font, maxCells);
     }
   }
   if (!barFills.empty()) {
     const int unit = width / BarCells > 0 ? width / BarCells : 1;
-    std::vector<Cell> cells(static_cast<std::size_t>(BarCells));
-    for (int c = 0; c < BarCells; ++c) {
+    std::vector<Cell> cells(static_cast<std::size_t>(BarCells) < maxCells ? static_cast<std::size_t>(BarCells)
+                                                                          : maxCells);
+    for (int c = 0; c < static_cast<int>(cells.size()); ++c) {
       COLORREF found = NoColour;
       for (const PaintRecord* f : barFills) {
         if (f->rect.left < (c + 1) * unit && f->rect.right > c * unit) found = f->colour;

@@ -1,6 +1,7 @@
 #pragma once
 // The item's paint list as terminal lines: texts placed on a grid of narrow
 // cells (half the font height each), the sun bar as a row of cells.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -13,4 +14,6 @@ struct TerminalItem {
 };
 
 // colour: ANSI 24-bit colours; else plain text (the bar in . = : | * letters).
-TerminalItem RenderPaintList(const PaintList& list, int width, bool colour);
+// Every line is clipped at maxCells cells (the terminal's width), whatever
+// the settings make of the rectangles.
+TerminalItem RenderPaintList(const PaintList& list, int width, bool colour, std::size_t maxCells);
