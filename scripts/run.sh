@@ -12,6 +12,14 @@ cmake --build --preset release -j "$(nproc)" --target sorvel >/dev/null
 data="${XDG_DATA_HOME:-$HOME/.local/share}/sorvel"
 [[ "$data" == /* && -d "$data" ]] || { data="$PWD/build/release/share/sorvel"; mkdir -p "$data"; }
 build/release/bin/sorvel holidays --install "$data" >/dev/null
+# The terminal and the stand-in show the same moment: both in the user's zone
+# (TZ, else the system's), Tokyo's when neither is set.
+zone="${TZ:-}"
+if [ -z "$zone" ] && [ -L /etc/localtime ]; then
+  zone="$(readlink /etc/localtime | sed 's|.*/zoneinfo/||')"
+fi
+export TZ="${zone:-Asia/Tokyo}"
+export SORVEL_WINE_TZ="$TZ"
 build/release/bin/sorvel today
 
 cmake --preset win32 >/dev/null

@@ -12,7 +12,8 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export LANG=ja_JP.UTF-8
 export LC_ALL=ja_JP.UTF-8
-export TZ=Asia/Tokyo
+# Tokyo unless the caller names a zone (run.sh names the user's).
+export TZ="${SORVEL_WINE_TZ:-Asia/Tokyo}"
 if [ -f "$sorvel_state/display" ]; then
   DISPLAY="$(cat "$sorvel_state/display")"
   export DISPLAY
