@@ -9,7 +9,11 @@
 #include "sun/sun_times.h"
 #include "sun/temporal_clock.h"
 
-RefreshResult RefreshItem(const SYSTEMTIME& now, int& cyp) {
+namespace {
+
+// Every step of a refresh, in order; kept out of line so that the answer the
+// host gets almost every time, nothing changed, costs no more than its checks.
+[[gnu::noinline]] RefreshResult RefreshWithWork(const SYSTEMTIME& now, int& cyp) {
   const SettingsBlock& s = Settings;
   LocalNow = now;
   const int y = now.wYear;
@@ -59,4 +63,28 @@ RefreshResult RefreshItem(const SYSTEMTIME& now, int& cyp) {
     result.heightChanged = true;
   }
   return result;
+}
+
+}  // namespace
+
+RefreshResult RefreshItem(const SYSTEMTIME& now, int& cyp) {
+  const SettingsBlock& s = Settings;
+  const int y = now.wYear;
+  const int monthDay = now.wMonth * 100 + now.wDay;
+  const int minuteOfDay = now.wHour * 60 + now.wMinute;
+  // DateKey's value: from WORD fields the key cannot leave an int.
+  const int key = (y - 2000) * 10000 + monthDay;
+  // The stamps first: when they hold, the settings they stand for need no look.
+  const bool temporalValid = key == TemporalValidDate && minuteOfDay < TemporalValidUntil;
+  if (__builtin_expect(temporalValid, 1) || s.Kyureki == 0 || s.Watokei == 0) {
+    if (monthDay * 10000 + minuteOfDay == MinuteStamp || (s.Clock == 0 && s.SunBar == 0)) {
+      if ((y == LoadedYear && monthDay == ListBuiltDay) || s.List <= 0) {
+        if (cyp == s.ItemHeight) {
+          LocalNow = now;
+          return RefreshResult{false, false};
+        }
+      }
+    }
+  }
+  return RefreshWithWork(now, cyp);
 }

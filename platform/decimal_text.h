@@ -6,3 +6,6 @@
 void AppendDecimal(std::wstring& out, long long n);
 // At least width characters, the sign included, zeros after the sign.
 void AppendDecimal(std::wstring& out, long long n, int width);
+// The same into UTF-8 text.
+void AppendDecimal(std::string& out, long long n);
+void AppendDecimal(std::string& out, long long n, int width);

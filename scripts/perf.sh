@@ -33,22 +33,26 @@ mkdir -p "$out"
 cmake --preset bench >/dev/null
 cmake --build --preset bench -j "$jobs" --target sorvel_bench sorvel_counts sorvel >/dev/null
 
-# Instructions per run of each operation, less the loop's own (Baseline).
+# Instructions per call of each operation: callgrind collects inside the loop
+# that calls it, and the operation's function's inclusive count (itself and
+# what it calls) is divided by the calls.
 count() {
-  local name="$1" file="$out/callgrind.$1" runs total
+  local name="$1" function="$2" file="$out/callgrind.$1" runs total
   runs="$(valgrind --tool=callgrind --toggle-collect=CountedLoop --callgrind-out-file="$file" \
     build/bench/bin/sorvel_counts "$name" 2>/dev/null)"
-  total="$(sed -n 's/^totals: //p' "$file")"
-  echo "$runs $total"
+  total="$(callgrind_annotate --inclusive=yes --threshold=100 "$file" 2>/dev/null |
+    awk -v f=":$function" '!done && index($0, f) { gsub(",", "", $1); print $1; done = 1 }')"
+  awk -v n="$name" -v r="$runs" -v t="$total" 'BEGIN { printf "%s\t%d\n", n, t / r + 0.5 }'
 }
-read -r base_runs base_total < <(count Baseline)
-: >"$out/counts.tsv"
-for name in GregorianToLunar LunarToGregorian ComputeSunTimes RefreshItemIdle RefreshItemMinute \
-  PaintItemDefaults RebuildListMap; do
-  read -r runs total < <(count "$name")
-  awk -v n="$name" -v r="$runs" -v t="$total" -v br="$base_runs" -v bt="$base_total" \
-    'BEGIN { printf "%s\t%d\n", n, t / r - bt / br + 0.5 }' >>"$out/counts.tsv"
-done
+{
+  count GregorianToLunar 'GregorianToLunar(NamedDate&)'
+  count LunarToGregorian 'LunarToGregorian(NamedDate&)'
+  count ComputeSunTimes 'ComputeSunTimes(int, int, int, double, double, int,'
+  count RefreshItemIdle 'RefreshItem(SYSTEMTIME const&, int&)'
+  count RefreshItemMinute 'RefreshItem(SYSTEMTIME const&, int&)'
+  count PaintItemDefaults 'PaintItem(PaintInput const&,'
+  count RebuildListMap 'RebuildListMap() '
+} >"$out/counts.tsv"
 if [ "$counts_only" -eq 1 ]; then
   cat "$out/counts.tsv"
   exit 0

@@ -1,8 +1,8 @@
-// sorvel_counts NAME: sets up one operation, then runs it many times inside
+// sorvel_counts NAME: sets up one operation, then calls it many times inside
 // CountedLoop, the only function callgrind collects in (scripts/perf.sh runs
-// it with --toggle-collect=CountedLoop). Prints the number of runs; the
-// instructions per run are callgrind's total over that number, less the
-// Baseline's (the loop and the indirect call).
+// it with --toggle-collect=CountedLoop). Prints the number of calls; the
+// instructions per call are the operation's own function's inclusive count
+// within the loop over that number.
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -44,8 +44,6 @@ void FillHolidays(int year) {
     EventMapInsert(HolidayMap, (year - 2000) * 10000 + (i % 12 + 1) * 100 + 10 + i, L"祝日");
   }
 }
-
-void StepNothing(int) {}
 
 void StepGregorianToLunar(int i) {
   NamedDate date = MakeNamedDate(2025, 7, i % 28 + 1);
@@ -106,8 +104,6 @@ struct Operation {
   void (*step)(int);
 };
 
-void SetupNothing() {}
-
 // The conversions build their index of the table on first use, once a process.
 void SetupLunar() { StepGregorianToLunar(0); }
 
@@ -155,7 +151,6 @@ void SetupPaint() {
 }
 
 const Operation Operations[] = {
-    {"Baseline", 10000, SetupNothing, StepNothing},
     {"GregorianToLunar", 10000, SetupLunar, StepGregorianToLunar},
     {"LunarToGregorian", 10000, SetupLunar, StepLunarToGregorian},
     {"ComputeSunTimes", 365, SetupSun, StepComputeSunTimes},

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "platform/read_file.h"
 #include "platform/utf16.h"
 #include "platform/utf8.h"
 #include "tests/native/cli_support.h"
@@ -22,10 +23,9 @@ void WriteFile(const std::string& path, const std::string& bytes) {
 }
 
 std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
+  std::string bytes;
+  ReadWholeFile(path.c_str(), bytes);
+  return bytes;
 }
 
 std::size_t Lines(const std::string& text) {

@@ -65,6 +65,12 @@ TEST(CliFind, KanshiEventAndHoliday) {
   const CliRun holidays = RunSorvel("find --holiday --data '" + dir + "' 2026-12..2027-02");
   EXPECT_EQ((std::vector<std::string>{"2027-01-01", "2027-01-11", "2027-02-11"}), Column(holidays.out, 0));
   EXPECT_EQ("元日、お正月", Column(holidays.out, 6)[0]);  // the holiday first
+  // A key that is no date of the year belongs to no day, not to the one it would run into.
+  std::ofstream(dir + "/user2027.ini", std::ios::binary) << "[02]\n30=nosuchday\n";
+  std::ofstream(dir + "/everyYear.ini", std::ios::binary) << "[04]\n31=nosuchday\n";
+  const CliRun noDay = RunSorvel("find --event nosuchday --data '" + dir + "' 2027");
+  EXPECT_EQ(1, noDay.status) << noDay.out;
+  EXPECT_EQ("", noDay.out);
   std::system(("rm -rf '" + dir + "'").c_str());
 
   // Nothing passes: exit 1 and no output.

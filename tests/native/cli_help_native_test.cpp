@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/read_file.h"
 #include "platform/utf8.h"
 #include "resources/string_table.h"
 #include "tests/native/cli_support.h"
@@ -14,10 +15,9 @@
 namespace {
 
 std::string ReadText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
+  std::string bytes;
+  ReadWholeFile(path.c_str(), bytes);
+  return bytes;
 }
 
 // The command names of the "Commands" block of --help.
@@ -117,6 +117,7 @@ TEST(CliHelp, ManualPageAndCompletionFromTheSameWords) {
   EXPECT_EQ("header ", complete("sorvel help hea"));
   EXPECT_EQ("user ", complete("sorvel --data /tmp parse us"));
   EXPECT_EQ("Gengo= Gan= ", complete("sorvel settings --set G"));
+  EXPECT_EQ("--rokuyo ", complete("sorvel find --rok"));  // one option, though two rows of help
 }
 
 class CliDataFolder : public testing::Test {

@@ -60,6 +60,12 @@ TEST(CliHolidays, OneYearInEitherEncoding) {
   EXPECT_EQ("", r.out);
   EXPECT_EQ(RunSorvel("holidays 2026").out, FileBytes(file));
   EXPECT_EQ(1, RunSorvel("holidays 2026 --output /nonexistent/dir/x.ini").status);
+  // Keys before 2000 are negative; the last year whose equinoxes are right.
+  for (const int year : {1948, 1990, 2099}) {
+    r = RunSorvel("holidays " + std::to_string(year));
+    ASSERT_EQ(0, r.status) << year << r.err;
+    EXPECT_EQ(Computed(year), Read(r.out, year)) << year;
+  }
 }
 
 TEST(CliHolidays, InstallKeepsWhatIsThereUnlessForced) {
@@ -98,12 +104,38 @@ TEST(CliHolidays, InstallsThirtyOneYearsByDefault) {
   EXPECT_NE(std::string::npos, r.out.find(dir + "/holiday2040.ini\twritten\n"));
   EXPECT_EQ(std::string::npos, r.out.find("holiday2041"));
   EXPECT_EQ(std::string::npos, r.out.find("holiday2009"));
-  EXPECT_EQ(1, RunSorvel("holidays --install /nonexistent/dir").status);
+}
+
+TEST(CliHolidays, InstallMakesTheFolderAndLeavesNoCutOffFile) {
+  // A new user's data folder, and the folders above it, are made.
+  const std::string base = FreshDir("holidays-new");
+  const std::string dir = base + "/share/sorvel";
+  CliRun r = RunSorvel("holidays --install '" + dir + "/' 2026 2026");
+  ASSERT_EQ(0, r.status) << r.err;
+  EXPECT_EQ(dir + "/holiday2026.ini\twritten\n", r.out);
+  EXPECT_EQ(Computed(2026), Read(FileBytes(dir + "/holiday2026.ini"), 2026));
+
+  // A folder that cannot be made: one line naming it, nothing written.
+  r = RunSorvel("holidays --install '" + dir + "/holiday2026.ini/sub' 2026 2026");
+  EXPECT_EQ(1, r.status);
+  EXPECT_EQ("", r.out);
+  EXPECT_EQ("sorvel: --install " + dir + "/holiday2026.ini/sub: cannot make the folder: Not a directory\n", r.err);
+
+  // A file that could not be written whole is not left to be kept next time.
+  const std::string full = base + "/full";
+  mkdir(full.c_str(), 0755);
+  r = RunSorvelWith("trap '' XFSZ; ulimit -f 0;", "holidays --install '" + full + "' 2026 2026");
+  EXPECT_EQ(1, r.status);
+  struct stat st {};
+  EXPECT_NE(0, stat((full + "/holiday2026.ini").c_str(), &st));
+  r = RunSorvel("holidays --install '" + full + "' 2026 2026");
+  EXPECT_EQ(full + "/holiday2026.ini\twritten\n", r.out);
 }
 
 TEST(CliHolidays, UsageErrors) {
   for (const char* bad :
-       {"holidays", "holidays x", "holidays 0", "holidays 10000", "holidays 2026 2027",
+       {"holidays", "holidays x", "holidays 0", "holidays 10000", "holidays 2100", "holidays 2026 2027",
+        "holidays --install /tmp 2099 2100",
         "holidays 2026 --encoding latin1", "holidays 2026 --force", "holidays --install /tmp 2027 2026",
         "holidays --install /tmp 2026", "holidays --install /tmp --output x 2026 2026"}) {
     const CliRun r = RunSorvel(bad);

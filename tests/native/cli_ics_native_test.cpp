@@ -161,9 +161,51 @@ TEST(CliIcs, RokuyoOfEveryDay) {
   EXPECT_NE(std::string::npos, plain.out.find("BEGIN:VCALENDAR\r\n"));
 }
 
+// The first and last months it takes are whole days to an independent reader.
+TEST(CliIcs, TheEndsOfItsYears) {
+  const std::string dir = testing::TempDir() + "ics-empty";
+  mkdir(dir.c_str(), 0755);
+  for (const char* from : {"1000-01", "2999-12"}) {
+    const std::string file = testing::TempDir() + "ends.ics";
+    const CliRun r = RunSorvel(std::string("ics --rokuyo --months 1 --from ") + from + " --data '" + dir +
+                               "' --output '" + file + "'");
+    ASSERT_EQ(0, r.status) << r.err;
+    std::string error;
+    const std::vector<Parsed> events = ParseIcs(file, error);
+    ASSERT_FALSE(events.empty()) << from << error;
+    for (const Parsed& e : events) {
+      EXPECT_EQ(from, e.date.substr(0, 7)) << e.summary;
+      EXPECT_EQ("date", e.dateKind) << e.date << " " << e.summary;
+      EXPECT_EQ("1", e.days) << e.date << " " << e.summary;
+    }
+    EXPECT_NE(nullptr, Find(events, std::string(from).substr(0, 4) + (from[5] == '0' ? "-01-01" : "-12-31"),
+                            from[5] == '0' ? "お正月" : "大晦日・大祓"));
+  }
+}
+
+// Past the years whose equinoxes it has right, no holidays of the law stand in.
+TEST(CliIcs, TheLawsHolidaysTo2099) {
+  const std::string dir = testing::TempDir() + "ics-empty";
+  mkdir(dir.c_str(), 0755);
+  const std::string file = testing::TempDir() + "law.ics";
+  ASSERT_EQ(0, RunSorvel("ics --from 2099-11 --months 3 --data '" + dir + "' --output '" + file + "'").status);
+  std::string error;
+  const std::vector<Parsed> events = ParseIcs(file, error);
+  ASSERT_FALSE(events.empty()) << error;
+  EXPECT_NE(nullptr, Find(events, "2099-11-03", "文化の日"));
+  EXPECT_NE(nullptr, Find(events, "2100-01-01", "お正月"));
+  for (const Parsed& e : events) {
+    if (e.date >= "2100") {
+      EXPECT_NE("祝日", e.categories) << e.date << " " << e.summary;
+    }
+  }
+}
+
 TEST(CliIcs, UsageErrors) {
   for (const char* bad : {"ics 2026-01", "ics --from 2026-13", "ics --from 0000-01", "ics --from 2026-1", "ics --from x",
-                          "ics --months 0", "ics --months 1201", "ics --months x"}) {
+                          "ics --months 0", "ics --months 1201", "ics --months x", "ics --from 0999-12",
+                          "ics --from 3000-01", "ics --from 9999-01", "ics --from 2999-12 --months 2",
+                          "ics --from 2901-01 --months 1200"}) {
     const CliRun r = RunSorvel(bad);
     EXPECT_EQ(2, r.status) << bad;
     EXPECT_EQ("", r.out) << bad;

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdio>
 #include <cwchar>
+#include <string>
 
 #include "tests/native/test_support.h"
 
@@ -26,6 +28,16 @@ TEST(DecimalText, WritesWhatSwprintfWrites) {
     std::wstring text;
     AppendDecimal(text, v);
     EXPECT_EQ(std::wstring(plain), text) << v;
+    for (const int width : {0, 2, 4}) {
+      char narrow[64];
+      std::snprintf(narrow, sizeof narrow, "%0*lld", width, v);
+      std::string bytes;
+      AppendDecimal(bytes, v, width);
+      EXPECT_EQ(std::string(narrow), bytes) << v << " width " << width;
+    }
+    std::string bytes;
+    AppendDecimal(bytes, v);
+    EXPECT_EQ(std::to_string(v), bytes) << v;
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "calendar/day_number.h"
 #include "calendar/public_holidays.h"
+#include "calendar/solar_terms.h"
 #include "events/event_file.h"
 #include "events/event_file_parse.h"
 #include "events/event_file_write.h"
@@ -181,6 +182,29 @@ TEST(PublicHolidays, YearsAfterTheLastAmendment) {
   ASSERT_NE(nullptr, y2144);
   EXPECT_EQ(L"敬老の日・秋分の日", *y2144);
   EXPECT_TRUE(HolidaysOf(1000000).empty());  // past the keys' range
+}
+
+// The equinox days of the sky (JST, by astronomy-engine 2.1.19), and where the
+// item's formula leaves them: the holiday files are written no later.
+TEST(PublicHolidays, TheEquinoxDaysHoldToTheLastYear) {
+  const struct {
+    int year, march, september;
+  } sky[] = {{2041, 20, 23}, {2062, 20, 23}, {2085, 20, 22}, {2096, 19, 22}, {2099, 20, 23}};
+  for (const auto& d : sky) {
+    EventMap map{true, {}};
+    AddPublicHolidays(d.year, map);
+    const std::wstring* march = EventMapFind(map, DateKey(d.year, 3, d.march));
+    const std::wstring* september = EventMapFind(map, DateKey(d.year, 9, d.september));
+    ASSERT_NE(nullptr, march) << d.year;
+    ASSERT_NE(nullptr, september) << d.year;
+    EXPECT_EQ(L"春分の日", *march) << d.year;
+    EXPECT_NE(std::wstring::npos, september->find(L"秋分の日")) << d.year;
+  }
+  EXPECT_EQ(2099, PublicHolidaysLastYear);
+  // 2100 is no leap year, but the formula counts it one: its equinoxes are the
+  // 19th and 22nd, the sky's the 20th and 23rd.
+  EXPECT_EQ(19, SolarTermDay(PublicHolidaysLastYear + 1, 5));
+  EXPECT_EQ(22, SolarTermDay(PublicHolidaysLastYear + 1, 17));
 }
 
 }  // namespace

@@ -3,23 +3,39 @@
 
 #include "calendar/day_number.h"
 #include "calendar/lunar_calendar.h"
+#include "platform/decimal_text.h"
+#include "platform/utf8.h"
 #include "tools/cli/commands.h"
 #include "tools/cli/date_span.h"
 #include "tools/cli/output_format.h"
 
 namespace {
 const wchar_t* const RokuyoNames[6] = {L"大安", L"赤口", L"先勝", L"友引", L"先負", L"仏滅"};
+
+const std::string& RokuyoUtf8(int index) {
+  static const std::string names[6] = {Utf8FromWide(RokuyoNames[0]), Utf8FromWide(RokuyoNames[1]),
+                                       Utf8FromWide(RokuyoNames[2]), Utf8FromWide(RokuyoNames[3]),
+                                       Utf8FromWide(RokuyoNames[4]), Utf8FromWide(RokuyoNames[5])};
+  return names[index];
+}
 }
 
 int RunLunar(const CliOptions&, const std::vector<std::string>& args) {
   std::vector<DateSpan> spans;
   if (const int status = ParseDateSpans(args, "lunar", spans)) return status;
   int status = ExitOk;
+  std::string line;  // one TSV record, its buffer kept from line to line
   for (const DateSpan& span : spans) {
     for (int n = span.first; n <= span.last; ++n) {
-      const std::string day = DayText(n);
       NamedDate date = MakeNamedDate(0, 0, 0);
       DateFromDayNumber(n, date.year, date.month, date.day);
+      // DayText(n), from the date already at hand.
+      std::string day;
+      AppendDecimal(day, date.year, 4);
+      day += '-';
+      AppendDecimal(day, date.month, 2);
+      day += '-';
+      AppendDecimal(day, date.day, 2);
       if (!GregorianToLunar(date)) {
         if (JsonOutput()) {
           PrintRecord({TextField("date", day), NullField("year"), NullField("month"), NullField("leap"),
@@ -28,6 +44,21 @@ int RunLunar(const CliOptions&, const std::vector<std::string>& args) {
           PrintRecord({TextField("date", day), NullField("lunar")});
         }
         status = ExitNotFound;
+        continue;
+      }
+      if (!JsonOutput()) {
+        // The TSV record written directly: this command may be given every
+        // day of many years.
+        line = day;
+        line += '\t';
+        AppendDecimal(line, date.year);
+        line += '\t';
+        AppendDecimal(line, date.month);
+        line += '\t';
+        AppendDecimal(line, date.day);
+        line += '\t';
+        line += RokuyoUtf8(RokuyoIndex(date.month, date.day));
+        PrintLine(line);
         continue;
       }
       const std::wstring rokuyo = RokuyoNames[RokuyoIndex(date.month, date.day)];

@@ -1,4 +1,6 @@
 // sorvel holidays.
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -14,7 +16,7 @@
 namespace {
 
 constexpr int FirstYear = 1;
-constexpr int LastYear = 9999;
+constexpr int LastYear = PublicHolidaysLastYear;
 constexpr int DefaultFrom = 2010;  // the years of the lunar table
 constexpr int DefaultTo = 2040;
 
@@ -45,6 +47,23 @@ int HolidayFile(int year, EventFileEncoding encoding, std::string& bytes) {
   return ExitOk;
 }
 
+// Creates dir and the folders above it that are missing, as `mkdir -p` does.
+bool MakeFolders(const std::string& dir) {
+  for (std::size_t slash = dir.find('/', 1);; slash = dir.find('/', slash + 1)) {
+    const std::string part = dir.substr(0, slash);
+    struct stat st {};
+    if (stat(part.c_str(), &st) == 0) {
+      if (!S_ISDIR(st.st_mode)) {
+        errno = ENOTDIR;
+        return false;
+      }
+    } else if (errno != ENOENT || (mkdir(part.c_str(), 0777) != 0 && errno != EEXIST)) {
+      return false;
+    }
+    if (slash == std::string::npos) return true;
+  }
+}
+
 int Install(const CliOptions& options, const std::vector<std::string>& args, EventFileEncoding encoding) {
   int from = DefaultFrom;
   int to = DefaultTo;
@@ -58,6 +77,11 @@ int Install(const CliOptions& options, const std::vector<std::string>& args, Eve
   }
   std::string dir = options.install;
   while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+  // A new user's data folder is not there yet.
+  if (!MakeFolders(dir)) {
+    std::fprintf(stderr, "sorvel: --install %s: cannot make the folder: %s\n", dir.c_str(), std::strerror(errno));
+    return ExitNotFound;
+  }
   for (int year = from; year <= to; ++year) {
     std::string bytes;
     if (const int s = HolidayFile(year, encoding, bytes)) return s;

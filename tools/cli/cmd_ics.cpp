@@ -14,33 +14,35 @@
 #include "calendar/day_number.h"
 #include "calendar/lunar_calendar.h"
 #include "calendar/public_holidays.h"
-#include "calendar/solar_terms.h"
-#include "events/computed_events.h"
+#include "events/event_category.h"
 #include "events/event_file.h"
 #include "events/event_map.h"
 #include "platform/content_lines.h"
 #include "platform/utf8.h"
 #include "resources/string_table.h"
 #include "tools/cli/commands.h"
+#include "tools/cli/day_events.h"
 #include "tools/cli/output_file.h"
 
 namespace {
 
 constexpr int MaxMonths = 1200;
+// libical writes no date after 3000 (nor 0001-01-01), and a day's DTEND is the next day.
+constexpr int FirstYear = 1000;
+constexpr int LastYear = 2999;
 constexpr int DefaultMonths = 12;
 constexpr int RokuyoFirstString = 73;
 
 struct Category {
-  const char* name;  // CATEGORIES
-  const char* tag;   // in the UID
+  const wchar_t* name;  // CATEGORIES
+  const char* tag;      // in the UID
 };
-const Category Holiday{"祝日", "holiday"};
-const Category SolarTerm{"節気", "term"};
-const Category Zassetsu{"雑節", "zassetsu"};
-const Category Festival{"行事", "festival"};
-const Category User{"user", "user"};
-const Category Sanrinbo{"暦注", "sanrinbo"};
-const Category Rokuyo{"六曜", "rokuyo"};
+const Category Holiday{L"祝日", "holiday"};
+const Category User{L"user", "user"};
+const Category Rokuyo{L"六曜", "rokuyo"};
+// The kinds of the computed events, as events/event_category names them.
+const Category Computed[] = {
+    {L"節気", "term"}, {L"雑節", "zassetsu"}, {L"暦注", "sanrinbo"}, {L"行事", "festival"}};
 
 struct IcsEvent {
   int key;
@@ -48,27 +50,12 @@ struct IcsEvent {
   const Category* category;
 };
 
-// The seasonal days among the computed events.
-const wchar_t* const ZassetsuNames[] = {
-    L"節分", L"彼岸入", L"彼岸明", L"社日（春社）", L"社日（秋社）", L"八十八夜", L"入梅",
-    L"半夏生", L"土用丑の日", L"二百十日", L"二百二十日",
-};
-
 const Category* ComputedCategory(const std::wstring& name) {
-  for (const SolarTermEntry& term : SolarTermTable) {
-    if (name == term.name) return &SolarTerm;
+  const std::wstring kind = ComputedEventCategory(name);
+  for (const Category& c : Computed) {
+    if (kind == c.name) return &c;
   }
-  for (const wchar_t* z : ZassetsuNames) {
-    if (name == z) return &Zassetsu;
-  }
-  if (name == L"三りんぼう") return &Sanrinbo;
-  return &Festival;
-}
-
-bool IsRealDate(int key, int& year, int& month, int& day) {
-  if (key == 0) return false;
-  SplitDateKey(key, year, month, day);
-  return month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(year, month);
+  return &Computed[3];
 }
 
 void Take(const EventMap& map, int firstKey, int endKey, const Category& category,
@@ -91,22 +78,22 @@ std::vector<IcsEvent> Collect(int year, int month, int months, bool rokuyo) {
     LoadEventFile(y, EventFileEveryYear);
     Take(ListMap, firstKey, endKey, User, events);
     EventMapClear(HolidayMap);
-    // Without a holiday file the law's holidays stand in.
-    if (!LoadEventFile(y, EventFileHoliday)) AddPublicHolidays(y, HolidayMap);
+    // Without a holiday file the law's holidays stand in, in the years they are right.
+    if (!LoadEventFile(y, EventFileHoliday) && y <= PublicHolidaysLastYear) AddPublicHolidays(y, HolidayMap);
     Take(HolidayMap, firstKey, endKey, Holiday, events);
     EventMapClear(UserMap);
     LoadEventFile(y, EventFileUser);
     Take(UserMap, firstKey, endKey, User, events);
   }
-  EventMapClear(ListMap);
+  EventMap computed{false, {}};
   for (int i = 0, y = year, m = month; i < months; ++i) {
-    AddMonthEvents(y, m);
+    AddMonthEvents(y, m, computed);
     if (++m > 12) {
       m = 1;
       ++y;
     }
   }
-  for (const auto& entry : ListMap.entries) {
+  for (const auto& entry : computed.entries) {
     if (entry.first >= firstKey && entry.first < endKey) {
       events.push_back({entry.first, entry.second, ComputedCategory(entry.second)});
     }
@@ -158,8 +145,10 @@ std::string Serialise(const std::vector<IcsEvent>& events) {
   const icaltimetype stamp = icaltime_current_time_with_zone(icaltimezone_get_utc_timezone());
   std::map<std::string, int> seen;
   for (const IcsEvent& e : events) {
+    int day = 0;
+    if (!DayNumberOfKey(e.key, day)) continue;
     int y = 0, m = 0, d = 0;
-    if (!IsRealDate(e.key, y, m, d)) continue;
+    DateFromDayNumber(day, y, m, d);
     const std::string name = Utf8FromWide(e.name);
     char base[96];
     std::snprintf(base, sizeof base, "%04d%02d%02d-%s-%016llx", y, m, d, e.category->tag,
@@ -168,11 +157,11 @@ std::string Serialise(const std::vector<IcsEvent>& events) {
     const int n = ++seen[base];
     const std::string uid = std::string(base) + (n > 1 ? "-" + std::to_string(n) : "") + "@sorvel";
     int ny = 0, nm = 0, nd = 0;
-    DateFromDayNumber(DayNumberFromDate(y, m, d) + 1, ny, nm, nd);
+    DateFromDayNumber(day + 1, ny, nm, nd);
     icalcomponent* event = icalcomponent_vanew(
         ICAL_VEVENT_COMPONENT, icalproperty_new_uid(uid.c_str()), icalproperty_new_dtstamp(stamp),
         icalproperty_new_dtstart(DateValue(y, m, d)), icalproperty_new_dtend(DateValue(ny, nm, nd)),
-        icalproperty_new_summary(name.c_str()), icalproperty_new_categories(e.category->name),
+        icalproperty_new_summary(name.c_str()), icalproperty_new_categories(Utf8FromWide(e.category->name).c_str()),
         icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT), static_cast<void*>(nullptr));
     icalcomponent_add_component(calendar, event);
   }
@@ -198,12 +187,16 @@ int RunIcs(const CliOptions& options, const std::vector<std::string>& args) {
     localtime_r(&t, &local);
     year = local.tm_year + 1900;
     month = local.tm_mon + 1;
-  } else if (!ParseYearMonth(options.from, year, month) || year < 1) {
-    return UsageError("--from " + options.from + ": expected YYYY-MM");
+  } else if (!ParseYearMonth(options.from, year, month) || year < FirstYear || year > LastYear) {
+    return UsageError("--from " + options.from + ": expected YYYY-MM, " + std::to_string(FirstYear) + "-01.." +
+                      std::to_string(LastYear) + "-12");
   }
   int months = DefaultMonths;
   if (!options.months.empty() && (!ParseInt(options.months, months) || months < 1 || months > MaxMonths)) {
     return UsageError("--months " + options.months + ": expected 1.." + std::to_string(MaxMonths));
+  }
+  if ((year - 1) * 12 + month - 1 + months > LastYear * 12) {
+    return UsageError("--months " + std::to_string(months) + ": runs past " + std::to_string(LastYear) + "-12");
   }
   const std::string text = Serialise(Collect(year, month, months, options.rokuyo));
   return WriteOutput(options.output, text);

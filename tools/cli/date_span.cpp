@@ -1,10 +1,10 @@
 #include "tools/cli/date_span.h"
 
-#include <cstdio>
 #include <ctime>
 
 #include "calendar/day_number.h"
 #include "calendar/local_time.h"
+#include "platform/decimal_text.h"
 #include "tools/cli/cli.h"
 
 SYSTEMTIME LocalNow() {
@@ -44,6 +44,14 @@ bool ParseDateSpan(const std::string& text, DateSpan& span) {
     return true;
   }
   const std::size_t dots = text.find("..");
+  // A single day is both ends at once.
+  int y = 0, m = 0, d = 0;
+  if (dots == std::string::npos && ParseDate(text, y, m, d)) {
+    const int dayNumber = DayNumberFromDate(y, m, d);
+    if (dayNumber <= 0) return false;
+    span.first = span.last = dayNumber;
+    return true;
+  }
   const std::string from = dots == std::string::npos ? text : text.substr(0, dots);
   const std::string to = dots == std::string::npos ? text : text.substr(dots + 2);
   DateSpan parsed{};
@@ -76,7 +84,11 @@ bool ManyDays(const std::vector<DateSpan>& spans) {
 std::string DayText(int dayNumber) {
   int y = 0, m = 0, d = 0;
   DateFromDayNumber(dayNumber, y, m, d);
-  char text[24];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", y, m, d);
+  std::string text;
+  AppendDecimal(text, y, 4);
+  text += '-';
+  AppendDecimal(text, m, 2);
+  text += '-';
+  AppendDecimal(text, d, 2);
   return text;
 }

@@ -5,7 +5,6 @@
 #include "calendar/annual_events.h"
 #include "calendar/day_number.h"
 #include "events/event_category.h"
-#include "events/computed_events.h"
 #include "events/event_file.h"
 #include "events/event_map.h"
 
@@ -20,14 +19,22 @@ int KeyOf(int dayNumber) {
 void Collect(const EventMap& map, const wchar_t* category, int firstKey, int lastKey, int rank,
              std::vector<std::pair<int, DayEvent>>& out) {
   for (auto it = map.entries.lower_bound(firstKey); it != map.entries.end() && it->first <= lastKey; ++it) {
-    int y = 0, m = 0, d = 0;
-    SplitDateKey(it->first, y, m, d);
-    const int n = DayNumberFromDate(y, m, d);
+    int n = 0;
+    if (!DayNumberOfKey(it->first, n)) continue;
     out.push_back({rank, DayEvent{n, it->second, category ? category : ComputedEventCategory(it->second)}});
   }
 }
 
 }  // namespace
+
+bool DayNumberOfKey(int key, int& dayNumber) {
+  if (key == 0) return false;
+  int y = 0, m = 0, d = 0;
+  SplitDateKey(key, y, m, d);
+  if (d < 1 || d > DaysInMonth(y, m)) return false;
+  dayNumber = DayNumberFromDate(y, m, d);
+  return true;
+}
 
 std::vector<DayEvent> CollectDayEvents(int first, int last) {
   int firstYear = 0, lastYear = 0, m = 0, d = 0;
@@ -38,6 +45,7 @@ std::vector<DayEvent> CollectDayEvents(int first, int last) {
   EventMapClear(UserMap);
   EventMapClear(ListMap);
   EventMap every{false, {}};
+  EventMap computed{false, {}};
   for (int year = firstYear; year <= lastYear; ++year) {
     LoadEventFile(year, EventFileHoliday);
     LoadEventFile(year, EventFileUser);
@@ -48,7 +56,7 @@ std::vector<DayEvent> CollectDayEvents(int first, int last) {
   int firstMonth = 0;
   DateFromDayNumber(first, firstYear, firstMonth, d);
   for (int y = firstYear, mo = firstMonth; y < lastYear || (y == lastYear && mo <= lastMonth);) {
-    AddMonthEvents(y, mo);
+    AddMonthEvents(y, mo, computed);
     if (++mo > 12) {
       mo = 1;
       ++y;
@@ -60,7 +68,7 @@ std::vector<DayEvent> CollectDayEvents(int first, int last) {
   Collect(HolidayMap, L"祝日", firstKey, lastKey, 0, ranked);
   Collect(UserMap, L"user", firstKey, lastKey, 1, ranked);
   Collect(every, L"user", firstKey, lastKey, 2, ranked);
-  Collect(ListMap, nullptr, firstKey, lastKey, 2, ranked);
+  Collect(computed, nullptr, firstKey, lastKey, 2, ranked);
   std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) {
     return a.second.dayNumber != b.second.dayNumber ? a.second.dayNumber < b.second.dayNumber : a.first < b.first;
   });

@@ -12,9 +12,13 @@ struct DayEvent {
 
 // The events of the days first..last (day numbers), by day; on a day the
 // holiday first, then the user's event, then the every-year and computed
-// ones. Reads the years' files of the data folder into HolidayMap, UserMap
-// and ListMap, and leaves the maps holding them.
+// ones. Reads the years' files of the data folder into HolidayMap and
+// UserMap and leaves them holding them. A file's key that is no real date
+// (31 under [02]) is left out.
 std::vector<DayEvent> CollectDayEvents(int first, int last);
+
+// The day number of a DateKey; false for key 0 or a key that is no real date.
+bool DayNumberOfKey(int key, int& dayNumber);
 
 // Whether the day is a holiday of HolidayMap (after CollectDayEvents).
 bool IsHoliday(int dayNumber);

@@ -78,8 +78,9 @@ const CommandHelp CommandHelps[] = {
     {"holidays",
      "Japan's public holidays of a year by the national holiday law, as the item's holiday file "
      "(code page 932, or UTF-8 with --encoding utf-8); with --install DIR the files "
-     "holidayYYYY.ini of FROM..TO (default 2010..2040) in DIR, keeping files that are there "
-     "unless --force.",
+     "holidayYYYY.ini of FROM..TO (default 2010..2040) in DIR (made when missing), keeping "
+     "files that are there unless --force. Years 1..2099: later, the equinox days of the item's "
+     "solar terms leave the sky's.",
      "sorvel holidays --install ~/.local/share/sorvel"},
     {"ics",
      "The almanac of N months (default 12) from YYYY-MM (default this month) as an iCalendar "

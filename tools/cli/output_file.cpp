@@ -32,5 +32,10 @@ NewFileResult WriteNewFile(const std::string& path, const std::string& bytes) {
   // "x": fails when the file exists, checked and created in one step.
   std::FILE* f = std::fopen(path.c_str(), "wbx");
   if (f == nullptr) return errno == EEXIST ? NewFileResult::Exists : NewFileResult::Failed;
-  return WriteAll(f, bytes) ? NewFileResult::Written : NewFileResult::Failed;
+  if (WriteAll(f, bytes)) return NewFileResult::Written;
+  // A cut-off file would be kept as the user's own on the next run.
+  const int error = errno;
+  std::remove(path.c_str());
+  errno = error;
+  return NewFileResult::Failed;
 }

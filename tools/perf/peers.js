@@ -2,9 +2,10 @@
 // meant to run: warm, in-process, many calls a batch, the median batch.
 //   node peers.js MODULES bench          -> JSON, nanoseconds per call
 //   node peers.js MODULES lunar DATE...  -> one line a date, like `sorvel lunar`
+//   node peers.js MODULES years FIRST LAST -> like `sorvel lunar FIRST..LAST`
 //   node peers.js MODULES whole SORVEL   -> JSON, median seconds of a whole
-//     process converting every day 2010..2040: `SORVEL lunar` against this
-//     script's lunar mode, both given the days as arguments
+//     process converting every day 2010..2040: `SORVEL lunar 2010..2040`
+//     against this script's years mode
 'use strict';
 const path = require('path');
 
@@ -109,8 +110,8 @@ function wholeProcess(sorvel) {
   };
   const result = {
     days: days.length,
-    sorvel: run(sorvel, ['lunar', ...days]),
-    'lunar-javascript': run(process.execPath, [__filename, modules, 'lunar', ...days]),
+    sorvel: run(sorvel, ['lunar', '2010..2040']),
+    'lunar-javascript': run(process.execPath, [__filename, modules, 'years', '2010', '2040']),
   };
   process.stdout.write(JSON.stringify(result, null, 2) + '\n');
 }
@@ -119,6 +120,8 @@ if (mode === 'whole') {
   wholeProcess(process.argv[4]);
 } else if (mode === 'bench') {
   bench();
+} else if (mode === 'years') {
+  lunarDays(everyDay(Number(process.argv[4]), Number(process.argv[5])));
 } else if (mode === 'lunar') {
   lunarDays(process.argv.slice(4));
 } else {

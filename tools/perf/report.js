@@ -58,26 +58,26 @@ const goals = [
   ['`ComputeSunTimes` per day vs suncalc `getTimes`', '2.71×', suncalcRatio, (r) => r >= 5, ratio, '≥ 5×'],
   ['the same vs astronomy-engine `SearchRiseSet` rise + set', '41.1×', astronomyRatio, (r) => r >= 60,
     ratio, '≥ 60×'],
-  ['idle `RefreshItem`, instructions', '76', counts.RefreshItemIdle, (n) => n <= 30, int, '≤ 30'],
-  ['per-minute refresh, sun bar shown, no temporal boundary, instructions', '65,253',
+  ['idle `RefreshItem`, instructions', '69', counts.RefreshItemIdle, (n) => n <= 30, int, '≤ 30'],
+  ['per-minute refresh, sun bar shown, no temporal boundary, instructions', '65,232',
     counts.RefreshItemMinute, (n) => n <= 5000, int, '≤ 5,000'],
-  ['`PaintItem`, defaults, instructions', '66,296', counts.PaintItemDefaults, (n) => n <= 35000, int,
+  ['`PaintItem`, defaults, instructions', '63,766', counts.PaintItemDefaults, (n) => n <= 35000, int,
     '≤ 35,000'],
-  ['`RebuildListMap`, `ListMonth` 13, a year of holidays, instructions', '84,610', counts.RebuildListMap,
+  ['`RebuildListMap`, `ListMonth` 13, a year of holidays, instructions', '87,348', counts.RebuildListMap,
     (n) => n <= 50000, int, '≤ 50,000'],
-  ['whole process `sorvel lunar`, 11,323 days, vs node + lunar-javascript', '37.5×', wholeRatio,
+  ['whole process `sorvel lunar 2010..2040`, 11,323 days, vs node + lunar-javascript', '56×', wholeRatio,
     (r) => r >= 100, ratio, '≥ 100×'],
   ['`sorvel.dll`', '1,066 KB', dllBytes, (n) => n <= 300 * 1024, (n) => `${int(n / 1024)} KB`, '≤ 300 KB'],
 ];
 
 const countRows = [
-  ['GregorianToLunar', 'one conversion, 2025-07-01..28 (with `MakeNamedDate`)'],
-  ['LunarToGregorian', 'one conversion, 閏6月 2025 day 1..29 (with `MakeNamedDate`)'],
+  ['GregorianToLunar', 'one conversion, 2025-07-01..28'],
+  ['LunarToGregorian', 'one conversion, 閏6月 2025 day 1..29'],
   ['ComputeSunTimes', 'one day, rise and set, Tokyo, every day of 2013'],
   ['RefreshItemIdle', '`RefreshItem` when nothing changed'],
   ['RefreshItemMinute', '`RefreshItem` on the next minute, defaults (sun bar shown), inside one temporal segment'],
   ['PaintItemDefaults', '`PaintItem` with the defaults and 32 holidays into a fresh paint list'],
-  ['RebuildListMap', '`RebuildListMap`, `ListMonth` 13, holidays of this year and the next'],
+  ['RebuildListMap', '`RebuildListMap` again on the same day, `ListMonth` 13, holidays of this year and the next'],
 ];
 
 const lines = [];
@@ -93,9 +93,9 @@ w();
 w(`- Machine: ${cpu}, ${os.cpus().length} logical cores, ${int(os.totalmem() / 2 ** 30)} GiB; ${osName}; ${gxx}; Node.js ${peers.node}.`);
 w(`- Load (1, 5, 15-minute averages): ${loadBefore} before the timed runs, ${loadAfter} after. The machine is shared, so times move by some per cent from run to run; the instruction counts do not.`);
 w('- sorvel: the `bench` preset (Release, `-O3`, no sanitizers). Times are Google Benchmark medians of five repetitions, wall clock.');
-w('- Instructions: valgrind\'s callgrind on the same build, collecting only inside a loop that runs the operation many times (`tests/bench/counts_main.cpp`), divided by the runs, less the loop\'s own instructions. They repeat exactly from run to run.');
+w('- Instructions: valgrind\'s callgrind on the same build, collecting only inside a loop that calls the operation many times (`tests/bench/counts_main.cpp`); the operation\'s own function\'s inclusive count (itself and all it calls) over the calls. They repeat exactly from run to run. The before column is the same count on the code as it was before this work (the lunar table already 1900..2100).');
 w('- Peers: installed from npm into `build/perf` from the pinned `tools/perf/package-lock.json`, run in one warm Node.js process on the same inputs as the benchmarks, many calls a batch, the median batch (`tools/perf/peers.js`).');
-w('- Whole process: `sorvel lunar` given all 11,323 days of 2010..2040 as arguments, against a Node.js script converting the same days with lunar-javascript and printing the same fields; median wall time of eight runs each after one warm-up, output to /dev/null.');
+w('- Whole process: `sorvel lunar 2010..2040` (all 11,323 days, one line each), against a Node.js script converting the same days with lunar-javascript and printing the same fields (`peers.js years 2010 2040`); median wall time of eight runs each after one warm-up, output to /dev/null. (Given as 11,323 arguments instead, both pay some 10 ms more for the arguments alone.)');
 w('- `sorvel.dll`: the file the `win32` preset links (mingw-w64, `-Os`, a section a function with the unreferenced ones dropped, stripped).');
 w();
 w('## Goals');
