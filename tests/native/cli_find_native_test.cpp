@@ -42,6 +42,7 @@ TEST(CliFind, RokuyoAndWeekdayWithinARange) {
   }
   EXPECT_EQ(static_cast<std::size_t>(expected), dates.size());
   EXPECT_EQ(RunSorvel("find --rokuyo 安 --weekday sat 2027-01..2027-06").out, r.out);
+  EXPECT_EQ(RunSorvel("find --rokuyo 安 --weekday Saturday 2027-01..2027-06").out, r.out);
   // Lists are either-or.
   const CliRun two = RunSorvel("find --weekday 土,日 2027-01");
   EXPECT_EQ(10u, Column(two.out, 0).size());
@@ -80,7 +81,7 @@ TEST(CliFind, KanshiEventAndHoliday) {
 }
 
 TEST(CliFind, BadTestsNameTheArgument) {
-  for (const char* bad : {"--rokuyo 大吉", "--weekday 月曜x", "--kanshi 甲丑", "--kanshi 子子", "--kanshi xyz",
+  for (const char* bad : {"--rokuyo 大吉", "--weekday 月曜x", "--weekday monkey", "--weekday s", "--kanshi 甲丑", "--kanshi 子子", "--kanshi xyz",
                           "--rokuyo 大安,", "2027-02..2027-01", "2027-01 2027-02"}) {
     const CliRun r = RunSorvel(std::string("find ") + bad);
     EXPECT_EQ(2, r.status) << bad;

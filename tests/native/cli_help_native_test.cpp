@@ -117,6 +117,7 @@ TEST(CliHelp, ManualPageAndCompletionFromTheSameWords) {
   EXPECT_EQ("header ", complete("sorvel help hea"));
   EXPECT_EQ("user ", complete("sorvel --data /tmp parse us"));
   EXPECT_EQ("Gengo= Gan= ", complete("sorvel settings --set G"));
+  EXPECT_EQ("--rokuyo ", complete("sorvel find --rok"));  // one option, though two rows of help
 }
 
 class CliDataFolder : public testing::Test {

@@ -4,7 +4,14 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cwchar>
+
+#include "calendar/local_time.h"
+#include "item/paint_item.h"
 #include "item_host.h"
+#include "settings/settings.h"
+#include "sun/temporal_clock.h"
+#include "tools/todayhost/host_selection.h"
 
 namespace {
 
@@ -139,7 +146,7 @@ TEST(GdiPaint, AThousandItemPaintsLeakNoGdiObject) {
   ItemHost host;
   ASSERT_TRUE(OpenItemHost(host, 0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)));
   RefreshAndLayout(host);
-  SendMessageW(host.item, WM_TODAYCUSTOM_RECEIVEDSELECTION, 0, 0);
+  HostKey(host.item, HostSelection::Above, VK_DOWN);
   RedrawWindow(host.item, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
   unsigned before = GdiObjectCount();
   for (int i = 0; i < 1000; ++i)
@@ -149,6 +156,59 @@ TEST(GdiPaint, AThousandItemPaintsLeakNoGdiObject) {
   EXPECT_EQ(before, after);
   CloseItemHost(host);
   DeleteSettingsKey();
+}
+
+// The item's own paint list on GDI: the lunar line of 2013-07-21, longer
+// than its share of a 200-pixel line, ends where the temporal clock's
+// measured left edge less the gap begins, and nothing is drawn in the gap.
+TEST(GdiPaint, TheLunarLineIsCutBeforeTheTemporalClock) {
+  const SettingsBlock saved = Settings;
+  Settings = DefaultSettings();
+  Settings.ScreenScale = 2;
+  Settings.SunBar = 0;
+  Settings.Clock = 0;
+  Settings.List = 0;
+  Settings.CrKText = RGB(255, 0, 0);
+  Settings.CrWClock = RGB(0, 255, 0);
+  std::wcscpy(TemporalText, L"暁七ツ半 卯一甲");
+  TemporalNight = 0;
+  MemoryCanvas canvas(200, 40);
+  const PaintInput input{RECT{0, 0, 200, 40}, 200, MakeLocalTime(2013, 7, 21, 5, 7),
+                         CurrentFontDesc(canvas.dc), nullptr, nullptr};
+  PaintList list;
+  const TextMeasurer measurer = GdiMeasurer(canvas.dc);
+  PaintItem(input, measurer, list);
+
+  const PaintRecord *lunar = nullptr, *temporal = nullptr;
+  FontDesc lunarFont{};
+  FontDesc font{};
+  for (const PaintRecord& r : list.records) {
+    if (r.op == PaintOp::Font) font = r.font;
+    if (r.op == PaintOp::Text && r.colour == Settings.CrKText) {
+      lunar = &r;
+      lunarFont = font;
+    }
+    if (r.op == PaintOp::Text && r.align == TextAlign::Right) temporal = &r;
+  }
+  ASSERT_NE(nullptr, lunar);
+  ASSERT_NE(nullptr, temporal);
+  const int rightLeft = static_cast<int>(temporal->rect.right) -
+                        measurer.measure(measurer.context, lunarFont, temporal->text);
+  EXPECT_EQ(rightLeft - 4, lunar->rect.right);
+  // Wide enough to run under the clock uncut.
+  ASSERT_GT(lunar->rect.left + measurer.measure(measurer.context, lunarFont, lunar->text), rightLeft);
+
+  ExecutePaintList(canvas.dc, list);
+  int lunarInk = 0;
+  for (LONG y = lunar->rect.top; y < lunar->rect.bottom; ++y) {
+    for (LONG x = lunar->rect.left; x < lunar->rect.right; ++x)
+      if (GetPixel(canvas.dc, static_cast<int>(x), static_cast<int>(y)) != RGB(0, 0, 0)) ++lunarInk;
+    for (int x = static_cast<int>(lunar->rect.right); x < rightLeft - 1; ++x)
+      EXPECT_EQ(RGB(0, 0, 0), GetPixel(canvas.dc, x, static_cast<int>(y))) << "x " << x << " y " << y;
+  }
+  EXPECT_GT(lunarInk, 0);
+  Settings = saved;
+  TemporalText[0] = L'\0';
 }
 
 }  // namespace

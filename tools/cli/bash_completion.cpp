@@ -26,6 +26,8 @@ std::string BashCompletion() {
   for (int i = 0; i < OptionHelpCount; ++i) {
     const OptionHelp& option = OptionHelps[i];
     const std::string name = FlagName(option.flag);
+    // --rokuyo stands twice: find's names and ics's switch.
+    if ((" " + flags + " ").find(" " + name + " ") != std::string::npos) continue;
     flags += (i ? " " : "") + name;
     if (!TakesValue(option.flag)) continue;
     const std::string values = option.values ? option.values : "";

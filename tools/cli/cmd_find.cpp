@@ -19,6 +19,8 @@ const wchar_t RokuyoLetters[] = L"安赤勝友負仏";
 const wchar_t Stems[] = L"甲乙丙丁戊己庚辛壬癸";
 const wchar_t Branches[] = L"子丑寅卯辰巳午未申酉戌亥";
 const char* const EnglishWeekdays[7] = {"sun", "mon", "tue", "wed", "thu", "fri", "sat"};
+const char* const EnglishWeekdayNames[7] = {"sunday",   "monday", "tuesday", "wednesday",
+                                            "thursday", "friday", "saturday"};
 
 std::vector<std::string> SplitCommas(const std::string& text) {
   std::vector<std::string> parts;
@@ -71,7 +73,7 @@ int ParseTests(const CliOptions& options, FindTests& tests) {
       for (int i = 0; i < 7; ++i) {
         const std::wstring letter(1, WeekdayLetters[i]);
         if (name == letter || name == letter + L"曜" || name == letter + L"曜日" ||
-            Lower(part).rfind(EnglishWeekdays[i], 0) == 0) {
+            Lower(part) == EnglishWeekdays[i] || Lower(part) == EnglishWeekdayNames[i]) {
           found = i;
         }
       }
