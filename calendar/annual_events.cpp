@@ -139,15 +139,18 @@ void July(int y, EventMap& map) {
   Add(y, 7, HangeshoDay(y, Settings.Zassetsu != 0), L"半夏生", map);
   Add(y, 7, 7, L"七夕", map);
   const int g = FirstOxDayOfSummerDoyo(y);
-  Add(y, 7, g, L"土用丑の日", map);
-  if (g == 19) Add(y, 7, 31, L"土用丑の日", map);
+  // Far from the years the terms' formula was fitted to, the first 丑 day can
+  // pass July's end, or come early enough that the second is in July too.
+  if (g <= 31) Add(y, 7, g, L"土用丑の日", map);
+  if (g + 12 <= 31) Add(y, 7, g + 12, L"土用丑の日", map);
   AddTraditionalTanabata(y, 7, map);
 }
 
 void August(int y, EventMap& map) {
   const int d = AddSolarTerm(y, 14, map);
   const int g = FirstOxDayOfSummerDoyo(y);
-  if (g - 19 < d && g != 19) Add(y, 8, g - 19, L"土用丑の日", map);
+  if (g > 31) Add(y, 8, g - 31, L"土用丑の日", map);
+  if (g > 19 && g - 19 < d) Add(y, 8, g - 19, L"土用丑の日", map);
   AddSolarTerm(y, 15, map);
   AddTraditionalTanabata(y, 8, map);
   AddLunar(y, 8, 7, 15, L"盂蘭盆", map);

@@ -41,6 +41,7 @@ if [ -n "${DISPLAY:-}" ]; then
    # A server left from the tests is bound to their Xvfb.
    wineserver -k 2>/dev/null || true
    [ -f "$WINEPREFIX/system.reg" ] || wineboot --init >/dev/null 2>&1
+   bash scripts/wine-device.sh "$build"
    link_data
    exec wine "$build/bin/todayhost.exe")
 else

@@ -36,21 +36,7 @@ wineserver -k 2>/dev/null || true
 wineserver -p </dev/null >/dev/null 2>&1
 wine wineboot </dev/null >/dev/null 2>&1
 
-# The screen of a device, once per prefix: the host's "System" face as a
-# proportional Japanese one (a replacement, so that "System" is still listed
-# under its own name), and on the VGA profile the 192 logical pixels per inch
-# of a high-resolution device (first-run adaptation takes its font size).
-device_stamp="$sorvel_state/prefix-device-2"
-if [ ! -f "$device_stamp" ]; then
-  dpi=96
-  [ "$sorvel_profile" = vga ] && dpi=192
-  if wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v System /t REG_SZ \
-       /d 'IPA Pゴシック' /f </dev/null >/dev/null 2>&1 &&
-     wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \
-       </dev/null >/dev/null 2>&1; then
-    touch "$device_stamp"
-  fi
-fi
+bash "$here/wine-device.sh" "$1"
 # Without a window manager Wine waits 2 s on every captioned window that
 # closes (the options sheet, the picker, a message box) unless it draws the
 # frames itself.

@@ -111,6 +111,12 @@ TEST_F(AnnualEvents, DaysThatComeTwiceOrThreeTimes) {
   EXPECT_EQ((std::vector<int>{110802}), DaysOf(2011, 8, L"土用丑の日"));
   EXPECT_EQ((std::vector<int>{100726}), DaysOf(2010, 7, L"土用丑の日"));
   EXPECT_EQ((std::vector<int>{250719, 250731}), DaysOf(2025, 7, L"土用丑の日"));
+  // Far from 2010..2040 the first 丑 day can be "July 32" (August's first),
+  // or July 18, whose second 丑 day is then July 30, not "August -1".
+  EXPECT_TRUE(DaysOf(2002, 7, L"土用丑の日").empty());
+  EXPECT_EQ((std::vector<int>{20801}), DaysOf(2002, 8, L"土用丑の日"));
+  EXPECT_EQ((std::vector<int>{800718, 800730}), DaysOf(2080, 7, L"土用丑の日"));
+  EXPECT_TRUE(DaysOf(2080, 8, L"土用丑の日").empty());
   EXPECT_EQ((std::vector<int>{110208}), DaysOf(2011, 2, L"初午"));
   EXPECT_TRUE(DaysOf(2011, 2, L"三の午").empty());
   EXPECT_EQ((std::vector<int>{221104, 221116, 221128}), DaysOf(2022, 11, L"酉の市"));
