@@ -41,8 +41,7 @@ struct LunarIndex {
 };
 
 // Kept out of line: it runs once, and inlined it would weigh on every conversion.
-[[gnu::noinline]] LunarIndex BuildIndex() {
-  LunarIndex index{};
+[[gnu::noinline]] void BuildIndex(LunarIndex& index) {
   for (int y = 0; y < LunarYearCount; ++y) {
     const LunarMonthEntry* row = LunarYearTable[y];
     LunarYearIndex& yi = index.years[y];
@@ -71,7 +70,6 @@ struct LunarIndex {
       if (m >= -12 && m <= 12) yi.ofMonth[m + 12] = static_cast<signed char>(i);
     }
   }
-  return index;
 }
 
 // The index once it is built: the conversions' quick paths read it, the
@@ -79,9 +77,15 @@ struct LunarIndex {
 std::atomic<const LunarIndex*> ReadyIndex{nullptr};
 
 const LunarIndex& Index() {
-  static const LunarIndex index = BuildIndex();
-  ReadyIndex.store(&index, std::memory_order_release);
-  return index;
+  // On the heap, built in place: as a static it would be stored whole in
+  // the DLL's file, and on the stack it would be a third of a small thread's.
+  static const LunarIndex* const index = [] {
+    auto* built = new LunarIndex();
+    BuildIndex(*built);
+    return built;
+  }();
+  ReadyIndex.store(index, std::memory_order_release);
+  return *index;
 }
 
 // Every case: outside the table, days past their month, the first call.

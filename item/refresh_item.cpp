@@ -73,7 +73,7 @@ RefreshResult RefreshItem(const SYSTEMTIME& now, int& cyp) {
   const int monthDay = now.wMonth * 100 + now.wDay;
   const int minuteOfDay = now.wHour * 60 + now.wMinute;
   // DateKey's value: from WORD fields the key cannot leave an int.
-  const int key = (y - 2000) * 10000 + monthDay;
+  const int key = y * 10000 + monthDay - 20000000;
   // The stamps first: when they hold, the settings they stand for need no look.
   const bool temporalValid = key == TemporalValidDate && minuteOfDay < TemporalValidUntil;
   if (__builtin_expect(temporalValid, 1) || s.Kyureki == 0 || s.Watokei == 0) {

@@ -26,3 +26,19 @@ void AppendDecimal(std::wstring& out, long long n, int width) { Append(out, n, w
 void AppendDecimal(std::wstring& out, long long n) { Append(out, n, 0); }
 void AppendDecimal(std::string& out, long long n, int width) { Append(out, n, width); }
 void AppendDecimal(std::string& out, long long n) { Append(out, n, 0); }
+
+char* WriteDecimal(char* out, long long n, int width) {
+  const bool negative = n < 0;
+  unsigned long long magnitude =
+      negative ? 0ULL - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
+  char digits[20];
+  int count = 0;
+  do {
+    digits[count++] = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  if (negative) *out++ = '-';
+  for (int pad = width - count - (negative ? 1 : 0); pad > 0; --pad) *out++ = '0';
+  while (count > 0) *out++ = digits[--count];
+  return out;
+}

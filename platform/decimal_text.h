@@ -9,3 +9,6 @@ void AppendDecimal(std::wstring& out, long long n, int width);
 // The same into UTF-8 text.
 void AppendDecimal(std::string& out, long long n);
 void AppendDecimal(std::string& out, long long n, int width);
+// The same into a byte buffer with room for 21 + width characters; returns
+// the end of what it wrote.
+char* WriteDecimal(char* out, long long n, int width);

@@ -38,6 +38,12 @@ TEST(DecimalText, WritesWhatSwprintfWrites) {
     std::string bytes;
     AppendDecimal(bytes, v);
     EXPECT_EQ(std::to_string(v), bytes) << v;
+    char buffer[64];
+    for (const int width : {0, 2, 4}) {
+      char narrow[64];
+      std::snprintf(narrow, sizeof narrow, "%0*lld", width, v);
+      EXPECT_EQ(std::string(narrow), std::string(buffer, WriteDecimal(buffer, v, width))) << v;
+    }
   }
 }
 

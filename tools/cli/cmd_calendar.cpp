@@ -30,12 +30,13 @@ int RunLunar(const CliOptions&, const std::vector<std::string>& args) {
       NamedDate date = MakeNamedDate(0, 0, 0);
       DateFromDayNumber(n, date.year, date.month, date.day);
       // DayText(n), from the date already at hand.
-      std::string day;
-      AppendDecimal(day, date.year, 4);
-      day += '-';
-      AppendDecimal(day, date.month, 2);
-      day += '-';
-      AppendDecimal(day, date.day, 2);
+      char record[96];
+      char* end = WriteDecimal(record, date.year, 4);
+      *end++ = '-';
+      end = WriteDecimal(end, date.month, 2);
+      *end++ = '-';
+      end = WriteDecimal(end, date.day, 2);
+      const std::string day(record, end);
       if (!GregorianToLunar(date)) {
         if (JsonOutput()) {
           PrintRecord({TextField("date", day), NullField("year"), NullField("month"), NullField("leap"),
@@ -49,14 +50,14 @@ int RunLunar(const CliOptions&, const std::vector<std::string>& args) {
       if (!JsonOutput()) {
         // The TSV record written directly: this command may be given every
         // day of many years.
-        line = day;
-        line += '\t';
-        AppendDecimal(line, date.year);
-        line += '\t';
-        AppendDecimal(line, date.month);
-        line += '\t';
-        AppendDecimal(line, date.day);
-        line += '\t';
+        *end++ = '\t';
+        end = WriteDecimal(end, date.year, 0);
+        *end++ = '\t';
+        end = WriteDecimal(end, date.month, 0);
+        *end++ = '\t';
+        end = WriteDecimal(end, date.day, 0);
+        *end++ = '\t';
+        line.assign(record, end);
         line += RokuyoUtf8(RokuyoIndex(date.month, date.day));
         PrintLine(line);
         continue;
