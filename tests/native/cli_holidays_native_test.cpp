@@ -135,7 +135,7 @@ TEST(CliHolidays, InstallMakesTheFolderAndLeavesNoCutOffFile) {
 TEST(CliHolidays, UsageErrors) {
   for (const char* bad :
        {"holidays", "holidays x", "holidays 0", "holidays 10000", "holidays 2100", "holidays 2026 2027",
-        "holidays --install /tmp 2099 2100",
+        "holidays --install /tmp 2099 2100", "holidays 2026 --format json", "holidays 2026 --format tsv",
         "holidays 2026 --encoding latin1", "holidays 2026 --force", "holidays --install /tmp 2027 2026",
         "holidays --install /tmp 2026", "holidays --install /tmp --output x 2026 2026"}) {
     const CliRun r = RunSorvel(bad);

@@ -205,7 +205,7 @@ TEST(CliIcs, UsageErrors) {
   for (const char* bad : {"ics 2026-01", "ics --from 2026-13", "ics --from 0000-01", "ics --from 2026-1", "ics --from x",
                           "ics --months 0", "ics --months 1201", "ics --months x", "ics --from 0999-12",
                           "ics --from 3000-01", "ics --from 9999-01", "ics --from 2999-12 --months 2",
-                          "ics --from 2901-01 --months 1200"}) {
+                          "ics --from 2901-01 --months 1200", "ics --format json"}) {
     const CliRun r = RunSorvel(bad);
     EXPECT_EQ(2, r.status) << bad;
     EXPECT_EQ("", r.out) << bad;
