@@ -1,10 +1,10 @@
 #include "item/rebuild_list.h"
 
-#include "calendar/annual_events.h"
 #include "calendar/day_number.h"
 #include "events/event_file.h"
 #include "events/event_map.h"
 #include "item/item_state.h"
+#include "item/list_month_events.h"
 #include "settings/settings.h"
 
 void RebuildListMap() { RebuildListMap(LocalNow); }
@@ -22,14 +22,6 @@ void RebuildListMap(const SYSTEMTIME& now) {
       EventMapInsert(ListMap, it->first, it->second);
     }
   }
-  int year = y;
-  int month = m;
-  for (int i = 0; i < Settings.ListMonth; ++i) {
-    AddMonthEvents(year, month, ListMap);
-    if (++month > 12) {
-      month = 1;
-      ++year;
-    }
-  }
+  AddListMonthEvents(y, m, Settings.ListMonth, ListMap);
   EventMapEraseBefore(ListMap, today);
 }
