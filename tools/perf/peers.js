@@ -98,15 +98,15 @@ function wholeProcess(sorvel) {
   const days = everyDay(2010, 2040);
   const run = (command, args) => {
     const times = [];
-    for (let i = 0; i < 9; ++i) {
+    for (let i = 0; i < 16; ++i) {
       const start = process.hrtime.bigint();
       const r = spawnSync(command, args, { stdio: ['ignore', 'ignore', 'inherit'] });
       const s = Number(process.hrtime.bigint() - start) / 1e9;
       if (r.status !== 0) throw new Error(`${command} exited with ${r.status}`);
       if (i > 0) times.push(s);  // the first run fills the page cache
     }
-    times.sort((a, b) => a - b);
-    return (times[3] + times[4]) / 2;
+    // The fastest run: on a shared machine the others carry its load.
+    return Math.min(...times);
   };
   const result = {
     days: days.length,
