@@ -1,4 +1,5 @@
 #include "calendar/local_time.h"
+#include "platform/format_text.h"
 
 #include <cwchar>
 
@@ -17,6 +18,6 @@ SYSTEMTIME MakeLocalTime(int year, int month, int day, int hour, int minute) {
 
 std::wstring HourMinuteText(int minutes) {
   wchar_t text[16];
-  std::swprintf(text, 16, L"%d:%02d", minutes / 60, minutes % 60);
+  FormatInto(text, 16, L"%d:%02d", minutes / 60, minutes % 60);
   return text;
 }

@@ -1,4 +1,5 @@
 #include "item/header_lines.h"
+#include "platform/format_text.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -42,19 +43,20 @@ int FormatKanjiNumber(wchar_t* out, int n) {
   const wchar_t* digits = StringResource(IDS_KANJI_DIGITS);
   if (std::wcslen(digits) < 11) return 0;
   const wchar_t ten = digits[10];
+  int written = -1;
   if (n <= 9) {
-    std::swprintf(out, 4, L"%lc", static_cast<wint_t>(digits[n]));
+    written = FormatInto(out, 4, L"%lc", static_cast<wint_t>(digits[n]));
   } else if (n == 10) {
-    std::swprintf(out, 4, L"%lc", static_cast<wint_t>(ten));
+    written = FormatInto(out, 4, L"%lc", static_cast<wint_t>(ten));
   } else if (n <= 19) {
-    std::swprintf(out, 4, L"%lc%lc", static_cast<wint_t>(ten), static_cast<wint_t>(digits[n - 10]));
+    written = FormatInto(out, 4, L"%lc%lc", static_cast<wint_t>(ten), static_cast<wint_t>(digits[n - 10]));
   } else if (n % 10 == 0) {
-    std::swprintf(out, 4, L"%lc%lc", static_cast<wint_t>(digits[n / 10]), static_cast<wint_t>(ten));
+    written = FormatInto(out, 4, L"%lc%lc", static_cast<wint_t>(digits[n / 10]), static_cast<wint_t>(ten));
   } else {
-    std::swprintf(out, 4, L"%lc%lc%lc", static_cast<wint_t>(digits[n / 10]),
+    written = FormatInto(out, 4, L"%lc%lc%lc", static_cast<wint_t>(digits[n / 10]),
                   static_cast<wint_t>(ten), static_cast<wint_t>(digits[n % 10]));
   }
-  return 1;
+  return written < 0 ? 0 : 1;
 }
 
 DateLineText ComposeDateLine(int year, int month, int day, int weekday) {

@@ -8,6 +8,7 @@
 #include <cwchar>
 
 #include "options/colour_model.h"
+#include "platform/format_text.h"
 #include "options/options_dll.h"
 #include "options/picker_colours.h"
 #include "platform/ce_shell.h"
@@ -53,7 +54,7 @@ void WriteField(HWND dialog, int id, int value) {
     fromEnd = GetWindowTextLengthW(edit) - static_cast<int>(end);
   }
   wchar_t text[16];
-  std::swprintf(text, sizeof text / sizeof text[0], L"%d", value);
+  FormatInto(text, sizeof text / sizeof text[0], L"%d", value);
   SetWindowTextW(edit, text);
   if (typing) {
     int caret = GetWindowTextLengthW(edit) - fromEnd;

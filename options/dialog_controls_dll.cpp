@@ -1,4 +1,5 @@
 #include "options/dialog_controls.h"
+#include "platform/format_text.h"
 
 #include <windows.h>
 // After windows.h, whose types it uses.
@@ -24,14 +25,14 @@ int CheckedFlag(HWND dialog, int id) {
 
 void SetNumberText(HWND dialog, int id, int value) {
   wchar_t text[16];
-  std::swprintf(text, sizeof text / sizeof text[0], L"%d", value);
+  FormatInto(text, sizeof text / sizeof text[0], L"%d", value);
   SetDlgItemTextW(dialog, id, text);
 }
 
 void SetCoordinateText(HWND dialog, int id, double value) {
   // "%f" of the largest double is 316 characters.
   wchar_t text[400];
-  std::swprintf(text, sizeof text / sizeof text[0], L"%f", value);
+  FormatInto(text, sizeof text / sizeof text[0], L"%f", value);
   SetDlgItemTextW(dialog, id, text);
 }
 

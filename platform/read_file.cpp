@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstring>
 
+std::size_t WholeFileReads = 0;
+
 const char* ReadFileProblem(ReadFileResult result) {
   switch (result) {
     case ReadFileResult::Ok:

@@ -14,5 +14,9 @@ constexpr std::size_t FileSizeLimit = std::size_t{4} << 20;  // 4 MiB
 // once). bytes is left as it was on failure.
 ReadFileResult ReadWholeFile(const char* path, std::string& bytes, std::size_t limit = FileSizeLimit);
 
+// How many times ReadWholeFile was called in this process (for the soak's
+// figures).
+extern std::size_t WholeFileReads;
+
 // A few words for a failed result ("not a regular file", "larger than 4 MiB").
 const char* ReadFileProblem(ReadFileResult result);

@@ -18,6 +18,7 @@ struct Descriptor {
 }  // namespace
 
 ReadFileResult ReadWholeFile(const char* path, std::string& bytes, std::size_t limit) {
+  ++WholeFileReads;
   // Non-blocking, so that a FIFO or a device opens at once and is refused.
   Descriptor file{open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
   if (file.fd < 0) return ReadFileResult::CannotOpen;

@@ -16,6 +16,7 @@ struct File {
 }  // namespace
 
 ReadFileResult ReadWholeFile(const char* path, std::string& bytes, std::size_t limit) {
+  ++WholeFileReads;
   File file{std::fopen(path, "rb")};
   if (file.f == nullptr) return ReadFileResult::CannotOpen;
   // Before the first read: a console, a pipe or a device would wait for input.

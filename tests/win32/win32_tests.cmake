@@ -24,7 +24,9 @@ add_dependencies(win32_tests sorvel_dll ctlpnl_recorder todayhost)
 #   win32_sun_bar_at_noon: the bar at noon on a known day.
 set(win32_faketime_tests
   "win32_item_window|ItemWindow.*|2013-06-21 12:00:00"
-  "win32_sun_bar_at_noon|SunBarAtNoon.*|2013-06-21 12:00:00")
+  "win32_sun_bar_at_noon|SunBarAtNoon.*|2013-06-21 12:00:00"
+  # win32_item_soak: an hour a second from 30 December to 2 January.
+  "win32_item_soak|ItemSoak.*|2026-12-30 22:00:00 x3600")
 
 # win32_tests with a gtest filter, run by wine-run.sh after the given
 # launcher words (none: at the real time).

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "calendar/annual_events.h"
+#include "platform/format_text.h"
 #include "calendar/day_number.h"
 #include "events/event_file.h"
 #include "events/event_file_parse.h"
@@ -23,7 +24,7 @@ std::string KeyDate(int key) {
   int year = 0, month = 0, day = 0;
   SplitDateKey(key, year, month, day);
   char text[48];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
+  FormatInto(text, sizeof text, "%04d-%02d-%02d", year, month, day);
   return text;
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "calendar/annual_events.h"
+#include "platform/format_text.h"
 #include "calendar/day_number.h"
 #include "calendar/lunar_calendar.h"
 #include "calendar/public_holidays.h"
@@ -151,7 +152,7 @@ std::string Serialise(const std::vector<IcsEvent>& events) {
     DateFromDayNumber(day, y, m, d);
     const std::string name = Utf8FromWide(e.name);
     char base[96];
-    std::snprintf(base, sizeof base, "%04d%02d%02d-%s-%016llx", y, m, d, e.category->tag,
+    FormatInto(base, sizeof base, "%04d%02d%02d-%s-%016llx", y, m, d, e.category->tag,
                   static_cast<unsigned long long>(NameHash(name)));
     // The same name twice on one day: the second keeps its place by a count.
     const int n = ++seen[base];

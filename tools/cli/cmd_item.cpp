@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "calendar/day_number.h"
+#include "platform/format_text.h"
 #include "item/date_lines_draw.h"
 #include "item/event_list_draw.h"
 #include "item/fixed_measure.h"
@@ -53,7 +54,7 @@ int ParseGeometry(const CliOptions& options, int& width, int& scale) {
 
 std::string HexColour(COLORREF c) {
   char text[8];
-  std::snprintf(text, sizeof text, "#%02X%02X%02X", static_cast<unsigned>(ColourRed(c)),
+  FormatInto(text, sizeof text, "#%02X%02X%02X", static_cast<unsigned>(ColourRed(c)),
                 static_cast<unsigned>(ColourGreen(c)), static_cast<unsigned>(ColourBlue(c)));
   return text;
 }

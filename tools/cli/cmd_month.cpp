@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calendar/day_number.h"
+#include "platform/format_text.h"
 #include "calendar/lunar_calendar.h"
 #include "platform/utf8.h"
 #include "settings/settings.h"
@@ -30,7 +31,7 @@ std::string Utf8(wchar_t ch) { return Utf8FromWide(std::wstring(1, ch)); }
 
 std::string TwoDigits(int n) {
   char text[8];
-  std::snprintf(text, sizeof text, "%2d", n);
+  FormatInto(text, sizeof text, "%2d", n);
   return text;
 }
 
@@ -68,7 +69,7 @@ int RunMonth(const CliOptions& options, const std::vector<std::string>& args) {
 
   // Seven cells of eight columns: a mark, the day, the lunar day, the letter.
   char title[32];
-  std::snprintf(title, sizeof title, "%d年%d月", year, month);
+  FormatInto(title, sizeof title, "%d年%d月", year, month);
   const std::size_t titleColumns = std::to_string(year).size() + 2 + std::to_string(month).size() + 2;
   PrintLine(std::string((56 - titleColumns) / 2, ' ') + title);
   std::string header;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "calendar/day_number.h"
+#include "platform/format_text.h"
 #include "platform/utf8.h"
 #include "settings/settings.h"
 #include "sun/sun_times.h"
@@ -21,7 +22,7 @@ std::string DateOfKey(int key) {
   int year = 0, month = 0, day = 0;
   SplitDateKey(key, year, month, day);
   char buf[24];
-  std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", year, month, day);
+  FormatInto(buf, sizeof buf, "%04d-%02d-%02d", year, month, day);
   return buf;
 }
 

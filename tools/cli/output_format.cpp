@@ -1,4 +1,5 @@
 #include "tools/cli/output_format.h"
+#include "platform/format_text.h"
 
 #include <cstdio>
 
@@ -49,7 +50,7 @@ std::string JsonString(const std::string& text) {
       out += ch;
     } else if (byte < 0x20 || byte == 0x7F) {
       char escape[8];
-      std::snprintf(escape, sizeof escape, "\\u%04x", byte);
+      FormatInto(escape, sizeof escape, "\\u%04x", byte);
       out += escape;
     } else {
       out += ch;

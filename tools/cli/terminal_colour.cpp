@@ -1,4 +1,5 @@
 #include "tools/cli/terminal_colour.h"
+#include "platform/format_text.h"
 
 #include <unistd.h>
 
@@ -30,6 +31,6 @@ std::string ColourEscape(COLORREF c) {
   const COLORREF rgb = c & 0xFFFFFFu;
   if (rgb == 0xFFFFFFu || rgb == 0) return "\x1b[39m";
   char text[32];
-  std::snprintf(text, sizeof text, "\x1b[38;2;%d;%d;%dm", ColourRed(c), ColourGreen(c), ColourBlue(c));
+  FormatInto(text, sizeof text, "\x1b[38;2;%d;%d;%dm", ColourRed(c), ColourGreen(c), ColourBlue(c));
   return text;
 }
