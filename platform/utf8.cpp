@@ -56,11 +56,12 @@ std::string Utf8FromWide(const std::wstring& text) {
   return out;
 }
 
-std::wstring WideFromUtf8(const std::string& text) {
+std::wstring WideFromUtf8(const std::string& text) { return WideFromUtf8(text.data(), text.size()); }
+
+std::wstring WideFromUtf8(const char* text, std::size_t n) {
   std::wstring out;
-  out.reserve(text.size());
+  out.reserve(n);
   std::size_t i = 0;
-  const std::size_t n = text.size();
   while (i < n) {
     const auto b0 = static_cast<unsigned char>(text[i]);
     int extra = 0;

@@ -68,7 +68,7 @@ struct LineCursor {
     } else {
       while (end < size && bytes[end] != '\n') ++end;
       if (end < size) next = end + 1;
-      line = WideFromUtf8(std::string(reinterpret_cast<const char*>(bytes) + pos, end - pos));
+      line = WideFromUtf8(reinterpret_cast<const char*>(bytes) + pos, end - pos);
     }
     if (!line.empty() && line.back() == L'\r') line.pop_back();
     ended = next <= size;
@@ -113,6 +113,35 @@ bool ParseQuoted(const std::wstring& s, std::size_t& pos, std::wstring& out) {
       out.push_back(s[pos++]);
     } else {
       out.push_back(c);
+    }
+  }
+  return false;
+}
+
+void AppendUnit(std::string& out, std::uint32_t unit) {
+  out.push_back(static_cast<char>(unit & 0xFF));
+  out.push_back(static_cast<char>(unit >> 8));
+}
+
+// ParseQuoted's text as UTF-16LE bytes, as Utf16LeFromWide writes them.
+bool ParseQuotedUtf16(const std::wstring& s, std::size_t& pos, std::string& out) {
+  out.clear();
+  ++pos;
+  while (pos < s.size()) {
+    wchar_t c = s[pos++];
+    if (c == L'"') return true;
+    if (c == L'\\') {
+      if (pos >= s.size()) return false;
+      c = s[pos++];
+    }
+    const auto u = static_cast<std::uint32_t>(c);
+    if (u > 0xFFFF && u <= 0x10FFFF) {
+      AppendUnit(out, 0xD800 + ((u - 0x10000) >> 10));
+      AppendUnit(out, 0xDC00 + ((u - 0x10000) & 0x3FF));
+    } else if (u > 0x10FFFF || (sizeof(wchar_t) > 2 && u >= 0xD800 && u < 0xE000)) {
+      AppendUnit(out, 0xFFFD);
+    } else {
+      AppendUnit(out, u);
     }
   }
   return false;
@@ -188,10 +217,9 @@ ValueData ParseValueData(const std::wstring& line, std::size_t pos, LineCursor& 
                          RegFileValue& value) {
   const ValueData bad = lines.ended ? ValueData::Bad : ValueData::Cut;
   if (pos < line.size() && line[pos] == L'"') {
-    std::wstring text;
-    if (!ParseQuoted(line, pos, text) || !RestIsBlank(line, pos)) return bad;
+    // Straight into the registry's bytes: a long text is not held twice.
+    if (!ParseQuotedUtf16(line, pos, value.data) || !RestIsBlank(line, pos)) return bad;
     value.type = RegistryTypeString;
-    value.data = Utf16LeFromWide(text);
     value.data.append(2, '\0');
     return ValueData::Good;
   }
