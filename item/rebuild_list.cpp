@@ -15,8 +15,13 @@ void RebuildListMap(const SYSTEMTIME& now) {
   EventMapClear(ListMap);
   LoadEventFile(y, EventFileEveryYear);
   LoadEventFile(y + 1, EventFileEveryYear);
-  for (const auto& entry : HolidayMap.entries) EventMapInsert(ListMap, entry.first, entry.second);
-  for (const auto& entry : UserMap.entries) EventMapInsert(ListMap, entry.first, entry.second);
+  // Entries before today would only be erased again below.
+  const int today = DateKey(y, m, now.wDay);
+  for (const EventMap* source : {&HolidayMap, &UserMap}) {
+    for (auto it = source->entries.lower_bound(today); it != source->entries.end(); ++it) {
+      EventMapInsert(ListMap, it->first, it->second);
+    }
+  }
   int year = y;
   int month = m;
   for (int i = 0; i < Settings.ListMonth; ++i) {
@@ -26,5 +31,5 @@ void RebuildListMap(const SYSTEMTIME& now) {
       ++year;
     }
   }
-  EventMapEraseBefore(ListMap, DateKey(y, m, now.wDay));
+  EventMapEraseBefore(ListMap, today);
 }
