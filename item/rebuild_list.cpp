@@ -1,10 +1,10 @@
 #include "item/rebuild_list.h"
 
-#include "calendar/annual_events.h"
 #include "calendar/day_number.h"
 #include "events/event_file.h"
 #include "events/event_map.h"
 #include "item/item_state.h"
+#include "item/list_month_events.h"
 #include "settings/settings.h"
 
 void RebuildListMap() { RebuildListMap(LocalNow); }
@@ -15,16 +15,13 @@ void RebuildListMap(const SYSTEMTIME& now) {
   EventMapClear(ListMap);
   LoadEventFile(y, EventFileEveryYear);
   LoadEventFile(y + 1, EventFileEveryYear);
-  for (const auto& entry : HolidayMap.entries) EventMapInsert(ListMap, entry.first, entry.second);
-  for (const auto& entry : UserMap.entries) EventMapInsert(ListMap, entry.first, entry.second);
-  int year = y;
-  int month = m;
-  for (int i = 0; i < Settings.ListMonth; ++i) {
-    AddMonthEvents(year, month, ListMap);
-    if (++month > 12) {
-      month = 1;
-      ++year;
+  // Entries before today would only be erased again below.
+  const int today = DateKey(y, m, now.wDay);
+  for (const EventMap* source : {&HolidayMap, &UserMap}) {
+    for (auto it = source->entries.lower_bound(today); it != source->entries.end(); ++it) {
+      EventMapInsert(ListMap, it->first, it->second);
     }
   }
-  EventMapEraseBefore(ListMap, DateKey(y, m, now.wDay));
+  AddListMonthEvents(y, m, Settings.ListMonth, ListMap);
+  EventMapEraseBefore(ListMap, today);
 }

@@ -59,6 +59,7 @@ TEST(CliHolidays, OneYearInEitherEncoding) {
   ASSERT_EQ(0, r.status) << r.err;
   EXPECT_EQ("", r.out);
   EXPECT_EQ(RunSorvel("holidays 2026").out, FileBytes(file));
+  EXPECT_EQ(RunSorvel("holidays 2026").out, RunSorvel("holidays 2026 --output -").out);  // "-": standard output
   EXPECT_EQ(1, RunSorvel("holidays 2026 --output /nonexistent/dir/x.ini").status);
   // Keys before 2000 are negative; the last year whose equinoxes are right.
   for (const int year : {1948, 1990, 2099}) {

@@ -16,7 +16,7 @@ bool WriteAll(std::FILE* f, const std::string& bytes) {
 }  // namespace
 
 int WriteOutput(const std::string& path, const std::string& bytes) {
-  if (path.empty()) {
+  if (path.empty() || path == "-") {
     std::fwrite(bytes.data(), 1, bytes.size(), stdout);
     return std::fflush(stdout) == 0 ? ExitOk : ExitNotFound;
   }

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-// The bytes to standard output (path empty) or to the file at path.
+// The bytes to standard output (path empty or "-") or to the file at path.
 // ExitOk, or a message on stderr and ExitNotFound when the file cannot be written.
 int WriteOutput(const std::string& path, const std::string& bytes);
 
