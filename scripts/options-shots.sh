@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Writes the pictures of the options (the four pages of the sheet and the
 # colour picker) into docs/, as todayhost.exe --options shows them on the VGA
-# profile (480x640) under Xvfb: the sheet does not fit a QVGA screen.
+# screen (480x640) under Xvfb: the sheet does not fit a QVGA screen, and at the
+# VGA profile's 192 dpi it would be twice its size, so the pictures are taken at 96.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo="$PWD"
@@ -9,7 +10,7 @@ bash scripts/setup.sh
 cmake --preset win32 >/dev/null
 cmake --build --preset win32 -j "$(nproc)" --target todayhost >/dev/null
 build="$PWD/build/win32"
-export SORVEL_WINE_PROFILE=vga
+export SORVEL_WINE_PROFILE=vga96
 out="$(mktemp -d "$build/options-shots.XXXXXX")"
 bash scripts/wine-start.sh "$build"
 status=0

@@ -1,9 +1,11 @@
 # Sourced: the environment every Wine run of the tests and tools shares.
-# $1 = the build tree; SORVEL_WINE_PROFILE picks the screen (qvga 240x320, vga 480x640).
+# $1 = the build tree; SORVEL_WINE_PROFILE picks the screen (qvga 240x320, vga 480x640
+# at 192 dpi as a high-resolution device, vga96 the same screen at 96 dpi, on which
+# the options sheet's 336x384 pixels fit).
 sorvel_build="$1"
 sorvel_profile="${SORVEL_WINE_PROFILE:-qvga}"
 case "$sorvel_profile" in
-  vga) sorvel_screen="480x640x24" ;;
+  vga|vga96) sorvel_screen="480x640x24" ;;
   *) sorvel_profile=qvga; sorvel_screen="240x320x24" ;;
 esac
 sorvel_state="$sorvel_build/wine/$sorvel_profile"
