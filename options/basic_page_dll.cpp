@@ -35,12 +35,7 @@ void Fill(HWND page) {
   SetDlgItemTextW(page, IDC_BASIC_FOLDER, s.DataFolder);
   SetDlgItemTextW(page, IDC_BASIC_GENGO, s.Gengo);
   SetNumberText(page, IDC_BASIC_GAN, s.Gan);
-  for (int i = 0; i < YearStyleCount; ++i) {
-    SendDlgItemMessageW(page, IDC_BASIC_YEAR, CB_INSERTSTRING, static_cast<WPARAM>(i),
-                        reinterpret_cast<LPARAM>(YearStyleNames[i]));
-  }
-  SendDlgItemMessageW(page, IDC_BASIC_YEAR, CB_SETCURSEL,
-                      static_cast<WPARAM>(YearStyleIndex(s.Year, YearStyleCount)), 0);
+  FillYearStyleList(page, IDC_BASIC_YEAR, YearStyleNames, YearStyleCount, s.Year);
   SetCheck(page, IDC_BASIC_CLOCK, s.Clock);
   SetCheck(page, IDC_BASIC_EVERYDAY, s.Everyday);
   for (const SpinnerRow& row : Spinners) SeedSpinner(page, row.spinId, row.low, row.high, s.*row.field);
@@ -78,9 +73,7 @@ INT_PTR CALLBACK BasicPageDlgProc(HWND page, UINT message, WPARAM wParam, LPARAM
       Fill(page);
       return TRUE;
     case WM_NOTIFY:
-      if (reinterpret_cast<const NMHDR*>(lParam)->code != static_cast<UINT>(PSN_APPLY)) return FALSE;
-      Apply(page);
-      return NotifyResult(page, PSNRET_NOERROR);
+      return ApplyOnNotify(page, lParam, Apply);
     case WM_COMMAND:
       if (LOWORD(wParam) == IDC_BASIC_DELETE) AskAndDelete(page);
       return FALSE;

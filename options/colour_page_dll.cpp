@@ -152,9 +152,7 @@ INT_PTR CALLBACK ColourPageDlgProc(HWND page, UINT message, WPARAM wParam, LPARA
     case WM_COMMAND:
       return OnCommand(page, wParam);
     case WM_NOTIFY:
-      if (reinterpret_cast<const NMHDR*>(lParam)->code != static_cast<UINT>(PSN_APPLY)) return FALSE;
-      Apply(page);
-      return NotifyResult(page, PSNRET_NOERROR);
+      return ApplyOnNotify(page, lParam, Apply);
     default:
       return FALSE;
   }

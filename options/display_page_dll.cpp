@@ -124,9 +124,7 @@ INT_PTR CALLBACK DisplayPageDlgProc(HWND page, UINT message, WPARAM /*wParam*/, 
       Fill(page);
       return TRUE;
     case WM_NOTIFY:
-      if (reinterpret_cast<const NMHDR*>(lParam)->code != static_cast<UINT>(PSN_APPLY)) return FALSE;
-      Apply(page);
-      return NotifyResult(page, PSNRET_NOERROR);
+      return ApplyOnNotify(page, lParam, Apply);
     default:
       return FALSE;
   }

@@ -19,12 +19,7 @@ void Fill(HWND page) {
   const SettingsBlock& s = Settings;
   SetCheck(page, IDC_LUNAR_KYUREKI, s.Kyureki);
   SetCheck(page, IDC_LUNAR_SHOUGATSU, s.Shougatsu);
-  for (int i = 0; i < LunarYearStyleCount; ++i) {
-    SendDlgItemMessageW(page, IDC_LUNAR_YEAR, CB_INSERTSTRING, static_cast<WPARAM>(i),
-                        reinterpret_cast<LPARAM>(LunarYearStyleNames[i]));
-  }
-  SendDlgItemMessageW(page, IDC_LUNAR_YEAR, CB_SETCURSEL,
-                      static_cast<WPARAM>(YearStyleIndex(s.KYear, LunarYearStyleCount)), 0);
+  FillYearStyleList(page, IDC_LUNAR_YEAR, LunarYearStyleNames, LunarYearStyleCount, s.KYear);
   SetCoordinateText(page, IDC_LUNAR_LAT, s.Lat);
   SetCoordinateText(page, IDC_LUNAR_LNG, s.Lng);
   SetNumberText(page, IDC_LUNAR_ALTITUDE, s.Altitude);
@@ -60,9 +55,7 @@ INT_PTR CALLBACK LunarPageDlgProc(HWND page, UINT message, WPARAM /*wParam*/, LP
       Fill(page);
       return TRUE;
     case WM_NOTIFY:
-      if (reinterpret_cast<const NMHDR*>(lParam)->code != static_cast<UINT>(PSN_APPLY)) return FALSE;
-      Apply(page);
-      return NotifyResult(page, PSNRET_NOERROR);
+      return ApplyOnNotify(page, lParam, Apply);
     default:
       return FALSE;
   }

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "tests/bench/item_fixture.h"
 #include "calendar/day_number.h"
 #include "calendar/local_time.h"
 #include "calendar/lunar_calendar.h"
@@ -29,21 +30,6 @@ namespace {
 
 volatile int Sink = 0;
 
-void Fresh() {
-  Settings = DefaultSettings();
-  ResetItemState();
-  TemporalValidDate = 0;
-  EventMapClear(HolidayMap);
-  EventMapClear(UserMap);
-  EventMapClear(ListMap);
-}
-
-// Sixteen holidays a year, as the item benchmarks give them.
-void FillHolidays(int year) {
-  for (int i = 0; i < 16; ++i) {
-    EventMapInsert(HolidayMap, (year - 2000) * 10000 + (i % 12 + 1) * 100 + 10 + i, L"祝日");
-  }
-}
 
 void StepGregorianToLunar(int i) {
   NamedDate date = MakeNamedDate(2025, 7, i % 28 + 1);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "tests/bench/item_fixture.h"
 #include "events/event_map.h"
 #include "item/fixed_measure.h"
 #include "item/item_creation.h"
@@ -16,21 +17,6 @@
 
 namespace {
 
-void Fresh() {
-  Settings = DefaultSettings();
-  ResetItemState();
-  TemporalValidDate = 0;
-  EventMapClear(HolidayMap);
-  EventMapClear(UserMap);
-  EventMapClear(ListMap);
-}
-
-// A year of holidays, sixteen a year, as a holiday file would give them.
-void FillHolidays(int year) {
-  for (int i = 0; i < 16; ++i) {
-    EventMapInsert(HolidayMap, (year - 2000) * 10000 + (i % 12 + 1) * 100 + 10 + i, L"祝日");
-  }
-}
 
 void BM_RefreshItemIdle(benchmark::State& state) {
   Fresh();
