@@ -2,32 +2,60 @@
 
 #include <cmath>
 
-// The sums below are written term by term in a fixed order: a different
-// order changes the last bits, and the sun times depend on them.
+#include "sun/polynomial_sine.h"
 
 namespace {
 
-struct PeriodicTerm {
-  double amplitude;
-  double phase;
-  double rate;
+// The series' sine arguments, phase + rate * T degrees: the longitude's
+// periodic terms, its equation of centre, then the distance's terms. One
+// loop takes all their sines.
+constexpr int LongitudeTermCount = 18;
+constexpr int CentreTerm = 18;
+constexpr int DistanceTermsFrom = 19;
+constexpr int SineCount = 24;
+
+constexpr double Phase[SineCount] = {
+    329.7, 352.5, 21.1,  157.3, 234.9, 291.2, 207.4, 29.8,  206.8, 153.3, 132.5,  81.4,
+    343.2, 251.3, 297.8, 247.1, 234.95, 355.05, 357.538, 156.0, 254.0, 27.8, 265.1, 267.54};
+constexpr double Rate[SineCount] = {
+    44.43, 1079.97, 720.02, 299.3, 315.56, 22.81,  1.5,    337.18,  30.35,  90.38,   659.29, 225.18,
+    450.37, 0.2,    4452.67, 329.64, 19.341, 719.981, 359.991, 329.6, 450.4, 4452.67, 719.98, 359.991};
+constexpr double LongitudeAmplitude[LongitudeTermCount] = {
+    0.0003, 0.0003, 0.0004, 0.0004, 0.0004, 0.0005, 0.0005, 0.0006, 0.0007,
+    0.0007, 0.0008, 0.0013, 0.0015, 0.0018, 0.0018, 0.002,  0.0048, 0.02};
+
+struct SunSeries {
+  double longitude;  // degrees, not reduced
+  double distance;   // AU
 };
 
-constexpr PeriodicTerm LongitudeTerms[18] = {
-    {0.0003, 329.7, 44.43},    {0.0003, 352.5, 1079.97},  {0.0004, 21.1, 720.02},
-    {0.0004, 157.3, 299.3},    {0.0004, 234.9, 315.56},   {0.0005, 291.2, 22.81},
-    {0.0005, 207.4, 1.5},      {0.0006, 29.8, 337.18},    {0.0007, 206.8, 30.35},
-    {0.0007, 153.3, 90.38},    {0.0008, 132.5, 659.29},   {0.0013, 81.4, 225.18},
-    {0.0015, 343.2, 450.37},   {0.0018, 251.3, 0.2},      {0.0018, 297.8, 4452.67},
-    {0.002, 247.1, 329.64},    {0.0048, 234.95, 19.341},  {0.02, 355.05, 719.981},
-};
+// Where the loader can pick a function by the processor (ELF on x86-64), the
+// series also gets a build for 256-bit vectors with fused multiply-add, a
+// quarter faster; the sums differ from the plain build's in the last bits.
+#if defined(__x86_64__) && defined(__ELF__) && defined(__GNUC__) && !defined(__clang__)
+#define SUN_SERIES_CLONES __attribute__((target_clones("arch=x86-64-v3", "default")))
+#else
+#define SUN_SERIES_CLONES
+#endif
 
-double SinDegrees(double degrees) { return std::sin(NormalizeDegrees(degrees) * DegToRad); }
-
-double Term(const PeriodicTerm& t, double T) { return t.amplitude * SinDegrees(t.phase + t.rate * T); }
-
-// The distance series' constant term, computed once.
-const double SinOfNinety = SinDegrees(90.0);
+SUN_SERIES_CLONES SunSeries SunSeriesAt(double T) {
+  double sines[SineCount];
+  for (int i = 0; i < SineCount; ++i) {
+    // Reduced in degrees first: DegToRad is not quite pi / 180, so 360 more
+    // degrees is not quite a turn more.
+    const double x = Phase[i] + Rate[i] * T;
+    sines[i] = PolySin((x - FloorSmall(x * 0.002777777777777778) * 360.0) * DegToRad);
+  }
+  double sum = 0.0;
+  for (int i = 0; i < LongitudeTermCount; ++i) sum += LongitudeAmplitude[i] * sines[i];
+  sum += (1.9146 - 0.00005 * T) * sines[CentreTerm];
+  sum += NormalizeDegrees(280.4603 + 360.00769 * T);
+  const double* d = sines + DistanceTermsFrom;
+  // sin 90 = 1 for the series' constant term.
+  const double q = 0.000007 * d[0] + 0.000007 * d[1] + 0.000013 * d[2] + 0.00003 + 0.000091 * d[3] +
+                   (0.007256 - 0.0000002 * T) * d[4];
+  return SunSeries{sum, std::exp(q * 2.302585092994046)};  // 10^q
+}
 
 }  // namespace
 
@@ -49,22 +77,14 @@ double NormalizeDegrees(double x) {
   return x - std::floor(x * 0.002777777777777778) * 360.0;  // 1 / 360
 }
 
-double SunLongitude(double T) {
-  double sum = Term(LongitudeTerms[0], T) + Term(LongitudeTerms[1], T);
-  for (int i = 2; i < 18; ++i) sum += Term(LongitudeTerms[i], T);
-  sum += (1.9146 - 0.00005 * T) * SinDegrees(357.538 + 359.991 * T);
-  sum += NormalizeDegrees(280.4603 + 360.00769 * T);
-  return sum;
-}
+double SunLongitude(double T) { return SunSeriesAt(T).longitude; }
 
-double SunDistance(double T) {
-  double q = 0.000007 * SinDegrees(156.0 + 329.6 * T);
-  q += 0.000007 * SinDegrees(254.0 + 450.4 * T);
-  q += 0.000013 * SinDegrees(27.8 + 4452.67 * T);
-  q += 0.00003 * SinOfNinety;
-  q += 0.000091 * SinDegrees(265.1 + 719.98 * T);
-  q += (0.007256 - 0.0000002 * T) * SinDegrees(267.54 + 359.991 * T);
-  return std::pow(10.0, q);
+double SunDistance(double T) { return SunSeriesAt(T).distance; }
+
+void SunPlace(double T, double& longitude, double& distance) {
+  const SunSeries s = SunSeriesAt(T);
+  longitude = s.longitude;
+  distance = s.distance;
 }
 
 double SiderealTime(double lng, double T, double d) {
@@ -84,19 +104,19 @@ void EclipticToEquatorial(double lambda, double beta, double T, EquatorialPositi
   out.delta = std::atan(W / std::sqrt(V * V + U * U)) / DegToRad;
 }
 
-void SunEclipticToEquatorial(double lambda, double T, EquatorialPosition& out) {
-  // With beta 0 its cosine is exactly 1 and its sine exactly 0; the products
-  // by 0 stay, as they can turn a zero's sign.
+void SunEquatorial(double lambda, double T, double& alpha, double& sinDelta, double& cosDelta) {
   const double e = (23.439291 - 0.000130042 * T) * DegToRad;
-  const double l = lambda * DegToRad;
-  const double sinL = std::sin(l);
-  const double sinE = std::sin(e);
-  const double cosE = std::cos(e);
-  const double U = std::cos(l);
-  const double V = cosE * sinL - sinE * 0.0;
-  const double W = sinE * sinL + cosE * 0.0;
-  double alpha = std::atan(V / U) / DegToRad;
+  double sinL = 0.0, U = 0.0, sinE = 0.0, cosE = 0.0;
+  PolySinCos(lambda * DegToRad, sinL, U);
+  PolySinCos(e, sinE, cosE);
+  const double V = cosE * sinL;
+  const double W = sinE * sinL;
+  alpha = std::atan(V / U) / DegToRad;
   if (U < 0) alpha += 180.0;
-  out.alpha = alpha;
-  out.delta = std::atan(W / std::sqrt(V * V + U * U)) / DegToRad;
+  // (U, V, W) is a unit vector but for rounding: the declination's sine and
+  // cosine without taking the angle itself.
+  const double across = std::sqrt(V * V + U * U);
+  const double length = std::sqrt(across * across + W * W);
+  sinDelta = W / length;
+  cosDelta = across / length;
 }

@@ -26,11 +26,14 @@ double SunLongitude(double T);
 // Earth-sun distance in astronomical units.
 double SunDistance(double T);
 
+// Both at once, sharing the series' sines.
+void SunPlace(double T, double& longitude, double& distance);
+
 // Sidereal angle at east longitude lng at JST day fraction d of the date
 // whose epoch days went into T; 0 <= result < 360.
 double SiderealTime(double lng, double T, double d);
 
 void EclipticToEquatorial(double lambda, double beta, double T, EquatorialPosition& out);
-// EclipticToEquatorial(lambda, 0, T, out) for a body on the ecliptic, the sun:
-// the same result without the latitude's sines and cosines.
-void SunEclipticToEquatorial(double lambda, double T, EquatorialPosition& out);
+// The sun's right ascension as EclipticToEquatorial gives it for beta 0, and
+// the sine and cosine of its declination.
+void SunEquatorial(double lambda, double T, double& alpha, double& sinDelta, double& cosDelta);

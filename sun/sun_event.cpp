@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "sun/polynomial_sine.h"
 #include "sun/solar_position.h"
 
 SunEventInputs SunEventContext = {0.0, 0.0, 0.0};
@@ -13,14 +14,15 @@ constexpr double ParallaxDegrees = 0.0024428;       // the sun's horizontal para
 constexpr double SemidiameterDegrees = 0.266994;    // the sun's semidiameter at 1 AU, 16' 1.18"
 constexpr double DaysPerDegree = 0.002777777777777778;  // 1 / 360: the sun's hour angle turns 360 a day
 
-// The correction from the sine and cosine of the latitude, which a solve
-// computes once; the same operations in the same order as below.
-double CorrectionAt(double alpha, double delta, double theta, double h, double sinPhi, double cosPhi,
-                    int event, double* cosine) {
-  const double c = (std::sin(h * DegToRad) - sinPhi * std::sin(delta * DegToRad)) /
-                   (cosPhi * std::cos(delta * DegToRad));
+// The correction from the sines and cosines of the declination and the
+// latitude, which the caller has; the same steps as HourAngleCorrection.
+double CorrectionAt(double alpha, double sinDelta, double cosDelta, double theta, double h, double sinPhi,
+                    double cosPhi, int event, double* cosine) {
+  const double c = (PolySin(h * DegToRad) - sinPhi * sinDelta) / (cosPhi * cosDelta);
   if (cosine != nullptr) *cosine = c;
-  double H = std::acos(std::fmax(-1.0, std::fmin(1.0, c))) / DegToRad;
+  // Clamped as fmax(-1, fmin(1, c)) would, a NaN to 1, but with no call.
+  const double clamped = c < 1.0 ? (c > -1.0 ? c : -1.0) : 1.0;
+  double H = std::acos(clamped) / DegToRad;
   if (event == SunRise && H > 0) H = -H;
   double r = H - (theta - alpha);
   // From valid positions |r| stays below 630; reduce anything larger first so
@@ -35,21 +37,24 @@ double CorrectionAt(double alpha, double delta, double theta, double h, double s
 // the event's own sign.
 struct SkyAt {
   double alpha;
-  double delta;
+  double sinDelta;
+  double cosDelta;
   double theta;
   double h;
 };
 
 SkyAt Sky(double lng, double d) {
   const double T = ((SunEventContext.deltaT + SunEventContext.epochDays) + d) * JulianYearsPerDay;
-  const double lambda = SunLongitude(T);
-  const double r = SunDistance(T);
+  double lambda = 0.0;
+  double r = 0.0;
+  SunPlace(T, lambda, r);
   const double theta = SiderealTime(lng, T, d);
-  EquatorialPosition position{};
-  SunEclipticToEquatorial(lambda, T, position);
+  SkyAt sky{};
+  SunEquatorial(lambda, T, sky.alpha, sky.sinDelta, sky.cosDelta);
   const double q = 1.0 / r;
-  const double h = q * ParallaxDegrees - ((q * SemidiameterDegrees + SunEventContext.dip) + RefractionDegrees);
-  return SkyAt{position.alpha, position.delta, theta, h};
+  sky.theta = theta;
+  sky.h = q * ParallaxDegrees - ((q * SemidiameterDegrees + SunEventContext.dip) + RefractionDegrees);
+  return sky;
 }
 
 struct Latitude {
@@ -69,8 +74,9 @@ SunEventSolution Solve(double lng, const Latitude& lat, int event, const SkyAt& 
   bool converged = false;
   for (int step = 1; step <= SunEventMaxSteps && !converged; ++step) {
     const SkyAt sky = step == 1 ? first : Sky(lng, d);
-    const double delta =
-        CorrectionAt(sky.alpha, sky.delta, sky.theta, sky.h, lat.sinPhi, lat.cosPhi, event, &c) * DaysPerDegree;
+    const double delta = CorrectionAt(sky.alpha, sky.sinDelta, sky.cosDelta, sky.theta, sky.h, lat.sinPhi,
+                                      lat.cosPhi, event, &c) *
+                         DaysPerDegree;
     d = d + delta;
     solution.steps = step;
     converged = std::fabs(delta) <= ConvergenceDays;
@@ -92,7 +98,10 @@ SunEventSolution Solve(double lng, const Latitude& lat, int event, const SkyAt& 
 double HourAngleCorrection(double alpha, double delta, double theta, double h, double phi,
                            int event, double* cosine) {
   const Latitude lat = LatitudeOf(phi);
-  return CorrectionAt(alpha, delta, theta, h, lat.sinPhi, lat.cosPhi, event, cosine);
+  double sinDelta = 0.0;
+  double cosDelta = 0.0;
+  PolySinCos(delta * DegToRad, sinDelta, cosDelta);
+  return CorrectionAt(alpha, sinDelta, cosDelta, theta, h, lat.sinPhi, lat.cosPhi, event, cosine);
 }
 
 SunEventSolution SolveSunEventDetailed(double lng, double lat, int event) {

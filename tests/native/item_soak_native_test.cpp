@@ -62,8 +62,10 @@ TEST(ItemSoak, AYearMinuteByMinute) {
 
   SYSTEMTIME now = MakeLocalTime(2026, 1, 1, 0, 0);
   const SYSTEMTIME end = MakeLocalTime(2027, 1, 1, 1, 0);
+  // Counted from here: other tests in the same process read files too.
+  const std::size_t readsBefore = WholeFileReads;
   FinishItemCreation(1, now);
-  const std::size_t readsAtCreation = WholeFileReads;
+  const std::size_t readsAtCreation = WholeFileReads - readsBefore;
 
   long refreshes = 0, rebuilds = 0, yearLoads = 0, paints = 0, stale = 0, checked = 0;
   int days = 0;
@@ -119,7 +121,7 @@ TEST(ItemSoak, AYearMinuteByMinute) {
     }
     now = NextMinute(now);
   }
-  const std::size_t reads = WholeFileReads - readsAtCreation;
+  const std::size_t reads = WholeFileReads - readsBefore - readsAtCreation;
   std::vector<long> sorted = costs;
   std::sort(sorted.begin(), sorted.end());
   std::printf("soak: %ld refreshes over %d days, %ld paints, %ld list rebuilds, %ld year loads, %zu file reads "
