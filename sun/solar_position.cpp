@@ -24,6 +24,40 @@ constexpr double LongitudeAmplitude[LongitudeTermCount] = {
     0.0003, 0.0003, 0.0004, 0.0004, 0.0004, 0.0005, 0.0005, 0.0006, 0.0007,
     0.0007, 0.0008, 0.0013, 0.0015, 0.0018, 0.0018, 0.002,  0.0048, 0.02};
 
+// 10^q; |q| stays below 0.0075 for thousands of years, where a short series
+// is exact to the last bit or so and much cheaper than the library's call.
+double TenToThe(double q) {
+  const double x = q * 2.302585092994046;  // ln 10
+  if (!(std::fabs(x) < 0.05)) return std::exp(x);
+  // Taylor series to x^8: the next term is below 1e-18.
+  const double x2 = x * x;
+  const double x4 = x2 * x2;
+  return 1.0 + x + x2 * ((0.5 + x * (1.0 / 6)) + x2 * (1.0 / 24 + x * (1.0 / 120))) +
+         x4 * x2 * ((1.0 / 720 + x * (1.0 / 5040)) + x2 * (1.0 / 40320));
+}
+
+// The obliquity's sine and cosine about its value at J2000.0: for some 900
+// years either side the change stays below 0.002 radians and a few terms do.
+const double Obliquity2000 = 23.439291 * DegToRad;
+const double SinObliquity2000 = std::sin(Obliquity2000);
+const double CosObliquity2000 = std::cos(Obliquity2000);
+
+void ObliquitySinCos(double T, double& s, double& c) {
+  const double e = (23.439291 - 0.000130042 * T) * DegToRad;
+  const double x = e - Obliquity2000;
+  if (!(std::fabs(x) < 0.002)) {
+    PolySinCos(e, s, c);
+    return;
+  }
+  const double x2 = x * x;
+  // sin(e0 + x) and cos(e0 + x) by the series of sin x and cos x to x^5 and
+  // x^6; the next terms are below 1e-18.
+  const double sinX = x - x * x2 * (1.0 / 6 - x2 * (1.0 / 120));
+  const double cosX = 1.0 - x2 * (0.5 - x2 * (1.0 / 24 - x2 * (1.0 / 720)));
+  s = SinObliquity2000 * cosX + CosObliquity2000 * sinX;
+  c = CosObliquity2000 * cosX - SinObliquity2000 * sinX;
+}
+
 struct SunSeries {
   double longitude;  // degrees, not reduced
   double distance;   // AU
@@ -54,7 +88,7 @@ SUN_SERIES_CLONES SunSeries SunSeriesAt(double T) {
   // sin 90 = 1 for the series' constant term.
   const double q = 0.000007 * d[0] + 0.000007 * d[1] + 0.000013 * d[2] + 0.00003 + 0.000091 * d[3] +
                    (0.007256 - 0.0000002 * T) * d[4];
-  return SunSeries{sum, std::exp(q * 2.302585092994046)};  // 10^q
+  return SunSeries{sum, TenToThe(q)};
 }
 
 }  // namespace
@@ -105,10 +139,9 @@ void EclipticToEquatorial(double lambda, double beta, double T, EquatorialPositi
 }
 
 void SunEquatorial(double lambda, double T, double& alpha, double& sinDelta, double& cosDelta) {
-  const double e = (23.439291 - 0.000130042 * T) * DegToRad;
   double sinL = 0.0, U = 0.0, sinE = 0.0, cosE = 0.0;
   PolySinCos(lambda * DegToRad, sinL, U);
-  PolySinCos(e, sinE, cosE);
+  ObliquitySinCos(T, sinE, cosE);
   const double V = cosE * sinL;
   const double W = sinE * sinL;
   alpha = std::atan(V / U) / DegToRad;
