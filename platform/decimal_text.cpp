@@ -1,5 +1,7 @@
 #include "platform/decimal_text.h"
 
+#include <cstring>
+
 namespace {
 
 // The sign, the zeros that make up the width, then the digits, as "%0*lld".
@@ -22,18 +24,32 @@ void AppendDecimal(std::string& out, long long n, int width) { Append(out, n, wi
 void AppendDecimal(std::string& out, long long n) { Append(out, n, 0); }
 
 char* WriteDecimal(char* out, long long n, int width) {
+  // Two digits a step from a table of the hundred pairs: the tool writes six
+  // numbers a line for every day it is asked about.
+  static constexpr char Pairs[] =
+      "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243444546474849"
+      "5051525354555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
   // In unsigned arithmetic, so that the most negative value has a magnitude.
   const bool negative = n < 0;
   unsigned long long magnitude =
       negative ? 0ULL - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
   char digits[20];
-  int count = 0;
-  do {
-    digits[count++] = static_cast<char>('0' + magnitude % 10);
-    magnitude /= 10;
-  } while (magnitude != 0);
+  char* first = digits + sizeof digits;
+  while (magnitude >= 100) {
+    const unsigned pair = static_cast<unsigned>(magnitude % 100);
+    magnitude /= 100;
+    first -= 2;
+    std::memcpy(first, Pairs + 2 * pair, 2);
+  }
+  if (magnitude >= 10) {
+    first -= 2;
+    std::memcpy(first, Pairs + 2 * magnitude, 2);
+  } else {
+    *--first = static_cast<char>('0' + magnitude);
+  }
+  const int count = static_cast<int>(digits + sizeof digits - first);
   if (negative) *out++ = '-';
   for (int pad = width - count - (negative ? 1 : 0); pad > 0; --pad) *out++ = '0';
-  while (count > 0) *out++ = digits[--count];
-  return out;
+  std::memcpy(out, first, static_cast<std::size_t>(count));
+  return out + count;
 }

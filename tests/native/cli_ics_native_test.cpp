@@ -213,3 +213,23 @@ TEST(CliIcs, UsageErrors) {
 }
 
 }  // namespace
+
+namespace {
+
+// libical is loaded when ics runs: without a loadable one ics says so and
+// fails, and the other commands, which never load it, still run.
+TEST(CliIcs, WithoutALoadableLibrary) {
+  const std::string dir = testing::TempDir() + "ics-no-library";
+  ::mkdir(dir.c_str(), 0755);
+  WriteFile(dir + "/" SORVEL_LIBICAL_SONAME, "not a library");
+  const std::string environment = "LD_LIBRARY_PATH='" + dir + "'";
+  const CliRun r = RunSorvelWith(environment, "ics --from 2026-01 --months 1");
+  EXPECT_EQ(1, r.status);
+  EXPECT_EQ("", r.out);
+  EXPECT_NE(std::string::npos, r.err.find("sorvel: ics: cannot load " SORVEL_LIBICAL_SONAME)) << r.err;
+  const CliRun lunar = RunSorvelWith(environment, "lunar 2026-01-01");
+  EXPECT_EQ(0, lunar.status) << lunar.err;
+  EXPECT_NE("", lunar.out);
+}
+
+}  // namespace

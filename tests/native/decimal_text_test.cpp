@@ -47,4 +47,16 @@ TEST(DecimalText, WritesWhatSwprintfWrites) {
   }
 }
 
+// Every pair of digits in every place a date's numbers take.
+TEST(DecimalText, EveryNumberToAHundredThousand) {
+  char buffer[64];
+  char expected[64];
+  for (long long v = -1000; v <= 100000; ++v) {
+    for (const int width : {0, 4}) {
+      std::snprintf(expected, sizeof expected, "%0*lld", width, v);
+      ASSERT_EQ(std::string(expected), std::string(buffer, WriteDecimal(buffer, v, width))) << v;
+    }
+  }
+}
+
 }  // namespace

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix, moves it elsewhere and runs the
 # installed tool from there with a bare environment, away from the source and
-# build trees: the manual page, the completion, the data folder and --version.
+# build trees: the manual page, the completion, the data folder, ics and --version.
 set -euo pipefail
 build="$(cd "$1" && pwd)"
 scratch="$(mktemp -d "$build/test-tmp/install.XXXXXX")"
@@ -36,6 +36,8 @@ done
 run today "2027-01-11 09:00" | grep -q '成人の日' || fail "today shows no installed holiday"
 run month 2026-09 | grep -q '敬老の日' || fail "month shows no installed holiday"
 run find --holiday 2026-05 | grep -q '^2026-05-06' || fail "find --holiday misses 2026-05-06"
+# libical, loaded by the installed tool only when ics runs.
+run ics --from 2026-01 --months 1 | grep -q '^SUMMARY:元日' || fail "ics writes no 元日"
 # The example event files, read as they are.
 examples="$prefix/share/sorvel/examples"
 [ -s "$examples/everyYear.ini" ] || fail "no examples under share/sorvel/examples"

@@ -1,6 +1,4 @@
 // sorvel ics: the almanac as an iCalendar file, for any calendar program.
-#include <libical/ical.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -23,6 +21,7 @@
 #include "resources/string_table.h"
 #include "tools/cli/commands.h"
 #include "tools/cli/day_events.h"
+#include "tools/cli/ical_library.h"
 #include "tools/cli/output_file.h"
 
 namespace {
@@ -130,20 +129,20 @@ std::uint64_t NameHash(const std::string& text) {
   return h;
 }
 
-icaltimetype DateValue(int year, int month, int day) {
-  icaltimetype t = icaltime_null_date();
+icaltimetype DateValue(const IcalFunctions& ical, int year, int month, int day) {
+  icaltimetype t = ical.icaltime_null_date();
   t.year = year;
   t.month = month;
   t.day = day;
   return t;
 }
 
-std::string Serialise(const std::vector<IcsEvent>& events) {
-  icalcomponent* calendar = icalcomponent_vanew(
-      ICAL_VCALENDAR_COMPONENT, icalproperty_new_version("2.0"),
-      icalproperty_new_prodid("-//sorvel//sorvel 0.21a//JA"), icalproperty_new_calscale("GREGORIAN"),
-      icalproperty_new_method(ICAL_METHOD_PUBLISH), static_cast<void*>(nullptr));
-  const icaltimetype stamp = icaltime_current_time_with_zone(icaltimezone_get_utc_timezone());
+std::string Serialise(const IcalFunctions& ical, const std::vector<IcsEvent>& events) {
+  icalcomponent* calendar = ical.icalcomponent_vanew(
+      ICAL_VCALENDAR_COMPONENT, ical.icalproperty_new_version("2.0"),
+      ical.icalproperty_new_prodid("-//sorvel//sorvel 0.21a//JA"), ical.icalproperty_new_calscale("GREGORIAN"),
+      ical.icalproperty_new_method(ICAL_METHOD_PUBLISH), static_cast<void*>(nullptr));
+  const icaltimetype stamp = ical.icaltime_current_time_with_zone(ical.icaltimezone_get_utc_timezone());
   std::map<std::string, int> seen;
   for (const IcsEvent& e : events) {
     int day = 0;
@@ -159,17 +158,18 @@ std::string Serialise(const std::vector<IcsEvent>& events) {
     const std::string uid = std::string(base) + (n > 1 ? "-" + std::to_string(n) : "") + "@sorvel";
     int ny = 0, nm = 0, nd = 0;
     DateFromDayNumber(day + 1, ny, nm, nd);
-    icalcomponent* event = icalcomponent_vanew(
-        ICAL_VEVENT_COMPONENT, icalproperty_new_uid(uid.c_str()), icalproperty_new_dtstamp(stamp),
-        icalproperty_new_dtstart(DateValue(y, m, d)), icalproperty_new_dtend(DateValue(ny, nm, nd)),
-        icalproperty_new_summary(name.c_str()), icalproperty_new_categories(Utf8FromWide(e.category->name).c_str()),
-        icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT), static_cast<void*>(nullptr));
-    icalcomponent_add_component(calendar, event);
+    icalcomponent* event = ical.icalcomponent_vanew(
+        ICAL_VEVENT_COMPONENT, ical.icalproperty_new_uid(uid.c_str()), ical.icalproperty_new_dtstamp(stamp),
+        ical.icalproperty_new_dtstart(DateValue(ical, y, m, d)),
+        ical.icalproperty_new_dtend(DateValue(ical, ny, nm, nd)), ical.icalproperty_new_summary(name.c_str()),
+        ical.icalproperty_new_categories(Utf8FromWide(e.category->name).c_str()),
+        ical.icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT), static_cast<void*>(nullptr));
+    ical.icalcomponent_add_component(calendar, event);
   }
-  char* text = icalcomponent_as_ical_string_r(calendar);
+  char* text = ical.icalcomponent_as_ical_string_r(calendar);
   std::string out = text != nullptr ? text : "";
   std::free(text);
-  icalcomponent_free(calendar);
+  ical.icalcomponent_free(calendar);
   // libical folds at 75 octets between characters; should a build of it not,
   // fold again rather than write lines a strict reader refuses.
   if (!ContentLinesFolded(out)) out = FoldContentLines(out);
@@ -200,6 +200,12 @@ int RunIcs(const CliOptions& options, const std::vector<std::string>& args) {
   if ((year - 1) * 12 + month - 1 + months > LastYear * 12) {
     return UsageError("--months " + std::to_string(months) + ": runs past " + std::to_string(LastYear) + "-12");
   }
-  const std::string text = Serialise(Collect(year, month, months, options.rokuyo));
+  std::string error;
+  const IcalFunctions* ical = LoadIcalLibrary(error);
+  if (ical == nullptr) {
+    std::fprintf(stderr, "sorvel: ics: %s\n", error.c_str());
+    return ExitNotFound;
+  }
+  const std::string text = Serialise(*ical, Collect(year, month, months, options.rokuyo));
   return WriteOutput(options.output, text);
 }
