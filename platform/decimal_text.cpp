@@ -33,23 +33,24 @@ char* WriteDecimal(char* out, long long n, int width) {
   const bool negative = n < 0;
   unsigned long long magnitude =
       negative ? 0ULL - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
-  char digits[20];
-  char* first = digits + sizeof digits;
+  // The digits are counted first and written in place from the last, with
+  // no buffer to copy from.
+  int count = 1;
+  for (unsigned long long bound = 10; count < 20 && magnitude >= bound; bound *= 10) ++count;
+  if (negative) *out++ = '-';
+  for (int pad = width - count - (negative ? 1 : 0); pad > 0; --pad) *out++ = '0';
+  char* const end = out + count;
+  char* last = end;
   while (magnitude >= 100) {
     const unsigned pair = static_cast<unsigned>(magnitude % 100);
     magnitude /= 100;
-    first -= 2;
-    std::memcpy(first, Pairs + 2 * pair, 2);
+    last -= 2;
+    std::memcpy(last, Pairs + 2 * pair, 2);
   }
   if (magnitude >= 10) {
-    first -= 2;
-    std::memcpy(first, Pairs + 2 * magnitude, 2);
+    std::memcpy(last - 2, Pairs + 2 * magnitude, 2);
   } else {
-    *--first = static_cast<char>('0' + magnitude);
+    last[-1] = static_cast<char>('0' + magnitude);
   }
-  const int count = static_cast<int>(digits + sizeof digits - first);
-  if (negative) *out++ = '-';
-  for (int pad = width - count - (negative ? 1 : 0); pad > 0; --pad) *out++ = '0';
-  std::memcpy(out, first, static_cast<std::size_t>(count));
-  return out + count;
+  return end;
 }
