@@ -58,12 +58,11 @@ SkyAt Sky(double lng, double d) {
 }
 
 struct Latitude {
-  double phi;
   double sinPhi;
   double cosPhi;
 };
 
-Latitude LatitudeOf(double lat) { return Latitude{lat, std::sin(lat * DegToRad), std::cos(lat * DegToRad)}; }
+Latitude LatitudeOf(double lat) { return Latitude{std::sin(lat * DegToRad), std::cos(lat * DegToRad)}; }
 
 // One event's iteration, its first step's sky given (both events start from
 // the same day fraction, so they share it).

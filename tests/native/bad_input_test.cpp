@@ -26,6 +26,7 @@
 #include "settings/settings.h"
 #include "settings/settings_store.h"
 #include "tests/native/paint_list_support.h"
+#include "tests/native/test_support.h"
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -33,14 +34,6 @@
 #endif
 
 namespace {
-
-std::string Dword(std::uint32_t v) {
-  std::string d;
-  for (int b = 0; b < 4; ++b) d.push_back(static_cast<char>((v >> (8 * b)) & 0xFF));
-  return d;
-}
-
-std::string Sz(const std::wstring& text) { return Utf16LeFromWide(text) + std::string(2, '\0'); }
 
 struct StoreRow {
   std::string what;

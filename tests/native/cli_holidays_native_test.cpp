@@ -145,10 +145,6 @@ TEST(CliHolidays, UsageErrors) {
   }
 }
 
-}  // namespace
-
-namespace {
-
 // The sample files of docs/examples give what docs/event-files.md and the
 // README show, and the holiday sample is what the tool writes.
 TEST(CliHolidays, TheSampleFilesOfTheDocs) {

@@ -212,10 +212,6 @@ TEST(CliIcs, UsageErrors) {
   }
 }
 
-}  // namespace
-
-namespace {
-
 // libical is loaded when ics runs: without a loadable one ics says so and
 // fails, and the other commands, which never load it, still run.
 TEST(CliIcs, WithoutALoadableLibrary) {

@@ -13,13 +13,6 @@ namespace {
 
 const wchar_t* const SorvelKey = L"HKEY_CURRENT_USER\\Software\\quarle\\sorvel";
 
-std::string Sz(const std::wstring& text) { return Utf16LeFromWide(text) + std::string(2, '\0'); }
-std::string Dword(std::uint32_t v) {
-  std::string d;
-  for (int b = 0; b < 4; ++b) d.push_back(static_cast<char>((v >> (8 * b)) & 0xFF));
-  return d;
-}
-
 RegFile Read(const std::string& bytes) {
   RegFile file;
   std::string error;

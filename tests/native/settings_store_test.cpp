@@ -57,14 +57,6 @@ void WriteRawValue(const wchar_t* name, DWORD type, const std::string& data) {
   RegistryCloseKey(key);
 }
 
-std::string Dword(std::uint32_t v) {
-  std::string d;
-  for (int b = 0; b < 4; ++b) d.push_back(static_cast<char>((v >> (8 * b)) & 0xFF));
-  return d;
-}
-
-std::string Sz(const std::wstring& text) { return Utf16LeFromWide(text) + std::string(2, '\0'); }
-
 std::wstring TextOf(const RawValue& raw) {
   return WideFromUtf16Le(reinterpret_cast<const unsigned char*>(raw.data.data()),
                          raw.data.size() >= 2 ? raw.data.size() - 2 : 0);

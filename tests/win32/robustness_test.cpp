@@ -21,14 +21,6 @@
 
 namespace {
 
-std::string Dword(std::uint32_t v) {
-  std::string d;
-  for (int b = 0; b < 4; ++b) d.push_back(static_cast<char>((v >> (8 * b)) & 0xFF));
-  return d;
-}
-
-std::string Sz(const std::wstring& text) { return Utf16LeFromWide(text) + std::string(2, '\0'); }
-
 struct BadStore {
   const char* what;
   // The data of each value, by its kind.
