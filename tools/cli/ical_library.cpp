@@ -5,7 +5,7 @@
 namespace {
 
 IcalFunctions Functions{};
-bool Loaded = false;
+const IcalFunctions* Ready = nullptr;  // &Functions once all are loaded
 
 // The soname the build was configured against (from CMake).
 constexpr const char* LibraryName = SORVEL_LIBICAL_SONAME;
@@ -13,7 +13,7 @@ constexpr const char* LibraryName = SORVEL_LIBICAL_SONAME;
 }  // namespace
 
 const IcalFunctions* LoadIcalLibrary(std::string& error) {
-  if (Loaded) return &Functions;
+  if (Ready != nullptr) return Ready;
   // Kept loaded for the rest of the process: the calendar it builds is freed
   // before exit, and nothing else unloads it.
   void* library = dlopen(LibraryName, RTLD_NOW | RTLD_LOCAL);
@@ -33,6 +33,6 @@ const IcalFunctions* LoadIcalLibrary(std::string& error) {
   SORVEL_ICAL_FUNCTIONS(SORVEL_ICAL_LOAD)
 #undef SORVEL_ICAL_LOAD
   Functions = loaded;
-  Loaded = true;
-  return &Functions;
+  Ready = &Functions;
+  return Ready;
 }
