@@ -86,6 +86,11 @@ int LoadEventFile(int year, int kind) {
     if (read != ReadFileResult::CannotOpen || errno != ENOENT) NoteRefusedFile(path, ReadFileProblem(read));
     return 0;
   }
-  ParseEventFile(bytes.data(), bytes.size(), year, kind, *map);
+  EventFileSkips skips;
+  if (ParseEventFile(bytes.data(), bytes.size(), year, kind, *map, &skips) == EventFileText::Utf32) {
+    NoteRefusedFile(path, "UTF-32, which is not read (save it as UTF-8 or UTF-16)");
+    return 0;
+  }
+  if (skips.overLimit > 0) NoteRefusedFile(path, "entries past the first 10000");
   return 1;
 }

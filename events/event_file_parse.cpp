@@ -1,11 +1,16 @@
 #include "events/event_file_parse.h"
 
 #include <cstdint>
+#include <cstring>
 #include <string>
+#include <utility>
 
+#include "calendar/day_number.h"
 #include "calendar/lunar_calendar.h"
+#include "calendar/lunar_table.h"
 #include "events/ansi_text.h"
 #include "events/event_file.h"
+#include "platform/utf16.h"
 #include "platform/utf8.h"
 
 namespace {
@@ -25,6 +30,9 @@ struct Parser {
   State state = State::Key;
   std::string key;
   std::string value;
+  int line = 1;
+  std::size_t entries = 0;
+  EventFileSkips* skips = nullptr;
 };
 
 bool IsCSpace(char c) {
@@ -94,21 +102,52 @@ std::wstring EveryYearName(const Parser& p, const std::string& value) {
   return name;
 }
 
+void SkipLine(Parser& p) {
+  if (p.skips != nullptr) p.skips->lines.push_back(p.line);
+}
+
+// The lunar date's Gregorian key; 0 for a year the table lacks. False when
+// the table has the year but not that day (a 30th of a 29-day month).
+bool LunarKey(int year, int month, int day, int& key) {
+  if (year < LunarFirstYear || year > LunarLastYear) {
+    key = 0;
+    return true;
+  }
+  if (day < 1 || day > 30) return false;
+  NamedDate date = MakeNamedDate(year, month, day);
+  key = LunarToGregorian(date);
+  if (key == 0) return false;
+  // The conversion may count on into the next month: it must come back.
+  NamedDate back = MakeNamedDate(date.year, date.month, date.day);
+  return GregorianToLunar(back) != 0 && back.month == month && back.day == day;
+}
+
 void Commit(Parser& p) {
   if (p.month == 0) return;
   int day = 0;
   if (!ReadInt(p.key, day)) return;
   int key = 0;
   if (p.lunar) {
-    NamedDate date = MakeNamedDate(p.year, p.month, day);
-    key = LunarToGregorian(date);
+    if (!LunarKey(p.year, p.month, day, key)) {
+      SkipLine(p);
+      return;
+    }
   } else {
+    if (p.year < 1 || day < 1 || day > DaysInMonth(p.year, p.month)) {
+      SkipLine(p);
+      return;
+    }
     // Not DateKey: its 0 for a key past 32 bits is also the key a file can
-    // name ("-100=" in January 2000), and the reader skips the one but keeps the other.
+    // name, and the reader skips the one but keeps the other.
     const std::int64_t k = (static_cast<std::int64_t>(p.year) - 2000) * 10000 + p.month * 100 + day;
     if (k < INT32_MIN || k > INT32_MAX) return;
     key = static_cast<int>(k);
   }
+  if (p.entries == EventFileEntryLimit) {
+    if (p.skips != nullptr) ++p.skips->overLimit;
+    return;
+  }
+  ++p.entries;
   const bool split = p.kind == EventFileEveryYear && p.value.find('\t') != std::string::npos;
   EventMapInsert(*p.map, key, split ? EveryYearName(p, p.value) : Decode(p, p.value));
 }
@@ -159,24 +198,49 @@ void Feed(Parser& p, char c) {
   }
 }
 
+// UTF-16 text (after its mark) as UTF-8, so that one reader serves every form.
+std::string Utf8FromUtf16(const char* bytes, std::size_t size, bool bigEndian) {
+  std::string little(bytes, size - size % 2);
+  if (bigEndian) {
+    for (std::size_t i = 0; i + 1 < little.size(); i += 2) std::swap(little[i], little[i + 1]);
+  }
+  return Utf8FromWide(WideFromUtf16Le(reinterpret_cast<const unsigned char*>(little.data()), little.size()));
+}
+
+bool Starts(const char* bytes, std::size_t size, const char* mark, std::size_t length) {
+  return size >= length && std::memcmp(bytes, mark, length) == 0;
+}
+
 }  // namespace
 
-void ParseEventFile(const char* bytes, std::size_t size, int year, int kind, EventMap& map) {
+EventFileText ParseEventFile(const char* bytes, std::size_t size, int year, int kind, EventMap& map,
+                             EventFileSkips* skips) {
+  if (Starts(bytes, size, "\xFF\xFE\0\0", 4) || Starts(bytes, size, "\0\0\xFE\xFF", 4)) return EventFileText::Utf32;
+  std::string converted;
+  const bool little = Starts(bytes, size, "\xFF\xFE", 2);
+  if (little || Starts(bytes, size, "\xFE\xFF", 2)) {
+    converted = Utf8FromUtf16(bytes + 2, size - 2, !little);
+    bytes = converted.data();
+    size = converted.size();
+  }
   std::size_t i = 0;
-  const bool bom = size >= 3 && bytes[0] == '\xEF' && bytes[1] == '\xBB' && bytes[2] == '\xBF';
+  const bool bom = Starts(bytes, size, "\xEF\xBB\xBF", 3);
   if (bom) i = 3;
   // Most editors now write UTF-8 without a mark; a code page 932 file that
   // is valid UTF-8 as well is all but always plain ASCII, the same in both.
-  const bool utf8 = bom || IsUtf8(bytes, size);
+  const bool utf8 = bom || !converted.empty() || IsUtf8(bytes, size);
   Parser p{year, kind, utf8, &map, 0, false, State::Key, std::string(), std::string()};
+  p.skips = skips;
   for (; i < size; ++i) {
     const char c = bytes[i];
     // Text mode: a CR just before the LF is not part of the line.
     if (c == '\r' && i + 1 < size && bytes[i + 1] == '\n') continue;
     if (c == '\n') {
       EndLine(p);
+      ++p.line;
     } else {
       Feed(p, c);
     }
   }
+  return EventFileText::Read;
 }

@@ -91,30 +91,51 @@ TEST_F(EventFile, KeyAndValueLimits) {
   // Leading spaces of a value do not count.
   EXPECT_EQ(1u, Parse("[01]\n3=    " + v511 + "\n", 2010, EventFileHoliday).size());
   const std::string k31(31, 'k');
-  EXPECT_EQ((Entries{{100100, L"letters"}}),
-            Parse("[01]\n" + k31 + "=letters\n" + k31 + "k=long\n", 2010, EventFileHoliday));
+  EXPECT_EQ((Entries{{100105, L"letters"}}),
+            Parse("[01]\n" + std::string(30, '0') + "5=letters\n" + k31 + "5=long\n", 2010, EventFileHoliday));
 }
 
 TEST_F(EventFile, KeysReadAsAtoiDoes) {
-  EXPECT_EQ((Entries{{100100, L"text"}, {100103, L"tab"}, {100105, L"plus"}, {100107, L"lead"}}),
-            Parse("[01]\n\t3=tab\n+5=plus\n007x=lead\nabc=text\n", 2010, EventFileUser));
-  // Days outside the month stay; negative ones too.
-  EXPECT_EQ((Entries{{100199, L"neg"}, {100231, L"feb"}}),
-            Parse("[02]\n31=feb\n-1=neg\n", 2010, EventFileUser));
+  EXPECT_EQ((Entries{{100103, L"tab"}, {100105, L"plus"}, {100107, L"lead"}}),
+            Parse("[01]\n\t3=tab\n+5=plus\n007x=lead\n", 2010, EventFileUser));
+}
+
+// A day its month does not have is left out, never moved onto another day;
+// the lines are told.
+TEST_F(EventFile, DaysTheMonthLacksAreSkipped) {
+  struct Case {
+    const char* file;
+    int year;
+    int kind;
+    Entries kept;
+    std::vector<int> skipped;
+  };
+  const Case cases[] = {
+      {"[02]\n31=feb\n-1=neg\n0=zero\n28=ok\n", 2010, EventFileUser, {{100228, L"ok"}}, {2, 3, 4}},
+      {"[01]\n32=a\n101=b\nabc=text\n", 2027, EventFileHoliday, {}, {2, 3, 4}},
+      {"[02]\n29=leap\n", 2027, EventFileEveryYear, {}, {2}},
+      {"[02]\n29=leap\n", 2028, EventFileEveryYear, {{280229, L"leap"}}, {}},
+      // 旧暦1月 of 2027 has 29 days; a 45th is no day at all.
+      {"[-01]\n29=a\n30=b\n45=c\n", 2027, EventFileUser, {{270307, L"a"}}, {3, 4}},
+      {"[01]\n2147483547=edge\n-100=zero\n", 2000, EventFileUser, {}, {2, 3}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    EventMap map{c.kind != EventFileEveryYear, {}};
+    EventFileSkips skips;
+    const std::string bytes = c.file;
+    ParseEventFile(bytes.data(), bytes.size(), c.year, c.kind, map, &skips);
+    EXPECT_EQ(c.kept, Entries(map.entries.begin(), map.entries.end()));
+    EXPECT_EQ(c.skipped, skips.lines);
+  }
 }
 
 TEST_F(EventFile, KeysThatOverflowAreDropped) {
   EXPECT_EQ((Entries{{100101, L"ok"}}),
             Parse("[01]\n2147483648=big\n99999999999999999999=huge\n-2147483649=small\n1=ok\n", 2010,
                   EventFileUser));
-  // The day fits an int, the key of the date does not.
-  EXPECT_TRUE(Parse("[12]\n2147483647=late\n", 2010, EventFileUser).empty());
-  EXPECT_TRUE(Parse("[01]\n-2147483648=early\n", 1000, EventFileUser).empty());
+  // The day is real, the key of the date does not fit.
   EXPECT_TRUE(Parse("[01]\n1=y\n", 300000, EventFileUser).empty());
-  // The largest key that fits.
-  EXPECT_EQ((Entries{{2147483647, L"edge"}}), Parse("[01]\n2147483547=edge\n", 2000, EventFileUser));
-  // A key that sums to 0 fits and is kept.
-  EXPECT_EQ((Entries{{0, L"zero"}}), Parse("[01]\n-100=zero\n", 2000, EventFileUser));
 }
 
 TEST_F(EventFile, FirstEntryOfAKeyStaysInUniqueMaps) {
@@ -126,7 +147,6 @@ TEST_F(EventFile, FirstEntryOfAKeyStaysInUniqueMaps) {
 TEST_F(EventFile, FailedLunarConversionsGoUnderKeyZero) {
   EXPECT_EQ((Entries{{0, L"x"}}), Parse("[-01]\n1=x\n", LunarLastYear + 1, EventFileHoliday));
   EXPECT_EQ((Entries{{0, L"x"}}), Parse("[-01]\n1=x\n", LunarFirstYear - 1, EventFileHoliday));
-  EXPECT_EQ((Entries{{0, L"far"}}), Parse("[-01]\n2147483647=far\n", 2010, EventFileUser));
 }
 
 TEST_F(EventFile, CrLfLineEndings) {

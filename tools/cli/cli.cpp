@@ -10,6 +10,7 @@
 #include "platform/read_file.h"
 #include "platform/utf8.h"
 #include "tools/cli/data_folder.h"
+#include "tools/cli/output_sink.h"
 #include "settings/setting_values.h"
 #include "settings/settings.h"
 
@@ -240,8 +241,8 @@ bool ParseDateTime(const std::string& text, int& year, int& month, int& day, int
 void PrintLine(const std::wstring& text) { PrintLine(Utf8FromWide(text)); }
 
 void PrintLine(const std::string& text) {
-  std::fwrite(text.data(), 1, text.size(), stdout);
-  std::fputc('\n', stdout);
+  WriteOut(text);
+  WriteOut("\n", 1);
 }
 
 ReadFileResult ReadInput(const std::string& path, std::string& bytes) {
@@ -249,7 +250,11 @@ ReadFileResult ReadInput(const std::string& path, std::string& bytes) {
   std::string read;
   char buffer[65536];
   std::size_t n = 0;
-  while ((n = std::fread(buffer, 1, sizeof buffer, stdin)) > 0) read.append(buffer, n);
+  while ((n = std::fread(buffer, 1, sizeof buffer, stdin)) > 0) {
+    // A pipe has no size to check first: stop as soon as it is too much.
+    if (read.size() + n > FileSizeLimit) return ReadFileResult::TooLarge;
+    read.append(buffer, n);
+  }
   if (std::ferror(stdin)) return ReadFileResult::CannotRead;
   bytes = read;
   return ReadFileResult::Ok;

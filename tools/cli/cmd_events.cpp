@@ -126,8 +126,20 @@ int RunParse(const CliOptions&, const std::vector<std::string>& args) {
     std::fprintf(stderr, "sorvel: cannot read %s: %s\n", args[2].c_str(), ReadFileProblem(read));
     return ExitNotFound;
   }
+  const std::string file = args[2] == "-" ? "standard input" : args[2];
   EventMap map{kind != EventFileEveryYear, {}};
-  ParseEventFile(bytes.data(), bytes.size(), year, kind, map);
+  EventFileSkips skips;
+  if (ParseEventFile(bytes.data(), bytes.size(), year, kind, map, &skips) == EventFileText::Utf32) {
+    std::fprintf(stderr, "sorvel: %s: UTF-32, which is not read (save it as UTF-8 or UTF-16)\n", file.c_str());
+    return ExitNotFound;
+  }
+  for (const int line : skips.lines) {
+    std::fprintf(stderr, "sorvel: %s:%d: skipped: no such day in %d\n", file.c_str(), line, year);
+  }
+  if (skips.overLimit > 0) {
+    std::fprintf(stderr, "sorvel: %s: %zu entries past the first %zu skipped\n", file.c_str(), skips.overLimit,
+                 EventFileEntryLimit);
+  }
   if (map.uniqueKeys) ReportOverridden(bytes.data(), bytes.size(), year, kind, args[2]);
   PrintMap(map);
   return ExitOk;

@@ -12,6 +12,10 @@
 #include "platform/utf8.h"
 #include "tools/cli/commands.h"
 #include "tools/cli/output_file.h"
+#include "events/event_file.h"
+#include "events/event_file_parse.h"
+#include "platform/read_file.h"
+#include "platform/write_file.h"
 
 namespace {
 
@@ -64,6 +68,28 @@ bool MakeFolders(const std::string& dir) {
   }
 }
 
+bool IsDanglingLink(const std::string& path) {
+  struct stat st {};
+  return lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode) && stat(path.c_str(), &st) != 0 && errno == ENOENT;
+}
+
+// Why a file kept in place will not give the year its holidays, or "".
+std::string KeptFileProblem(const std::string& path, int year) {
+  std::string bytes;
+  const ReadFileResult read = ReadWholeFile(path.c_str(), bytes);
+  if (read != ReadFileResult::Ok) return std::string("it cannot be read: ") + ReadFileProblem(read);
+  EventMap kept{true, {}};
+  const EventFileText text = ParseEventFile(bytes.data(), bytes.size(), year, EventFileHoliday, kept);
+  if (text == EventFileText::Utf32) return "it is UTF-32, which is not read";
+  EventMap law{true, {}};
+  AddPublicHolidays(year, law);
+  // An interrupted write of old left files of 0 bytes.
+  if (kept.entries.empty() && !law.entries.empty()) {
+    return bytes.empty() ? "it is empty" : "it holds no holiday of " + std::to_string(year);
+  }
+  return "";
+}
+
 int Install(const CliOptions& options, const std::vector<std::string>& args, EventFileEncoding encoding) {
   int from = DefaultFrom;
   int to = DefaultTo;
@@ -82,6 +108,7 @@ int Install(const CliOptions& options, const std::vector<std::string>& args, Eve
     std::fprintf(stderr, "sorvel: --install %s: cannot make the folder: %s\n", dir.c_str(), std::strerror(errno));
     return ExitNotFound;
   }
+  bool reported = false;
   for (int year = from; year <= to; ++year) {
     std::string bytes;
     if (const int s = HolidayFile(year, encoding, bytes)) return s;
@@ -91,20 +118,33 @@ int Install(const CliOptions& options, const std::vector<std::string>& args, Eve
       PrintLine(path + "\twritten");
       continue;
     }
+    if (IsDanglingLink(path)) {
+      std::fprintf(stderr, "sorvel: %s: a symlink to nothing, not written (--force writes where it points)\n",
+                   path.c_str());
+      reported = true;
+      continue;
+    }
     // A file that is there may hold the user's own edits.
-    switch (WriteNewFile(path, bytes)) {
+    std::string error;
+    switch (CreateWholeFile(path, bytes, error)) {
       case NewFileResult::Written:
         PrintLine(path + "\twritten");
         break;
-      case NewFileResult::Exists:
+      case NewFileResult::Exists: {
         PrintLine(path + "\tkept");
+        const std::string problem = KeptFileProblem(path, year);
+        if (!problem.empty()) {
+          std::fprintf(stderr, "sorvel: %s: kept, but %s (--force writes it anew)\n", path.c_str(), problem.c_str());
+          reported = true;
+        }
         break;
+      }
       case NewFileResult::Failed:
-        std::fprintf(stderr, "sorvel: cannot write %s: %s\n", path.c_str(), std::strerror(errno));
+        std::fprintf(stderr, "sorvel: cannot write %s: %s\n", path.c_str(), error.c_str());
         return ExitNotFound;
     }
   }
-  return ExitOk;
+  return reported ? ExitNotFound : ExitOk;
 }
 
 }  // namespace

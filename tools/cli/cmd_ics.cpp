@@ -23,6 +23,7 @@
 #include "tools/cli/day_events.h"
 #include "tools/cli/ical_library.h"
 #include "tools/cli/output_file.h"
+#include "tools/cli/printable_text.h"
 
 namespace {
 
@@ -149,7 +150,7 @@ std::string Serialise(const IcalFunctions& ical, const std::vector<IcsEvent>& ev
     if (!DayNumberOfKey(e.key, day)) continue;
     int y = 0, m = 0, d = 0;
     DateFromDayNumber(day, y, m, d);
-    const std::string name = Utf8FromWide(e.name);
+    const std::string name = Utf8FromWide(PrintableText(e.name));
     char base[96];
     FormatInto(base, sizeof base, "%04d%02d%02d-%s-%016llx", y, m, d, e.category->tag,
                   static_cast<unsigned long long>(NameHash(name)));

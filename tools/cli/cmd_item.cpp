@@ -20,6 +20,7 @@
 #include "sun/sun_times.h"
 #include "events/event_file.h"
 #include "tools/cli/commands.h"
+#include "tools/cli/printable_text.h"
 #include "tools/cli/date_span.h"
 #include "tools/cli/output_format.h"
 #include "tools/cli/item_terminal.h"
@@ -70,10 +71,6 @@ std::size_t TerminalColumns() {
   return WidestTerminal;
 }
 
-// A skipped event file is worth a line: the list would otherwise just lack its events.
-void ReportRefusedFiles() {
-  for (const std::string& line : RefusedEventFiles) std::fprintf(stderr, "sorvel: skipped %s\n", line.c_str());
-}
 
 }  // namespace
 
@@ -91,8 +88,8 @@ int RunHeader(const CliOptions&, const std::vector<std::string>& args) {
     if (dated) {
       PrintRecord({TextField("date", DayText(n)), TextField("date_line", dateLine), TextField("lunar_line", lunarLine)});
     } else {
-      PrintLine(dateLine);
-      PrintLine(lunarLine);
+      PrintLine(PrintableText(dateLine));
+      PrintLine(PrintableText(lunarLine));
     }
   }
   return ExitOk;
@@ -108,7 +105,6 @@ int RunList(const CliOptions& options, const std::vector<std::string>& args) {
   if (const int status = ParseGeometry(options, width, scale)) return status;
   FinishItemCreation(scale, now);
   RebuildListMap(now);
-  ReportRefusedFiles();
   if (Settings.List <= 0) return ExitOk;
 
   PaintList scratch;
@@ -139,7 +135,6 @@ int RunToday(const CliOptions& options, const std::vector<std::string>& args) {
   FinishItemCreation(scale, now);
   int cyp = 0;
   RefreshItem(now, cyp);
-  ReportRefusedFiles();
   UpdateSunBarTimes(now, Settings.Lng, Settings.Lat, Settings.Altitude);
 
   PaintList list;

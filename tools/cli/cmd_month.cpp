@@ -12,6 +12,7 @@
 #include "tools/cli/commands.h"
 #include "tools/cli/date_span.h"
 #include "tools/cli/day_events.h"
+#include "tools/cli/printable_text.h"
 #include "tools/cli/terminal_colour.h"
 
 namespace {
@@ -110,7 +111,7 @@ int RunMonth(const CliOptions& options, const std::vector<std::string>& args) {
     DateFromDayNumber(event.dayNumber, y, m, d);
     const bool holiday = event.category == L"祝日";
     PrintLine(TwoDigits(d) + "(" + Utf8(WeekdayLetters[WeekdayOfDayNumber(event.dayNumber)]) + ") " +
-              paint.Paint(Utf8FromWide(event.name), holiday ? Settings.CrHol : Settings.CrList));
+              paint.Paint(Utf8FromWide(PrintableText(event.name)), holiday ? Settings.CrHol : Settings.CrList));
   }
   return ExitOk;
 }

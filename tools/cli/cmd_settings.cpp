@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/read_file.h"
+#include "platform/write_file.h"
 
 #include "settings/registry_key.h"
 #include "settings/registry_native.h"
@@ -11,6 +12,7 @@
 #include "settings/settings_store.h"
 #include "tools/cli/commands.h"
 #include "tools/cli/output_format.h"
+#include "tools/cli/output_sink.h"
 
 namespace {
 
@@ -22,8 +24,9 @@ int ReadSettingsExport(const std::string& path, std::string& error) {
   if (path == "-") {
     std::string bytes;
     RegFile file;
-    if (ReadInput(path, bytes) != ReadFileResult::Ok) {
-      error = "read error";
+    const ReadFileResult read = ReadInput(path, bytes);
+    if (read != ReadFileResult::Ok) {
+      error = ReadFileProblem(read);
       return 0;
     }
     if (!ReadRegFile(bytes, file, error)) return 0;
@@ -55,14 +58,21 @@ int RunSettings(const CliOptions& options, const std::vector<std::string>& args)
   if (SaveSettings()) {
     if (RegFileKey* key = FindRegFileKey(NativeRegistry(), ExportedKey)) file.keys.push_back(*key);
   }
-  if (options.exportFile == "-" && !file.keys.empty()) {
-    const std::string bytes = WriteRegFile(file);
-    if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() && std::fflush(stdout) == 0) return ExitOk;
-    error = "write error";
+  if (file.keys.empty()) {
+    std::fprintf(stderr, "sorvel: cannot write %s: store failed\n", options.exportFile.c_str());
+    return ExitNotFound;
   }
-  if (file.keys.empty() || options.exportFile == "-" || !WriteRegistryFile(options.exportFile, file, error)) {
-    std::fprintf(stderr, "sorvel: cannot write %s: %s\n", options.exportFile.c_str(),
-                 error.empty() ? "store failed" : error.c_str());
+  const std::string bytes = WriteRegFile(file);
+  // What --settings could not read back is no export.
+  if (bytes.size() > FileSizeLimit) {
+    std::fprintf(stderr, "sorvel: cannot write %s: the export would be %zu bytes, over the 4 MiB --settings reads\n",
+                 options.exportFile.c_str(), bytes.size());
+    return ExitNotFound;
+  }
+  if (options.exportFile == "-") {
+    WriteOut(bytes);
+  } else if (!WriteWholeFile(options.exportFile, bytes, error)) {
+    std::fprintf(stderr, "sorvel: cannot write %s: %s\n", options.exportFile.c_str(), error.c_str());
     return ExitNotFound;
   }
   return ExitOk;

@@ -7,6 +7,7 @@
 #include "tools/cli/cli.h"
 #include "tools/cli/commands.h"
 #include "tools/cli/help_text.h"
+#include "tools/cli/output_sink.h"
 
 namespace {
 
@@ -123,11 +124,11 @@ std::string CommandHelpText(const std::string& name) {
 int RunHelp(const CliOptions&, const std::vector<std::string>& args) {
   if (args.size() > 1) return UsageError("help takes at most one COMMAND");
   if (args.empty()) {
-    std::fputs(HelpText().c_str(), stdout);
+    WriteOut(HelpText());
     return ExitOk;
   }
   const std::string text = CommandHelpText(args[0]);
   if (text.empty()) return UsageError("help: unknown command " + args[0]);
-  std::fputs(text.c_str(), stdout);
+  WriteOut(text);
   return ExitOk;
 }

@@ -6,6 +6,7 @@
 #include "item/fixed_measure.h"
 #include "platform/utf8.h"
 #include "settings/settings.h"
+#include "tools/cli/printable_text.h"
 #include "tools/cli/terminal_colour.h"
 
 namespace {
@@ -68,12 +69,12 @@ void Place(Line& line, const PaintRecord& r, const FontDesc& font, std::size_t m
   // Clipped at the terminal's right edge, whatever the rectangle says.
   std::size_t limit = r.rect.right > 0 ? static_cast<std::size_t>(r.rect.right / unit) : 0;
   if (limit > maxCells) limit = maxCells;
-  std::wstring text = r.text;
+  std::wstring text = PrintableText(r.text);
   if (startPx < r.rect.left) {
     // A right-aligned text too wide for its rectangle: the device shows its
     // end, which reads like a fault in a terminal; here its start and a "…".
     col = r.rect.left > 0 ? static_cast<std::size_t>(r.rect.left / unit) : 0;
-    text = CutWithEllipsis(r.text, limit > col ? limit - col : 0);
+    text = CutWithEllipsis(PrintableText(r.text), limit > col ? limit - col : 0);
   }
   for (wchar_t ch : text) {
     const std::size_t span = CellSpan(ch);

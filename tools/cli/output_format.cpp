@@ -5,6 +5,7 @@
 
 #include "platform/utf8.h"
 #include "tools/cli/cli.h"
+#include "tools/cli/printable_text.h"
 
 namespace {
 bool Json = false;
@@ -43,7 +44,8 @@ bool JsonOutput() { return Json; }
 
 std::string JsonString(const std::string& text) {
   std::string out = "\"";
-  for (const char ch : text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char ch = text[i];
     const unsigned char byte = static_cast<unsigned char>(ch);
     if (ch == '"' || ch == '\\') {
       out += '\\';
@@ -51,6 +53,12 @@ std::string JsonString(const std::string& text) {
     } else if (byte < 0x20 || byte == 0x7F) {
       char escape[8];
       FormatInto(escape, sizeof escape, "\\u%04x", byte);
+      out += escape;
+    } else if (byte == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+               static_cast<unsigned char>(text[i + 1]) <= 0x9F) {
+      // A C1 control: valid JSON as it is, but a terminal showing the line would obey it.
+      char escape[8];
+      FormatInto(escape, sizeof escape, "\\u%04x", static_cast<unsigned char>(text[++i]));
       out += escape;
     } else {
       out += ch;
@@ -62,7 +70,7 @@ std::string JsonString(const std::string& text) {
 void PrintRecord(const OutputRecord& record) {
   std::string line;
   if (!Json) {
-    for (std::size_t i = 0; i < record.size(); ++i) line += (i ? "\t" : "") + record[i].text;
+    for (std::size_t i = 0; i < record.size(); ++i) line += (i ? "\t" : "") + PrintableUtf8(record[i].text);
     PrintLine(line);
     return;
   }
