@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "events/ansi_text.h"
 #include "platform/utf16.h"
 #include "platform/utf8.h"
 #include "settings/registry_key.h"
@@ -49,7 +50,8 @@ struct LineCursor {
   std::size_t start;  // after the byte-order mark
   std::size_t pos;
   bool utf16;
-  bool ended = true;  // the line last read had its line end
+  bool ended = true;
+  bool ansi = false;  // REGEDIT4 without a UTF-8 mark: code page 932  // the line last read had its line end
 
   // The next line without its line end; false after the last.
   bool Next(std::wstring& line) {
@@ -68,7 +70,8 @@ struct LineCursor {
     } else {
       while (end < size && bytes[end] != '\n') ++end;
       if (end < size) next = end + 1;
-      line = WideFromUtf8(reinterpret_cast<const char*>(bytes) + pos, end - pos);
+      const char* text = reinterpret_cast<const char*>(bytes) + pos;
+      line = ansi ? WideFromAnsi(text, end - pos) : WideFromUtf8(text, end - pos);
     }
     if (!line.empty() && line.back() == L'\r') line.pop_back();
     ended = next <= size;
@@ -330,6 +333,8 @@ int ReadRegFile(const std::string& bytes, RegFile& file, std::string& error) {
   while (lines.NextTrimmed(line)) {
     if (line.empty()) continue;
     found = line == Header5 || line == Header4;
+    // The old form is the ANSI one, whatever bytes look like UTF-8.
+    lines.ansi = line == Header4 && !lines.utf16 && lines.start == 0;
     break;
   }
   if (!found) {

@@ -151,7 +151,7 @@ TEST(CliBadInput, AFailedExportLeavesTheOldFile) {
   EXPECT_NE(std::string::npos, r.err.find("cannot write")) << r.err;
   EXPECT_EQ(before, ReadFile(target));
   // Nothing left behind beside it.
-  EXPECT_NE(0, std::system(("ls -a '" + testing::TempDir() + "' | grep -q sorvel-export").c_str()));
+  EXPECT_NE(0, std::system(("ls -a '" + testing::TempDir() + "' | grep -q sorvel-").c_str()));
   // And a full export reads back as it was written.
   ASSERT_EQ(0, RunSorvel("--set Gengo=平成 settings --export '" + target + "'").status);
   EXPECT_EQ(RunSorvel("--set Gengo=平成 settings").out, RunSorvel("--settings '" + target + "' settings").out);

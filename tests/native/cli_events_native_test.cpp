@@ -65,14 +65,15 @@ TEST(CliParse, EachKind) {
                                      "[05]\n5=Birthday\t1980\n");
   CliRun r = RunSorvel("parse holiday 2010 " + file);
   EXPECT_EQ(0, r.status) << r.err;
-  EXPECT_EQ("2010-01-01\t元日\n2010-02-14\tlunar\n2010-05-05\tBirthday\t1980\n", r.out);
+  // A TAB inside a name is a space in the TSV: two columns always.
+  EXPECT_EQ("2010-01-01\t元日\n2010-02-14\tlunar\n2010-05-05\tBirthday 1980\n", r.out);
   r = RunSorvel("parse everyyear 2010 " + file);
   EXPECT_EQ(0, r.status) << r.err;
   EXPECT_EQ("2010-01-01\t元日\n2010-01-01\tagain\n2010-02-14\tlunar\n2010-05-05\tBirthday(30)\n", r.out);
   // Outside the lunar table the lunar entry has key 0, written "-".
   const std::string after = std::to_string(LunarLastYear + 1);
   r = RunSorvel("parse user " + after + " " + file);
-  EXPECT_EQ("-\tlunar\n" + after + "-01-01\t元日\n" + after + "-05-05\tBirthday\t1980\n", r.out);
+  EXPECT_EQ("-\tlunar\n" + after + "-01-01\t元日\n" + after + "-05-05\tBirthday 1980\n", r.out);
   r = RunSorvel("parse user 1999 " + file);
   EXPECT_NE(std::string::npos, r.out.find("1999-01-01\t元日\n")) << r.out;
   std::remove(file.c_str());

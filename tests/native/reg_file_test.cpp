@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "events/ansi_text.h"
 #include "platform/utf16.h"
 #include "platform/utf8.h"
 #include "tests/native/test_support.h"
@@ -52,6 +53,12 @@ void ExpectSample(RegFile& file) {
   EXPECT_EQ(Sz(L"35.680000"), ValueOf(file, L"Lat").data);
 }
 
+std::string Cp932(const std::string& utf8) {
+  std::string bytes;
+  EXPECT_TRUE(AnsiFromWide(WideFromUtf8(utf8), bytes));
+  return bytes;
+}
+
 TEST(RegFile, ReadsEveryEncoding) {
   const std::string body = std::string("\r\n") + Sample;
   const std::string v5 = "Windows Registry Editor Version 5.00";
@@ -66,7 +73,8 @@ TEST(RegFile, ReadsEveryEncoding) {
                                   "\"DataFolder\"=\"\\\\Storage Card\\\\暦\\\\\"\n\"Gengo\"=\"令和\"\n"
                                   "\"FaceName\"=\"say \\\"hi\\\"\"\n\"Gan\"=dword:000007e3\n"
                                   "\"CrText\"=dword:00FFD7C3\n\"Lat\"=\"35.680000\"\n"},
-      {"REGEDIT4", "REGEDIT4" + body},
+      // The old form is the ANSI code page's, 932 on a Japanese device.
+      {"REGEDIT4 in code page 932", "REGEDIT4" + Cp932(body)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
