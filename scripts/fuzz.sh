@@ -26,7 +26,11 @@ for bin in build/fuzz/bin/*_fuzz; do
   mkdir -p "$corpus"
   seeds="tests/fuzz/corpus/$name"
   [ -d "$seeds" ] || seeds=""
-  "$bin" "${limit[@]}" -timeout=5 -rss_limit_mb=2048 -print_final_stats=1 \
+  extra=()
+  # The command runner keeps the item's process-wide state from run to run,
+  # which the leak check would take for a leak and rescan the heap after each.
+  [ "$name" = cli_run_fuzz ] && extra=(-detect_leaks=0)
+  "$bin" "${limit[@]}" "${extra[@]}" -timeout=5 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="build/fuzz/crashes/$name-" "$corpus" $seeds \
     >"build/fuzz/$name.log" 2>&1 &
   pids+=($!)
