@@ -212,8 +212,11 @@ void (*const MonthBuilds[12])(int, EventMap&) = {January, February, March,     A
 }  // namespace
 
 void AddMonthEvents(int year, int month, EventMap& map) {
-  if (month < 1 || month > 12) return;
+  if (month < 1 || month > 12 || !ComputedEventsKnown(year)) return;
   if (Settings.Sanrinbo != 0) AddSanrinboDays(year, month, map);
-  if (month == Settings.ObonMonth) Add(year, Settings.ObonMonth, Settings.ObonDay, L"お盆", map);
+  // A day the month does not have (2/31) is no day for it: not moved to 3/3.
+  if (month == Settings.ObonMonth && Settings.ObonDay >= 1 && Settings.ObonDay <= DaysInMonth(year, month)) {
+    Add(year, Settings.ObonMonth, Settings.ObonDay, L"お盆", map);
+  }
   MonthBuilds[month - 1](year, map);
 }

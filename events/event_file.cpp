@@ -71,6 +71,25 @@ void NoteRefusedFile(const char* path, const char* problem) {
   RefusedEventFiles.push_back(line);
 }
 
+// The every-year file is read for each year asked about (the item's two,
+// a command's two hundred): scanned once while its bytes stay the same.
+const ScannedEventFile& Scanned(std::string& bytes, int kind) {
+  static ScannedEventFile scratch;
+  static ScannedEventFile everyYear;
+  static std::string everyYearBytes;
+  static bool known = false;
+  if (kind != EventFileEveryYear) {
+    ScanEventFile(bytes.data(), bytes.size(), scratch);
+    return scratch;
+  }
+  if (!known || bytes != everyYearBytes) {
+    ScanEventFile(bytes.data(), bytes.size(), everyYear);
+    everyYearBytes.swap(bytes);
+    known = true;
+  }
+  return everyYear;
+}
+
 }  // namespace
 
 std::vector<std::string> RefusedEventFiles;
@@ -87,7 +106,9 @@ int LoadEventFile(int year, int kind) {
     return 0;
   }
   EventFileSkips skips;
-  if (ParseEventFile(bytes.data(), bytes.size(), year, kind, *map, &skips) == EventFileText::Utf32) {
+  const ScannedEventFile& file = Scanned(bytes, kind);
+  if (file.text == EventFileText::Read) AddScannedEntries(file, year, kind, *map, &skips);
+  if (file.text == EventFileText::Utf32) {
     NoteRefusedFile(path, "UTF-32, which is not read (save it as UTF-8 or UTF-16)");
     return 0;
   }

@@ -21,18 +21,13 @@ constexpr std::size_t ValueLimit = 511;
 enum class State { Key, AfterKey, Value, Skip };
 
 struct Parser {
-  int year;
-  int kind;
-  bool utf8;
-  EventMap* map;
+  ScannedEventFile* out;
   int month = 0;  // 0: no usable section
   bool lunar = false;
   State state = State::Key;
   std::string key;
   std::string value;
   int line = 1;
-  std::size_t entries = 0;
-  EventFileSkips* skips = nullptr;
 };
 
 bool IsCSpace(char c) {
@@ -56,10 +51,10 @@ bool ReadInt(const std::string& text, int& out) {
   return true;
 }
 
-std::wstring Decode(const Parser& p, const std::string& bytes) {
+std::wstring Decode(bool utf8, const std::string& bytes) {
   // The name ends where a C string would.
   const std::string text = bytes.substr(0, bytes.find('\0'));
-  return p.utf8 ? WideFromUtf8(text) : WideFromAnsi(text.data(), text.size());
+  return utf8 ? WideFromUtf8(text) : WideFromAnsi(text.data(), text.size());
 }
 
 void TestHeader(Parser& p) {
@@ -76,7 +71,7 @@ void TestHeader(Parser& p) {
 
 // "%s(%d)" of the first tab field and the years since the second; cut to
 // what a value may hold.
-std::wstring EveryYearName(const Parser& p, const std::string& value) {
+std::wstring EveryYearName(int year, bool utf8, const std::string& value) {
   std::string fields[2];
   int count = 0;
   std::size_t i = 0;
@@ -88,11 +83,11 @@ std::wstring EveryYearName(const Parser& p, const std::string& value) {
     if (end == std::string::npos) break;
     i = end;
   }
-  std::wstring name = Decode(p, fields[0]);
+  std::wstring name = Decode(utf8, fields[0]);
   if (count < 2) return name;
   int since = 0;
   if (!ReadInt(fields[1], since)) since = fields[1].find('-') != std::string::npos ? INT32_MIN : INT32_MAX;
-  name += L"(" + std::to_wstring(static_cast<long long>(p.year) - since) + L")";
+  name += L"(" + std::to_wstring(static_cast<long long>(year) - since) + L")";
   if (name.size() > ValueLimit) {
     std::size_t cut = ValueLimit;
     // Never leave half of a UTF-16 pair.
@@ -100,10 +95,6 @@ std::wstring EveryYearName(const Parser& p, const std::string& value) {
     name.resize(cut);
   }
   return name;
-}
-
-void SkipLine(Parser& p) {
-  if (p.skips != nullptr) p.skips->lines.push_back(p.line);
 }
 
 // The lunar date's Gregorian key; 0 for a year the table lacks. False when
@@ -122,41 +113,46 @@ bool LunarKey(int year, int month, int day, int& key) {
   return GregorianToLunar(back) != 0 && back.month == month && back.day == day;
 }
 
-void Commit(Parser& p) {
+// An entry's line under its section, kept whatever the year; which day it
+// names is settled for each year it is read for.
+void Keep(Parser& p) {
   if (p.month == 0) return;
   int day = 0;
   if (!ReadInt(p.key, day)) return;
+  if (p.out->entries.size() == EventFileEntryLimit) {
+    ++p.out->overLimit;
+    return;
+  }
+  p.out->entries.push_back(ScannedEntry{p.lunar, p.month, day, p.line, p.value});
+}
+
+void Commit(const ScannedEntry& e, int year, int kind, bool utf8, EventMap& map, EventFileSkips* skips) {
   int key = 0;
-  if (p.lunar) {
-    if (!LunarKey(p.year, p.month, day, key)) {
-      SkipLine(p);
-      return;
-    }
+  bool real = true;
+  if (e.lunar) {
+    real = LunarKey(year, e.month, e.day, key);
+  } else if (year < 1 || e.day < 1 || e.day > DaysInMonth(year, e.month)) {
+    real = false;
   } else {
-    if (p.year < 1 || day < 1 || day > DaysInMonth(p.year, p.month)) {
-      SkipLine(p);
-      return;
-    }
     // Not DateKey: its 0 for a key past 32 bits is also the key a file can
     // name, and the reader skips the one but keeps the other.
-    const std::int64_t k = (static_cast<std::int64_t>(p.year) - 2000) * 10000 + p.month * 100 + day;
+    const std::int64_t k = (static_cast<std::int64_t>(year) - 2000) * 10000 + e.month * 100 + e.day;
     if (k < INT32_MIN || k > INT32_MAX) return;
     key = static_cast<int>(k);
   }
-  if (p.entries == EventFileEntryLimit) {
-    if (p.skips != nullptr) ++p.skips->overLimit;
+  if (!real) {
+    if (skips != nullptr) skips->lines.push_back(e.line);
     return;
   }
-  ++p.entries;
-  const bool split = p.kind == EventFileEveryYear && p.value.find('\t') != std::string::npos;
-  EventMapInsert(*p.map, key, split ? EveryYearName(p, p.value) : Decode(p, p.value));
+  const bool split = kind == EventFileEveryYear && e.value.find('\t') != std::string::npos;
+  EventMapInsert(map, key, split ? EveryYearName(year, utf8, e.value) : Decode(utf8, e.value));
 }
 
 void EndLine(Parser& p) {
   if (p.state == State::Key) {
     TestHeader(p);
   } else if (p.state == State::Value) {
-    Commit(p);
+    Keep(p);
   }
   p.state = State::Key;
   p.key.clear();
@@ -213,9 +209,12 @@ bool Starts(const char* bytes, std::size_t size, const char* mark, std::size_t l
 
 }  // namespace
 
-EventFileText ParseEventFile(const char* bytes, std::size_t size, int year, int kind, EventMap& map,
-                             EventFileSkips* skips) {
-  if (Starts(bytes, size, "\xFF\xFE\0\0", 4) || Starts(bytes, size, "\0\0\xFE\xFF", 4)) return EventFileText::Utf32;
+void ScanEventFile(const char* bytes, std::size_t size, ScannedEventFile& out) {
+  out = ScannedEventFile{};
+  if (Starts(bytes, size, "\xFF\xFE\0\0", 4) || Starts(bytes, size, "\0\0\xFE\xFF", 4)) {
+    out.text = EventFileText::Utf32;
+    return;
+  }
   std::string converted;
   const bool little = Starts(bytes, size, "\xFF\xFE", 2);
   if (little || Starts(bytes, size, "\xFE\xFF", 2)) {
@@ -228,9 +227,8 @@ EventFileText ParseEventFile(const char* bytes, std::size_t size, int year, int 
   if (bom) i = 3;
   // Most editors now write UTF-8 without a mark; a code page 932 file that
   // is valid UTF-8 as well is all but always plain ASCII, the same in both.
-  const bool utf8 = bom || !converted.empty() || IsUtf8(bytes, size);
-  Parser p{year, kind, utf8, &map, 0, false, State::Key, std::string(), std::string()};
-  p.skips = skips;
+  out.utf8 = bom || !converted.empty() || IsUtf8(bytes, size);
+  Parser p{&out, 0, false, State::Key, std::string(), std::string(), 1};
   for (; i < size; ++i) {
     const char c = bytes[i];
     // Text mode: a CR just before the LF is not part of the line.
@@ -242,5 +240,17 @@ EventFileText ParseEventFile(const char* bytes, std::size_t size, int year, int 
       Feed(p, c);
     }
   }
-  return EventFileText::Read;
+}
+
+void AddScannedEntries(const ScannedEventFile& file, int year, int kind, EventMap& map, EventFileSkips* skips) {
+  if (skips != nullptr) skips->overLimit = file.overLimit;
+  for (const ScannedEntry& e : file.entries) Commit(e, year, kind, file.utf8, map, skips);
+}
+
+EventFileText ParseEventFile(const char* bytes, std::size_t size, int year, int kind, EventMap& map,
+                             EventFileSkips* skips) {
+  ScannedEventFile file;
+  ScanEventFile(bytes, size, file);
+  if (file.text == EventFileText::Read) AddScannedEntries(file, year, kind, map, skips);
+  return file.text;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "events/event_map.h"
@@ -27,3 +28,25 @@ struct EventFileSkips {
 // lunar month of 29 days) is skipped, not moved onto another day.
 EventFileText ParseEventFile(const char* bytes, std::size_t size, int year, int kind, EventMap& map,
                              EventFileSkips* skips = nullptr);
+
+// A file read once into its entries, for the every-year file that is read
+// for every year a command or the item asks about: each year then costs its
+// entries, not the file's bytes.
+struct ScannedEntry {
+  bool lunar;
+  int month;  // of its section, 1..12
+  int day;    // as written, not yet checked against a year
+  int line;
+  std::string value;
+};
+
+struct ScannedEventFile {
+  EventFileText text = EventFileText::Read;
+  bool utf8 = false;
+  std::vector<ScannedEntry> entries;  // at most EventFileEntryLimit, in file order
+  std::size_t overLimit = 0;
+};
+
+void ScanEventFile(const char* bytes, std::size_t size, ScannedEventFile& out);
+// The entries for year into map, as ParseEventFile gives them.
+void AddScannedEntries(const ScannedEventFile& file, int year, int kind, EventMap& map, EventFileSkips* skips);

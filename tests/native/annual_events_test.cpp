@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -218,29 +220,40 @@ TEST_F(AnnualEvents, SameDayEntriesKeepTheTablesOrder) {
   EXPECT_EQ((std::vector<std::wstring>{L"立夏", L"端午（菖蒲の節句）"}), on5th);
 }
 
-TEST_F(AnnualEvents, YearsOutsideTheLunarTableGetEverythingElse) {
+// The solar terms' formula holds for 1900..2099; past it nothing is computed,
+// not even the days that hang on nothing (a half-right year would mislead).
+TEST_F(AnnualEvents, NothingOutsideTheYearsOfTheFormulas) {
   EventMap map{false, {}};
-  const int after = LunarLastYear + 1;
-  for (int m = 1; m <= 12; ++m) AddMonthEvents(after, m, map);
-  std::vector<std::wstring> names;
-  for (const auto& e : map.entries) {
-    EXPECT_EQ(after - 2000, e.first / 10000) << U8(e.second);
-    names.push_back(e.second);
+  for (const int year : {ComputedEventsFirstYear - 1, ComputedEventsLastYear + 1, 2297, 3000}) {
+    for (int m = 1; m <= 12; ++m) AddMonthEvents(year, m, map);
+    EXPECT_TRUE(EventMapEmpty(map)) << year;
   }
-  auto has = [&](const wchar_t* n) {
-    for (const auto& s : names) {
-      if (s == n) return true;
+  for (const int year : {ComputedEventsFirstYear, ComputedEventsLastYear}) {
+    EventMapClear(map);
+    for (int m = 1; m <= 12; ++m) AddMonthEvents(year, m, map);
+    std::vector<std::wstring> names;
+    for (const auto& e : map.entries) names.push_back(e.second);
+    for (const wchar_t* n : {L"小寒", L"冬至", L"節分", L"お正月", L"土用丑の日", L"八十八夜", L"旧正月", L"お盆"}) {
+      EXPECT_NE(names.end(), std::find(names.begin(), names.end(), std::wstring(n))) << year << " " << U8(n);
     }
-    return false;
-  };
-  for (const wchar_t* n : {L"旧正月", L"伝統的七夕", L"盂蘭盆", L"八朔", L"十五夜（中秋）", L"十三夜",
-                           L"亥の子", L"十日夜"}) {
-    EXPECT_FALSE(has(n)) << U8(n);
   }
-  for (const wchar_t* n : {L"小寒", L"冬至", L"お正月", L"土用丑の日", L"八十八夜", L"二百十日",
-                           L"二百二十日", L"復活祭", L"社日（秋社）", L"酉の市", L"お盆"}) {
-    EXPECT_TRUE(has(n)) << U8(n);
-  }
+}
+
+// お盆 on a day its month lacks is no お盆 at all, not one on a later day.
+TEST_F(AnnualEvents, ObonOnADayTheMonthLacksIsSkipped) {
+  Settings.ObonMonth = 2;
+  Settings.ObonDay = 31;
+  EventMap map{false, {}};
+  AddMonthEvents(2027, 2, map);
+  AddMonthEvents(2027, 3, map);
+  for (const auto& e : map.entries) EXPECT_NE(L"お盆", e.second) << e.first;
+  Settings.ObonDay = 28;
+  AddMonthEvents(2027, 2, map);
+  EXPECT_EQ(L"お盆", *EventMapFind(map, 270228));
+}
+
+TEST_F(AnnualEvents, FarYearsAndBadMonthsNeverFail) {
+  EventMap map{false, {}};
   // Far years and bad months add nothing odd and never fail.
   for (const int year : {1, -3000, 2147483647, -2147483647 - 1}) {
     EventMapClear(map);

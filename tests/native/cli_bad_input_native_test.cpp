@@ -117,7 +117,11 @@ TEST(CliBadInput, EachRowHasADefinedResult) {
       {"--settings '' settings", 2, "--settings needs a value", 0},
       {"--export '" + Scratch("x.reg") + "' list " + std::string(Moment), 2, "--export goes with the settings", 0},
       {"events 0000-01", 2, "bad date 0000-01", 0},
-      {"events 0001-01", 0, "", 64},
+      // Past the solar terms' formula nothing is computed, and it says so.
+      {"events 0001-01", 2, "events: 1 is outside 1900..2099", 0},
+      {"events 2099-12 2", 2, "events: 2100 is outside 1900..2099", 0},
+      {"ics --from 2297-01", 2, "expected YYYY-MM, 1900-01..2099-12", 0},
+      {"find --event 節分 2297", 2, "find --event: 2297 is outside 1900..2099", 0},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.args);

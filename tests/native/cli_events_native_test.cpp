@@ -46,8 +46,10 @@ TEST(CliEvents, KeysBeforeTwoThousandAndAKeyThatIsNoDate) {
   CliRun r = RunSorvel("events 1999-12");
   EXPECT_EQ(0, r.status) << r.err;
   EXPECT_NE(std::string::npos, r.out.find("1999-12-31\t大晦日・大祓\n"));
-  r = RunSorvel("events 2010-02 --set ObonMonth=2 --set ObonDay=31");
-  EXPECT_NE(std::string::npos, r.out.find("2010-02-31\tお盆\n")) << r.out;
+  // お盆 on 2/31 is on no day: not drawn as "2/31", not moved into March.
+  r = RunSorvel("events 2010-02 2 --set ObonMonth=2 --set ObonDay=31");
+  EXPECT_EQ(0, r.status);
+  EXPECT_EQ(std::string::npos, r.out.find("お盆")) << r.out;
 }
 
 TEST(CliEvents, UsageErrors) {

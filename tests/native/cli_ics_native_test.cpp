@@ -165,7 +165,7 @@ TEST(CliIcs, RokuyoOfEveryDay) {
 TEST(CliIcs, TheEndsOfItsYears) {
   const std::string dir = testing::TempDir() + "ics-empty";
   mkdir(dir.c_str(), 0755);
-  for (const char* from : {"1000-01", "2999-12"}) {
+  for (const char* from : {"1900-01", "2099-12"}) {
     const std::string file = testing::TempDir() + "ends.ics";
     const CliRun r = RunSorvel(std::string("ics --rokuyo --months 1 --from ") + from + " --data '" + dir +
                                "' --output '" + file + "'");
@@ -183,29 +183,24 @@ TEST(CliIcs, TheEndsOfItsYears) {
   }
 }
 
-// Past the years whose equinoxes it has right, no holidays of the law stand in.
+// To the last year whose equinoxes it has right, the law's holidays stand in.
 TEST(CliIcs, TheLawsHolidaysTo2099) {
   const std::string dir = testing::TempDir() + "ics-empty";
   mkdir(dir.c_str(), 0755);
   const std::string file = testing::TempDir() + "law.ics";
-  ASSERT_EQ(0, RunSorvel("ics --from 2099-11 --months 3 --data '" + dir + "' --output '" + file + "'").status);
+  ASSERT_EQ(0, RunSorvel("ics --from 2099-11 --months 2 --data '" + dir + "' --output '" + file + "'").status);
   std::string error;
   const std::vector<Parsed> events = ParseIcs(file, error);
   ASSERT_FALSE(events.empty()) << error;
   EXPECT_NE(nullptr, Find(events, "2099-11-03", "文化の日"));
-  EXPECT_NE(nullptr, Find(events, "2100-01-01", "お正月"));
-  for (const Parsed& e : events) {
-    if (e.date >= "2100") {
-      EXPECT_NE("祝日", e.categories) << e.date << " " << e.summary;
-    }
-  }
+  EXPECT_NE(nullptr, Find(events, "2099-12-31", "大晦日・大祓"));
 }
 
 TEST(CliIcs, UsageErrors) {
   for (const char* bad : {"ics 2026-01", "ics --from 2026-13", "ics --from 0000-01", "ics --from 2026-1", "ics --from x",
-                          "ics --months 0", "ics --months 1201", "ics --months x", "ics --from 0999-12",
-                          "ics --from 3000-01", "ics --from 9999-01", "ics --from 2999-12 --months 2",
-                          "ics --from 2901-01 --months 1200", "ics --format json"}) {
+                          "ics --months 0", "ics --months 1201", "ics --months x", "ics --from 1899-12",
+                          "ics --from 2100-01", "ics --from 9999-01", "ics --from 2099-12 --months 2",
+                          "ics --from 2001-01 --months 1200", "ics --format json"}) {
     const CliRun r = RunSorvel(bad);
     EXPECT_EQ(2, r.status) << bad;
     EXPECT_EQ("", r.out) << bad;

@@ -14,6 +14,7 @@
 #include "events/event_category.h"
 #include "tools/cli/commands.h"
 #include "tools/cli/date_span.h"
+#include "tools/cli/day_events.h"
 #include "tools/cli/output_format.h"
 #include "platform/read_file.h"
 
@@ -94,6 +95,7 @@ int RunEvents(const CliOptions&, const std::vector<std::string>& args) {
       lastKey = KeyOfDay(spans[0].last);
     }
   }
+  if (const int status = CheckComputedYears("events", year, year + (month - 1 + months - 1) / 12)) return status;
   EventMap computed{false, {}};
   for (int i = 0; i < months; ++i) {
     AddMonthEvents(year, month, computed);

@@ -123,6 +123,12 @@ int RunFind(const CliOptions& options, const std::vector<std::string>& args) {
   } else if (!ParseDateSpan(args[0], span)) {
     return UsageError("find: bad range " + args[0] + " (YYYY-MM-DD, YYYY-MM, YYYY or FIRST..LAST, the first not after the last)");
   }
+  if (!tests.event.empty()) {
+    int firstYear = 0, lastYear = 0, m = 0, d = 0;
+    DateFromDayNumber(span.first, firstYear, m, d);
+    DateFromDayNumber(span.last, lastYear, m, d);
+    if (const int status = CheckComputedYears("find --event", firstYear, lastYear)) return status;
+  }
   int found = 0;
   // A year at a time, so that a long range never holds all its events at once.
   for (int chunk = span.first; chunk <= span.last;) {

@@ -28,9 +28,9 @@
 namespace {
 
 constexpr int MaxMonths = 1200;
-// libical writes no date after 3000 (nor 0001-01-01), and a day's DTEND is the next day.
-constexpr int FirstYear = 1000;
-constexpr int LastYear = 2999;
+// The years of the computed events (inside what libical writes, 0001..3000).
+constexpr int FirstYear = ComputedEventsFirstYear;
+constexpr int LastYear = ComputedEventsLastYear;
 constexpr int DefaultMonths = 12;
 constexpr int RokuyoFirstString = 73;
 
@@ -192,14 +192,15 @@ int RunIcs(const CliOptions& options, const std::vector<std::string>& args) {
     month = local.tm_mon + 1;
   } else if (!ParseYearMonth(options.from, year, month) || year < FirstYear || year > LastYear) {
     return UsageError("--from " + options.from + ": expected YYYY-MM, " + std::to_string(FirstYear) + "-01.." +
-                      std::to_string(LastYear) + "-12");
+                      std::to_string(LastYear) + "-12, the years the computed events are right for");
   }
   int months = DefaultMonths;
   if (!options.months.empty() && (!ParseInt(options.months, months) || months < 1 || months > MaxMonths)) {
     return UsageError("--months " + options.months + ": expected 1.." + std::to_string(MaxMonths));
   }
   if ((year - 1) * 12 + month - 1 + months > LastYear * 12) {
-    return UsageError("--months " + std::to_string(months) + ": runs past " + std::to_string(LastYear) + "-12");
+    return UsageError("--months " + std::to_string(months) + ": runs past " + std::to_string(LastYear) +
+                      "-12, the last month the computed events are right for");
   }
   std::string error;
   const IcalFunctions* ical = LoadIcalLibrary(error);

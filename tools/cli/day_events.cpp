@@ -7,6 +7,7 @@
 #include "events/event_category.h"
 #include "events/event_file.h"
 #include "events/event_map.h"
+#include "tools/cli/cli.h"
 
 namespace {
 
@@ -78,3 +79,11 @@ std::vector<DayEvent> CollectDayEvents(int first, int last) {
 }
 
 bool IsHoliday(int dayNumber) { return EventMapFind(HolidayMap, KeyOf(dayNumber)) != nullptr; }
+
+int CheckComputedYears(const char* command, int firstYear, int lastYear) {
+  const int outside = !ComputedEventsKnown(firstYear) ? firstYear : lastYear;
+  if (ComputedEventsKnown(firstYear) && ComputedEventsKnown(lastYear)) return 0;
+  return UsageError(std::string(command) + ": " + std::to_string(outside) + " is outside " +
+                    std::to_string(ComputedEventsFirstYear) + ".." + std::to_string(ComputedEventsLastYear) +
+                    ", the years the computed events (the solar terms and what hangs on them) are right for");
+}

@@ -22,3 +22,7 @@ bool DayNumberOfKey(int key, int& dayNumber);
 
 // Whether the day is a holiday of HolidayMap (after CollectDayEvents).
 bool IsHoliday(int dayNumber);
+
+// 0, or a usage error saying so when firstYear..lastYear reaches outside the
+// years the computed events are right for.
+int CheckComputedYears(const char* command, int firstYear, int lastYear);
