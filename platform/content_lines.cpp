@@ -17,7 +17,8 @@ std::vector<std::string> LogicalLines(const std::string& text) {
     std::size_t end = text.find('\n', pos);
     if (end == std::string::npos) end = text.size();
     std::string line = text.substr(pos, end - pos);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+    // libical may fold a line just before its LF, leaving its CR alone on the line.
+    while (!line.empty() && line.back() == '\r') line.pop_back();
     pos = end + 1;
     if (!lines.empty() && !line.empty() && (line[0] == ' ' || line[0] == '\t')) {
       lines.back() += line.substr(1);

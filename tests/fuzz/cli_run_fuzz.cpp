@@ -4,6 +4,7 @@
 // (/dev/shm), its output into a memory sink. It must end with a defined
 // status, and what it printed must hold no control character a terminal
 // would obey (colour codes aside, when asked for).
+#include <dirent.h>
 #include <fuzzer/FuzzedDataProvider.h>
 #include <unistd.h>
 
@@ -64,6 +65,16 @@ __attribute__((no_sanitize("coverage"))) bool HasLooseControl(const std::string&
   return false;
 }
 
+void RemoveFolder() {
+  if (DIR* dir = opendir(Folder.c_str())) {
+    while (const dirent* entry = readdir(dir)) {
+      if (entry->d_name[0] != '.') unlink((Folder + "/" + entry->d_name).c_str());
+    }
+    closedir(dir);
+  }
+  rmdir(Folder.c_str());
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -75,6 +86,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     if (made == nullptr) std::abort();
   }
   Folder = made;
+  std::atexit(RemoveFolder);
   savedStderr = dup(2);
   nullFd = open("/dev/null", O_WRONLY);
   return 0;
@@ -135,7 +147,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   UseMemorySink(nullptr);
   if (status < 0 || status > 2) std::abort();
   if (HasLooseControl(out, command != "holidays")) {
-    std::fprintf(stderr, "control character in the output of %s\n", command.c_str());
+    std::fprintf(stderr, "control character in the output of");
+    for (const std::string& a : args) std::fprintf(stderr, " '%s'", a.c_str());
+    std::fprintf(stderr, "\n");
     std::abort();
   }
   return 0;

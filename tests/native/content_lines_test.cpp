@@ -41,6 +41,9 @@ TEST(ContentLines, FoldsAtSeventyFiveOctetsBetweenCharacters) {
   EXPECT_EQ("X:" + std::string(73, 'y') + "\r\n " + std::string(74, 'y') + "\r\n " +
                 std::string(53, 'y') + "\r\n",
             twice);
+  // A fold between a line's CR and its LF (libical's, at the limit) leaves no CR of its own.
+  EXPECT_EQ("SUMMARY:" + std::string(60, 'z') + "\r\nTRANSP:X\r\n",
+            FoldContentLines("SUMMARY:" + std::string(60, 'z') + "\r\r\n \nTRANSP:X\r\n"));
 }
 
 TEST(ContentLines, WhatIsNotFolded) {
