@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "calendar/date_text.h"
 #include "calendar/day_number.h"
 #include "platform/format_text.h"
 #include "item/date_lines_draw.h"
