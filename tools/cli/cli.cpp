@@ -7,11 +7,11 @@
 #include <cwchar>
 
 #include "calendar/day_number.h"
-#include "platform/read_file.h"
 #include "platform/utf8.h"
-#include "tools/cli/data_folder.h"
 #include "settings/setting_values.h"
 #include "settings/settings.h"
+#include "tools/cli/data_folder.h"
+#include "tools/cli/settings_file.h"
 
 int UsageError(const std::string& message) {
   std::fprintf(stderr, "sorvel: %s\n", message.c_str());
@@ -242,15 +242,4 @@ void PrintLine(const std::wstring& text) { PrintLine(Utf8FromWide(text)); }
 void PrintLine(const std::string& text) {
   std::fwrite(text.data(), 1, text.size(), stdout);
   std::fputc('\n', stdout);
-}
-
-ReadFileResult ReadInput(const std::string& path, std::string& bytes) {
-  if (path != "-") return ReadWholeFile(path.c_str(), bytes);
-  std::string read;
-  char buffer[65536];
-  std::size_t n = 0;
-  while ((n = std::fread(buffer, 1, sizeof buffer, stdin)) > 0) read.append(buffer, n);
-  if (std::ferror(stdin)) return ReadFileResult::CannotRead;
-  bytes = read;
-  return ReadFileResult::Ok;
 }

@@ -47,9 +47,6 @@ int ParseCommandLine(int argc, char** argv, CliOptions& options);
 // Built-in defaults, then --settings, then each --set, then --data, into Settings.
 int PrepareSettings(const CliOptions& options);
 
-// Reads a settings export file into Settings (0 and a message on failure).
-int ReadSettingsExport(const std::string& path, std::string& error);
-
 // Strict YYYY-MM-DD (a real date) and "YYYY-MM-DD HH:MM".
 bool ParseDate(const std::string& text, int& year, int& month, int& day);
 // YYYY-MM, a month 1..12.
@@ -58,10 +55,6 @@ bool ParseDateTime(const std::string& text, int& year, int& month, int& day, int
                    int& minute);
 // A whole decimal int, sign allowed.
 bool ParseInt(const std::string& text, int& value);
-
-// The whole file, or standard input for "-".
-enum class ReadFileResult;
-ReadFileResult ReadInput(const std::string& path, std::string& bytes);
 
 // Writes the wide text as UTF-8 and a newline to stdout.
 void PrintLine(const std::wstring& text);

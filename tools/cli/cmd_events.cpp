@@ -13,8 +13,8 @@
 #include "events/event_category.h"
 #include "tools/cli/commands.h"
 #include "tools/cli/date_span.h"
+#include "tools/cli/input_file.h"
 #include "tools/cli/output_format.h"
-#include "platform/read_file.h"
 
 namespace {
 
