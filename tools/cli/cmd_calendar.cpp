@@ -60,15 +60,10 @@ int RunLunar(const CliOptions&, const std::vector<std::string>& args) {
         PrintLine(line);
         continue;
       }
-      const std::wstring rokuyo = RokuyoName(RokuyoIndex(date.month, date.day));
-      if (JsonOutput()) {
-        PrintRecord({TextField("date", day), NumberField("year", date.year),
-                     NumberField("month", date.month < 0 ? -date.month : date.month),
-                     FlagField("leap", date.month < 0), NumberField("day", date.day), TextField("rokuyo", rokuyo)});
-      } else {
-        PrintRecord({TextField("date", day), NumberField("year", date.year), NumberField("month", date.month),
-                     NumberField("day", date.day), TextField("rokuyo", rokuyo)});
-      }
+      PrintRecord({TextField("date", day), NumberField("year", date.year),
+                   NumberField("month", date.month < 0 ? -date.month : date.month), FlagField("leap", date.month < 0),
+                   NumberField("day", date.day),
+                   TextField("rokuyo", std::wstring(RokuyoName(RokuyoIndex(date.month, date.day))))});
     }
   }
   return status;
