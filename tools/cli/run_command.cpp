@@ -6,6 +6,7 @@
 
 #include "events/event_file.h"
 #include "tools/cli/cli.h"
+#include "tools/cli/commands.h"
 #include "tools/cli/help_text.h"
 #include "tools/cli/output_format.h"
 #include "tools/cli/output_sink.h"
@@ -32,15 +33,12 @@ int Dispatch(int argc, char** argv) {
     WriteOut(text);
     return ExitOk;
   }
-  for (int i = 0; i < CliCommandCount; ++i) {
-    if (name == CliCommands[i].name) {
-      if (const int status = PrepareSettings(options)) return status;
-      if (const int status = SetOutputFormat(options.format)) return status;
-      const std::vector<std::string> args(options.positionals.begin() + 1, options.positionals.end());
-      return CliCommands[i].run(options, args);
-    }
-  }
-  return UsageError("unknown command " + name);
+  const CliCommand* command = FindCommand(name);
+  if (command == nullptr) return UsageError("unknown command " + name);
+  if (const int status = PrepareSettings(options)) return status;
+  if (const int status = SetOutputFormat(options.format)) return status;
+  const std::vector<std::string> args(options.positionals.begin() + 1, options.positionals.end());
+  return command->run(options, args);
 }
 
 }  // namespace
