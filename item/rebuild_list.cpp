@@ -7,6 +7,10 @@
 #include "item/list_month_events.h"
 #include "settings/settings.h"
 
+namespace {
+ListMonthCache MonthCache{};
+}  // namespace
+
 void RebuildListMap() { RebuildListMap(LocalNow); }
 
 void RebuildListMap(const SYSTEMTIME& now) {
@@ -22,6 +26,6 @@ void RebuildListMap(const SYSTEMTIME& now) {
       EventMapInsert(ListMap, it->first, it->second);
     }
   }
-  AddListMonthEvents(y, m, Settings.ListMonth, ListMap);
+  AddListMonthEvents(y, m, Settings.ListMonth, MonthEventInputsOf(Settings), MonthCache, ListMap);
   EventMapEraseBefore(ListMap, today);
 }
