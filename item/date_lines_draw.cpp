@@ -1,8 +1,8 @@
 #include "item/date_lines_draw.h"
 
 #include "calendar/day_number.h"
-#include "events/event_map.h"
 #include "item/header_lines.h"
+#include "item/item_state.h"
 #include "settings/settings.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include "calendar/day_number.h"
 #include "calendar/lunar_calendar.h"
-#include "events/event_map.h"
 #include "item/header_lines.h"
+#include "item/item_state.h"
 #include "platform/clamp_int.h"
 #include "platform/decimal_text.h"
 #include "settings/settings.h"

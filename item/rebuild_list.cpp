@@ -2,7 +2,6 @@
 
 #include "calendar/day_number.h"
 #include "events/event_file.h"
-#include "events/event_map.h"
 #include "item/item_state.h"
 #include "item/list_month_events.h"
 #include "settings/settings.h"
@@ -11,14 +10,14 @@ namespace {
 ListMonthCache MonthCache{};
 }  // namespace
 
-void RebuildListMap() { RebuildListMap(LocalNow); }
+void RebuildListMap() { RebuildListMap(TheItem.LocalNow); }
 
 void RebuildListMap(const SYSTEMTIME& now) {
   const int y = now.wYear;
   const int m = now.wMonth;
   EventMapClear(ListMap);
-  LoadEventFile(y, EventFileEveryYear);
-  LoadEventFile(y + 1, EventFileEveryYear);
+  LoadEventFile(Settings.DataFolder, y, EventFileEveryYear, ListMap);
+  LoadEventFile(Settings.DataFolder, y + 1, EventFileEveryYear, ListMap);
   // Entries before today would only be erased again below.
   const int today = DateKey(y, m, now.wDay);
   for (const EventMap* source : {&HolidayMap, &UserMap}) {

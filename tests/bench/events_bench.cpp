@@ -5,10 +5,10 @@
 #include <string>
 
 #include "calendar/annual_events.h"
+#include "item/item_state.h"
 #include "item/list_month_events.h"
 #include "events/event_file.h"
 #include "events/event_file_parse.h"
-#include "events/event_map.h"
 #include "settings/settings.h"
 
 namespace {
@@ -75,7 +75,7 @@ void BM_LoadHolidayFile20(benchmark::State& state) {
   std::wcscpy(Settings.DataFolder, L"/tmp");
   for (auto _ : state) {
     EventMapClear(HolidayMap);
-    benchmark::DoNotOptimize(LoadEventFile(2025, EventFileHoliday));
+    benchmark::DoNotOptimize(LoadEventFile(Settings.DataFolder, 2025, EventFileHoliday, HolidayMap));
   }
   state.counters["entries"] = static_cast<double>(EventMapSize(HolidayMap));
   EventMapClear(HolidayMap);

@@ -9,7 +9,7 @@
 #include "calendar/lunar_table.h"
 #include "events/event_file.h"
 #include "events/event_file_parse.h"
-#include "events/event_map.h"
+#include "item/item_state.h"
 #include "settings/settings.h"
 #include "tests/native/test_support.h"
 
@@ -25,8 +25,8 @@ Entries Parse(const std::string& bytes, int year, int kind) {
 
 class EventFile : public testing::Test {
  protected:
-  void SetUp() override { ResetProcessState(); }
-  void TearDown() override { ResetProcessState(); }
+  void SetUp() override { TheItem = ItemProcess{}; }
+  void TearDown() override { TheItem = ItemProcess{}; }
 };
 
 TEST_F(EventFile, HolidayFileWithSpacesAroundTheEqualsSign) {
@@ -210,17 +210,17 @@ TEST_F(EventFile, LoadsEachKindFromTheDataFolder) {
   WriteFile(every, "[03]\n4=Birthday\t2001\n");
   // With the trailing separator the folder is given as the options page writes it.
   SetDataFolder(WideFromUtf8(dir) + L"\\");
-  EXPECT_EQ(1, LoadEventFile(2031, EventFileHoliday));
-  EXPECT_EQ(1, LoadEventFile(2031, EventFileUser));
-  EXPECT_EQ(1, LoadEventFile(2031, EventFileEveryYear));
-  EXPECT_EQ(1, LoadEventFile(2032, EventFileEveryYear));
+  EXPECT_EQ(1, LoadEventFile(Settings.DataFolder, 2031, EventFileHoliday, HolidayMap));
+  EXPECT_EQ(1, LoadEventFile(Settings.DataFolder, 2031, EventFileUser, UserMap));
+  EXPECT_EQ(1, LoadEventFile(Settings.DataFolder, 2031, EventFileEveryYear, ListMap));
+  EXPECT_EQ(1, LoadEventFile(Settings.DataFolder, 2032, EventFileEveryYear, ListMap));
   EXPECT_EQ((Entries{{310101, L"元日"}}), Entries(HolidayMap.entries.begin(), HolidayMap.entries.end()));
   EXPECT_EQ((Entries{{310203, L"mine"}}), Entries(UserMap.entries.begin(), UserMap.entries.end()));
   EXPECT_EQ((Entries{{310304, L"Birthday(30)"}, {320304, L"Birthday(31)"}}),
             Entries(ListMap.entries.begin(), ListMap.entries.end()));
   // A year without its file.
-  EXPECT_EQ(0, LoadEventFile(2033, EventFileHoliday));
-  EXPECT_EQ(0, LoadEventFile(2031, 3));
+  EXPECT_EQ(0, LoadEventFile(Settings.DataFolder, 2033, EventFileHoliday, HolidayMap));
+  EXPECT_EQ(0, LoadEventFile(Settings.DataFolder, 2031, 3, HolidayMap));  // no such kind
   EXPECT_EQ(1u, EventMapSize(HolidayMap));
   std::remove(holiday.c_str());
   std::remove(user.c_str());
@@ -233,14 +233,17 @@ TEST_F(EventFile, DataFolderStaysAsSet) {
   WriteFile(user, "[02]\n3=mine\n");
   for (const std::wstring& folder : {WideFromUtf8(dir) + L"\\", std::wstring(L"\\a\\\\"), std::wstring(L"\\b")}) {
     SetDataFolder(folder);
-    for (int kind : {EventFileHoliday, EventFileUser, EventFileEveryYear}) LoadEventFile(2031, kind);
+    EventMap scratch{false, {}};
+    for (int kind : {EventFileHoliday, EventFileUser, EventFileEveryYear}) {
+      LoadEventFile(Settings.DataFolder, 2031, kind, scratch);
+    }
     EXPECT_EQ(folder, std::wstring(Settings.DataFolder));
   }
   // Loaded twice from the folder with its backslash: the second load found the file too.
   SetDataFolder(WideFromUtf8(dir) + L"\\");
   EventMapClear(UserMap);
-  EXPECT_EQ(1, LoadEventFile(2031, EventFileUser));
-  EXPECT_EQ(1, LoadEventFile(2031, EventFileUser));
+  EXPECT_EQ(1, LoadEventFile(Settings.DataFolder, 2031, EventFileUser, UserMap));
+  EXPECT_EQ(1, LoadEventFile(Settings.DataFolder, 2031, EventFileUser, UserMap));
   EXPECT_EQ(1u, EventMapSize(UserMap));
   std::remove(user.c_str());
 }
@@ -250,12 +253,12 @@ TEST_F(EventFile, TooLongFolderCountsAsMissing) {
   for (const std::wstring& folder : {std::wstring(245, L'd'), std::wstring(100, L'日'),
                                      std::wstring(259, L'e')}) {
     SetDataFolder(folder);
-    EXPECT_EQ(0, LoadEventFile(2010, EventFileHoliday));
-    EXPECT_EQ(0, LoadEventFile(2010, EventFileEveryYear));
+    EXPECT_EQ(0, LoadEventFile(Settings.DataFolder, 2010, EventFileHoliday, HolidayMap));
+    EXPECT_EQ(0, LoadEventFile(Settings.DataFolder, 2010, EventFileEveryYear, ListMap));
   }
   // No terminator in the whole field.
   for (wchar_t& c : Settings.DataFolder) c = L'x';
-  EXPECT_EQ(0, LoadEventFile(2010, EventFileUser));
+  EXPECT_EQ(0, LoadEventFile(Settings.DataFolder, 2010, EventFileUser, UserMap));
   EXPECT_TRUE(EventMapEmpty(UserMap));
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/utf16.h"
+#include "item/item_state.h"
 #include "settings/registry_key.h"
 #include "settings/setting_values.h"
 #include "settings/settings.h"
@@ -19,12 +20,12 @@ namespace {
 class SettingsStore : public testing::Test {
  protected:
   void SetUp() override {
-    ResetProcessState();
+    TheItem = ItemProcess{};
     RegistryDeleteKey(SettingsKeyPath);
   }
   void TearDown() override {
     RegistryDeleteKey(SettingsKeyPath);
-    ResetProcessState();
+    TheItem = ItemProcess{};
   }
 };
 
@@ -84,13 +85,13 @@ TEST_F(SettingsStore, MissingKeyIsCreatedEmptyAndNothingChanges) {
   RegistryKey key;
   ASSERT_FALSE(RegistryOpenKey(SettingsKeyPath, key));
 
-  EXPECT_EQ(0, LoadSettings());
+  EXPECT_EQ(0, LoadSettings(Settings));
   EXPECT_TRUE(SameBlock(before, Settings));
   ASSERT_TRUE(RegistryOpenKey(SettingsKeyPath, key));
   RegistryCloseKey(key);
   EXPECT_FALSE(ReadRawValue(L"Gan").present);
 
-  EXPECT_EQ(1, LoadSettings());
+  EXPECT_EQ(1, LoadSettings(Settings));
   EXPECT_TRUE(SameBlock(before, Settings));
 }
 
@@ -107,9 +108,9 @@ TEST_F(SettingsStore, SaveThenLoadGivesTheSameFields) {
   Settings.ItemHeight = 99;  // derived: not stored
   const SettingsBlock saved = Settings;
 
-  ASSERT_EQ(1, SaveSettings());
+  ASSERT_EQ(1, SaveSettings(Settings));
   Settings = DefaultSettings();
-  ASSERT_EQ(1, LoadSettings());
+  ASSERT_EQ(1, LoadSettings(Settings));
   Settings.ItemHeight = 99;
   EXPECT_TRUE(SameBlock(saved, Settings));
   EXPECT_DOUBLE_EQ(-33.8688, Settings.Lat);
@@ -117,9 +118,9 @@ TEST_F(SettingsStore, SaveThenLoadGivesTheSameFields) {
 
   // Coordinates keep six decimals.
   Set("Lat", L"35.6812345");
-  ASSERT_EQ(1, SaveSettings());
+  ASSERT_EQ(1, SaveSettings(Settings));
   Settings.Lat = 0;
-  ASSERT_EQ(1, LoadSettings());
+  ASSERT_EQ(1, LoadSettings(Settings));
   EXPECT_DOUBLE_EQ(35.681235, Settings.Lat);
 }
 
@@ -129,7 +130,7 @@ TEST_F(SettingsStore, RegistryDataIsAsEncoded) {
   Set("Lat", L"35.68");
   Set("Lng", L"-0.5");
   Set("Gan", L"-7");
-  ASSERT_EQ(1, SaveSettings());
+  ASSERT_EQ(1, SaveSettings(Settings));
 
   for (const SettingValue& v : SettingValues) {
     const RawValue raw = ReadRawValue(v.name);
@@ -160,12 +161,12 @@ TEST_F(SettingsStore, YearStylesAreStoredPlusOne) {
                {L"KYear", 1, 0}};
   for (const auto& c : cases) {
     WriteRawValue(c.name, RegistryTypeDword, Dword(c.stored));
-    ASSERT_EQ(1, LoadSettings());
+    ASSERT_EQ(1, LoadSettings(Settings));
     EXPECT_EQ(c.field, *SettingInt(Settings, *FindSettingValue(c.name))) << U8(c.name) << c.stored;
   }
   // An absurd stored value wraps instead of overflowing, then is held to the range.
   WriteRawValue(L"Year", RegistryTypeDword, Dword(0x80000000u));
-  ASSERT_EQ(1, LoadSettings());
+  ASSERT_EQ(1, LoadSettings(Settings));
   EXPECT_EQ(2, Settings.Year);
 }
 
@@ -173,7 +174,7 @@ TEST_F(SettingsStore, MissingValuesKeepTheirFields) {
   WriteRawValue(L"Gan", RegistryTypeDword, Dword(1868));
   WriteRawValue(L"Lng", RegistryTypeString, Sz(L"135.000000"));
   WriteRawValue(L"Gengo", RegistryTypeString, Sz(L"明治"));
-  ASSERT_EQ(1, LoadSettings());
+  ASSERT_EQ(1, LoadSettings(Settings));
   SettingsBlock expected = DefaultSettings();
   expected.Gan = 1868;
   expected.Lng = 135.0;
@@ -183,14 +184,14 @@ TEST_F(SettingsStore, MissingValuesKeepTheirFields) {
 
 TEST_F(SettingsStore, LoadLocationReadsOnlyThePlace) {
   Settings.Gan = 1;
-  EXPECT_EQ(0, LoadLocation());  // creates the key
+  EXPECT_EQ(0, LoadLocation(Settings));  // creates the key
   EXPECT_EQ(1, Settings.Gan);
   WriteRawValue(L"Gan", RegistryTypeDword, Dword(1926));
   WriteRawValue(L"Lat", RegistryTypeString, Sz(L"43.064000"));
   WriteRawValue(L"Lng", RegistryTypeString, Sz(L"141.347000"));
   WriteRawValue(L"Altitude", RegistryTypeDword, Dword(25));
   WriteRawValue(L"List", RegistryTypeDword, Dword(9));
-  ASSERT_EQ(1, LoadLocation());
+  ASSERT_EQ(1, LoadLocation(Settings));
   EXPECT_EQ(1, Settings.Gan);
   EXPECT_EQ(5, Settings.List);
   EXPECT_DOUBLE_EQ(43.064, Settings.Lat);
@@ -200,7 +201,7 @@ TEST_F(SettingsStore, LoadLocationReadsOnlyThePlace) {
 
 TEST_F(SettingsStore, DeleteRemovesTheKeyAndKeepsTheFields) {
   Set("Gan", L"1912");
-  ASSERT_EQ(1, SaveSettings());
+  ASSERT_EQ(1, SaveSettings(Settings));
   ASSERT_EQ(1, PublishWindowHandle(0x10abc));
   const SettingsBlock before = Settings;
 
@@ -209,7 +210,7 @@ TEST_F(SettingsStore, DeleteRemovesTheKeyAndKeepsTheFields) {
   EXPECT_FALSE(RegistryOpenKey(SettingsKeyPath, key));
   EXPECT_TRUE(SameBlock(before, Settings));
   Settings = DefaultSettings();
-  EXPECT_EQ(0, LoadSettings());
+  EXPECT_EQ(0, LoadSettings(Settings));
   EXPECT_EQ(DefaultSettings().Gan, Settings.Gan);
 
   EXPECT_EQ(1, RegistryDeleteKey(SettingsKeyPath));  // LoadSettings made it again
@@ -232,7 +233,7 @@ TEST_F(SettingsStore, WindowHandleIsLowerCaseHexOfItsLow32Bits) {
   ASSERT_EQ(1, PublishWindowHandle(static_cast<std::uintptr_t>(wide)));
   EXPECT_EQ(L"beef", TextOf(ReadRawValue(L"HWND")));
   // Saving the settings leaves the handle where it is.
-  ASSERT_EQ(1, SaveSettings());
+  ASSERT_EQ(1, SaveSettings(Settings));
   EXPECT_EQ(L"beef", TextOf(ReadRawValue(L"HWND")));
 }
 
@@ -248,7 +249,7 @@ TEST_F(SettingsStore, OversizeValuesAreCutToFitOrSkipped) {
   split += Sz(L"z");
   WriteRawValue(L"KFaceName", RegistryTypeString, split);
   WriteRawValue(L"Gan", RegistryTypeDword, Dword(2000) + Dword(1));  // 8 bytes
-  ASSERT_EQ(1, LoadSettings());
+  ASSERT_EQ(1, LoadSettings(Settings));
 
   EXPECT_EQ(longFace.substr(0, 31), std::wstring(Settings.FaceName));
   EXPECT_EQ(longFolder.substr(0, 259), std::wstring(Settings.DataFolder));
@@ -265,7 +266,7 @@ TEST_F(SettingsStore, ValuesOfAnotherTypeAreSkipped) {
   WriteRawValue(L"DataFolder", RegistryTypeDword, Dword(7));
   WriteRawValue(L"Lat", RegistryTypeDword, Dword(12));
   WriteRawValue(L"Gengo", 2 /* REG_EXPAND_SZ */, Sz(L"%ERA%"));
-  ASSERT_EQ(1, LoadSettings());
+  ASSERT_EQ(1, LoadSettings(Settings));
   EXPECT_TRUE(SameBlock(DefaultSettings(), Settings));
 }
 
@@ -278,7 +279,7 @@ TEST_F(SettingsStore, CoordinateTextsReadAsFarAsTheyAreNumbers) {
   for (const auto& c : cases) {
     Settings.Lat = 99.0;
     WriteRawValue(L"Lat", RegistryTypeString, Sz(c.stored));
-    ASSERT_EQ(1, LoadSettings());
+    ASSERT_EQ(1, LoadSettings(Settings));
     EXPECT_DOUBLE_EQ(c.lat, Settings.Lat) << U8(c.stored);
   }
 }
@@ -287,7 +288,7 @@ TEST_F(SettingsStore, TextsWithoutTerminatorOrWithOddSizeAreTaken) {
   WriteRawValue(L"Gengo", RegistryTypeString, Utf16LeFromWide(L"大正"));  // no NUL
   WriteRawValue(L"FaceName", RegistryTypeString, Utf16LeFromWide(L"ab") + std::string("c", 1));
   WriteRawValue(L"KFaceName", RegistryTypeString, Sz(L"x") + Sz(L"hidden"));
-  ASSERT_EQ(1, LoadSettings());
+  ASSERT_EQ(1, LoadSettings(Settings));
   EXPECT_EQ(L"大正", std::wstring(Settings.Gengo));
   EXPECT_EQ(L"ab", std::wstring(Settings.FaceName));
   EXPECT_EQ(L"x", std::wstring(Settings.KFaceName));

@@ -24,7 +24,6 @@
 #include "calendar/local_time.h"
 #include "calendar/lunar_calendar.h"
 #include "calendar/lunar_table.h"
-#include "events/event_map.h"
 #include "item/fixed_measure.h"
 #include "item/item_creation.h"
 #include "item/item_state.h"
@@ -174,7 +173,7 @@ TEST(SpeedIdentity, SunBarAndTemporalBoundariesDayByDay) {
     DateFromDayNumber(n, y, m, d);
     const Place& p = Places[(i / 97) % 6];
     const SYSTEMTIME now = MakeLocalTime(y, m, d, (i * 7) % 24, (i * 13) % 60);
-    UpdateSunBarTimes(now, p.lng, p.lat, p.altitude);
+    UpdateSunBarTimes(TheItem.SunBar, now, p.lng, p.lat, p.altitude);
     for (int t : SunBarTimes) dump << t << ' ';
     SYSTEMTIME b = now;
     const int segment = NextTemporalBoundary(b, p.lng, p.lat, p.altitude, i % 3 == 0 ? 1 : 10);
@@ -182,7 +181,7 @@ TEST(SpeedIdentity, SunBarAndTemporalBoundariesDayByDay) {
          << b.wMinute << '\n';
   }
   // No place: the bar falls back to zeros.
-  UpdateSunBarTimes(MakeLocalTime(2025, 7, 15), 200.0, 0.0, 0);
+  UpdateSunBarTimes(TheItem.SunBar, MakeLocalTime(2025, 7, 15), 200.0, 0.0, 0);
   for (int t : SunBarTimes) dump << t << ' ';
   ExpectSameAsBefore("sun-bar-and-boundaries", dump.str());
 }
@@ -257,7 +256,7 @@ TEST(SpeedIdentity, PaintRecordsOverDatesAndSettings) {
   const std::string data = WriteEventFiles();
   std::ostringstream dump;
   for (const Mix& mix : Mixes) {
-    ResetItemProcess();
+    TheItem = ItemProcess{};
     Settings = DefaultSettings();
     const std::wstring folder = WideFromUtf8(data) + L"\\";
     std::wcsncpy(Settings.DataFolder, folder.c_str(), 259);
@@ -297,7 +296,7 @@ TEST(SpeedIdentity, PaintRecordsOverDatesAndSettings) {
       }
     }
   }
-  ResetItemProcess();
+  TheItem = ItemProcess{};
   ExpectSameAsBefore("paint-records", dump.str());
 }
 

@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 
+#include "item/item_state.h"
 #include "sun/solar_position.h"
 
 namespace {
@@ -207,7 +208,7 @@ TEST(SunBarTimes, TodayJuneAndDecember) {
   now.wYear = 2013;
   now.wMonth = 6;
   now.wDay = 21;
-  UpdateSunBarTimes(now, TokyoLng, TokyoLat, 0);
+  UpdateSunBarTimes(TheItem.SunBar, now, TokyoLng, TokyoLat, 0);
   EXPECT_EQ(265, SunBarTimes[SunriseToday]);
   EXPECT_EQ(1140, SunBarTimes[SunsetToday]);
   EXPECT_EQ(265, SunBarTimes[SunriseJune]);
@@ -218,7 +219,7 @@ TEST(SunBarTimes, TodayJuneAndDecember) {
   // The 31st runs on into July 1 for June.
   now.wMonth = 3;
   now.wDay = 31;
-  UpdateSunBarTimes(now, TokyoLng, TokyoLat, 0);
+  UpdateSunBarTimes(TheItem.SunBar, now, TokyoLng, TokyoLat, 0);
   SYSTEMTIME rise{};
   SYSTEMTIME set{};
   ComputeSunTimes(2013, 7, 1, TokyoLng, TokyoLat, 0, rise, set);
@@ -226,7 +227,7 @@ TEST(SunBarTimes, TodayJuneAndDecember) {
   EXPECT_EQ(set.wHour * 60 + set.wMinute, SunBarTimes[SunsetJune]);
 
   // No place: no daylight anywhere on the bar.
-  UpdateSunBarTimes(now, std::numeric_limits<double>::quiet_NaN(), TokyoLat, 0);
+  UpdateSunBarTimes(TheItem.SunBar, now, std::numeric_limits<double>::quiet_NaN(), TokyoLat, 0);
   for (int t : SunBarTimes) EXPECT_EQ(0, t);
 }
 
@@ -237,15 +238,15 @@ TEST(SunBarTimes, SameDayAndPlaceGiveTheSameTimesAnyOtherRecomputes) {
   now.wYear = 2013;
   now.wMonth = 6;
   now.wDay = 21;
-  UpdateSunBarTimes(now, TokyoLng, TokyoLat, 0);
+  UpdateSunBarTimes(TheItem.SunBar, now, TokyoLng, TokyoLat, 0);
   int tokyo[6];
   for (int i = 0; i < 6; ++i) tokyo[i] = SunBarTimes[i];
   for (int& t : SunBarTimes) t = -1;
-  UpdateSunBarTimes(now, TokyoLng, TokyoLat, 0);
+  UpdateSunBarTimes(TheItem.SunBar, now, TokyoLng, TokyoLat, 0);
   for (int i = 0; i < 6; ++i) EXPECT_EQ(tokyo[i], SunBarTimes[i]) << i;
 
   const auto expectFresh = [&](const SYSTEMTIME& when, double lng, double lat, int altitude) {
-    UpdateSunBarTimes(when, lng, lat, altitude);
+    UpdateSunBarTimes(TheItem.SunBar, when, lng, lat, altitude);
     SYSTEMTIME rise{};
     SYSTEMTIME set{};
     ComputeSunTimes(when.wYear, when.wMonth, when.wDay, lng, lat, altitude, rise, set);
@@ -263,10 +264,10 @@ TEST(SunBarTimes, SameDayAndPlaceGiveTheSameTimesAnyOtherRecomputes) {
 
   // After a location reload the same inputs are computed again.
   for (int& t : SunBarTimes) t = -1;
-  ForgetSunBarTimes();
+  ForgetSunBarTimes(TheItem.SunBar);
   now.wYear = 2013;
   now.wDay = 21;
-  UpdateSunBarTimes(now, TokyoLng, TokyoLat, 0);
+  UpdateSunBarTimes(TheItem.SunBar, now, TokyoLng, TokyoLat, 0);
   for (int i = 0; i < 6; ++i) EXPECT_EQ(tokyo[i], SunBarTimes[i]) << i;
 }
 

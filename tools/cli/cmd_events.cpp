@@ -4,11 +4,11 @@
 #include <string>
 
 #include "calendar/annual_events.h"
+#include "item/item_state.h"
 #include "platform/format_text.h"
 #include "calendar/day_number.h"
 #include "events/event_file.h"
 #include "events/event_file_parse.h"
-#include "events/event_map.h"
 #include "platform/utf8.h"
 #include "calendar/day_number.h"
 #include "item/list_month_events.h"

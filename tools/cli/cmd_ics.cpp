@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "calendar/annual_events.h"
+#include "item/item_state.h"
 #include "platform/format_text.h"
 #include "calendar/day_number.h"
 #include "calendar/lunar_calendar.h"
 #include "calendar/public_holidays.h"
 #include "events/event_file.h"
-#include "events/event_map.h"
 #include "platform/content_lines.h"
 #include "platform/utf8.h"
 #include "item/list_month_events.h"
@@ -76,14 +76,14 @@ std::vector<IcsEvent> Collect(int year, int month, int months, bool rokuyo) {
   std::vector<IcsEvent> events;
   for (int y = year; y <= endYear; ++y) {
     EventMapClear(ListMap);
-    LoadEventFile(y, EventFileEveryYear);
+    LoadEventFile(Settings.DataFolder, y, EventFileEveryYear, ListMap);
     Take(ListMap, firstKey, endKey, User, events);
     EventMapClear(HolidayMap);
     // Without a holiday file the law's holidays stand in, in the years they are right.
-    if (!LoadEventFile(y, EventFileHoliday) && y <= PublicHolidaysLastYear) AddPublicHolidays(y, HolidayMap);
+    if (!LoadEventFile(Settings.DataFolder, y, EventFileHoliday, HolidayMap) && y <= PublicHolidaysLastYear) AddPublicHolidays(y, HolidayMap);
     Take(HolidayMap, firstKey, endKey, Holiday, events);
     EventMapClear(UserMap);
-    LoadEventFile(y, EventFileUser);
+    LoadEventFile(Settings.DataFolder, y, EventFileUser, UserMap);
     Take(UserMap, firstKey, endKey, User, events);
   }
   ComputedEvents computed;

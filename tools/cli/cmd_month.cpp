@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calendar/day_number.h"
+#include "item/item_state.h"
 #include "platform/format_text.h"
 #include "calendar/lunar_calendar.h"
 #include "platform/utf8.h"

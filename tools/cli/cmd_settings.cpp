@@ -4,6 +4,7 @@
 
 #include "platform/read_file.h"
 
+#include "item/item_state.h"
 #include "settings/registry_key.h"
 #include "settings/registry_native.h"
 #include "settings/setting_values.h"
@@ -37,7 +38,7 @@ int ReadSettingsExport(const std::string& path, std::string& error) {
     return 0;
   }
   RegistryCloseKey(key);
-  LoadSettings();
+  LoadSettings(Settings);
   return 1;
 }
 
@@ -52,7 +53,7 @@ int RunSettings(const CliOptions& options, const std::vector<std::string>& args)
   // Through the store, so the file holds exactly what the registry would.
   std::string error;
   RegFile file;
-  if (SaveSettings()) {
+  if (SaveSettings(Settings)) {
     if (RegFileKey* key = FindRegFileKey(NativeRegistry(), ExportedKey)) file.keys.push_back(*key);
   }
   if (options.exportFile == "-" && !file.keys.empty()) {

@@ -5,7 +5,7 @@
 #include "calendar/annual_events.h"
 #include "calendar/day_number.h"
 #include "events/event_file.h"
-#include "events/event_map.h"
+#include "item/item_state.h"
 #include "item/list_month_events.h"
 #include "settings/settings.h"
 
@@ -58,9 +58,9 @@ std::vector<DayEvent> CollectDayEvents(int first, int last) {
   ComputedEvents computed;
   const MonthEventInputs inputs = MonthEventInputsOf(Settings);
   for (int year = firstYear; year <= lastYear; ++year) {
-    LoadEventFile(year, EventFileHoliday);
-    LoadEventFile(year, EventFileUser);
-    LoadEventFile(year, EventFileEveryYear);
+    LoadEventFile(Settings.DataFolder, year, EventFileHoliday, HolidayMap);
+    LoadEventFile(Settings.DataFolder, year, EventFileUser, UserMap);
+    LoadEventFile(Settings.DataFolder, year, EventFileEveryYear, ListMap);
     for (const auto& entry : ListMap.entries) every.entries.insert(entry);
     EventMapClear(ListMap);
   }
