@@ -6,10 +6,6 @@
 #include "item/list_month_events.h"
 #include "settings/settings.h"
 
-namespace {
-ListMonthCache MonthCache{};
-}  // namespace
-
 void RebuildListMap() { RebuildListMap(TheItem.LocalNow); }
 
 void RebuildListMap(const SYSTEMTIME& now) {
@@ -25,6 +21,6 @@ void RebuildListMap(const SYSTEMTIME& now) {
       EventMapInsert(ListMap, it->first, it->second);
     }
   }
-  AddListMonthEvents(y, m, Settings.ListMonth, MonthEventInputsOf(Settings), MonthCache, ListMap);
+  AddListMonthEvents(y, m, Settings.ListMonth, MonthEventInputsOf(Settings), TheItem.MonthCache, ListMap);
   EventMapEraseBefore(ListMap, today);
 }

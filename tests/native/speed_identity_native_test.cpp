@@ -63,8 +63,9 @@ std::map<std::string, std::string> ReadReference() {
   return digests;
 }
 
-// Compares (or, asked to, records) the digest of dump under name.
-void ExpectSameAsBefore(const std::string& name, const std::string& dump) {
+// Compares the digest of dump with the reference under name (or, asked to,
+// records it there).
+void ExpectDigestOfReference(const std::string& name, const std::string& dump) {
   const std::string digest = Hex(Fnv1a(dump));
   if (std::getenv("SORVEL_WRITE_IDENTITY") != nullptr) {
     std::map<std::string, std::string> digests = ReadReference();
@@ -112,7 +113,7 @@ TEST(SpeedIdentity, GregorianToLunarEveryDay) {
     NamedDate date = MakeNamedDate(p[0], p[1], p[2]);
     dump << GregorianToLunar(date) << ' ' << date.year << ' ' << date.month << ' ' << date.day << '\n';
   }
-  ExpectSameAsBefore("gregorian-to-lunar", dump.str());
+  ExpectDigestOfReference("gregorian-to-lunar", dump.str());
 }
 
 TEST(SpeedIdentity, LunarToGregorianEveryMonthAndDay) {
@@ -127,7 +128,7 @@ TEST(SpeedIdentity, LunarToGregorianEveryMonthAndDay) {
       }
     }
   }
-  ExpectSameAsBefore("lunar-to-gregorian", dump.str());
+  ExpectDigestOfReference("lunar-to-gregorian", dump.str());
 }
 
 struct Place {
@@ -159,7 +160,7 @@ TEST(SpeedIdentity, SunTimesEveryDayAtSixPlaces) {
                << ' ' << report.set.outcome << ' ' << report.set.steps << '\n';
     }, &context);
   }
-  ExpectSameAsBefore("sun-times", dump.str());
+  ExpectDigestOfReference("sun-times", dump.str());
 }
 
 // The sun bar and the temporal boundaries day by day, the place changing
@@ -183,7 +184,7 @@ TEST(SpeedIdentity, SunBarAndTemporalBoundariesDayByDay) {
   // No place: the bar falls back to zeros.
   UpdateSunBarTimes(TheItem.SunBar, MakeLocalTime(2025, 7, 15), 200.0, 0.0, 0);
   for (int t : SunBarTimes) dump << t << ' ';
-  ExpectSameAsBefore("sun-bar-and-boundaries", dump.str());
+  ExpectDigestOfReference("sun-bar-and-boundaries", dump.str());
 }
 
 void WriteFile(const std::string& path, const std::string& bytes) {
@@ -297,7 +298,7 @@ TEST(SpeedIdentity, PaintRecordsOverDatesAndSettings) {
     }
   }
   TheItem = ItemProcess{};
-  ExpectSameAsBefore("paint-records", dump.str());
+  ExpectDigestOfReference("paint-records", dump.str());
 }
 
 }  // namespace
