@@ -1,5 +1,6 @@
 #include "item/date_lines_draw.h"
 
+#include "calendar/almanac_names.h"
 #include "calendar/day_number.h"
 #include "item/header_lines.h"
 #include "item/item_state.h"

@@ -4,34 +4,25 @@
 #include <string>
 
 #include "calendar/annual_events.h"
-#include "item/item_state.h"
-#include "platform/format_text.h"
+#include "calendar/date_text.h"
 #include "calendar/day_number.h"
 #include "events/event_file.h"
 #include "events/event_file_parse.h"
+#include "calendar/event_map.h"
+#include "item/item_state.h"
 #include "platform/utf8.h"
-#include "calendar/day_number.h"
 #include "item/list_month_events.h"
 #include "settings/settings.h"
 #include "tools/cli/commands.h"
 #include "tools/cli/date_span.h"
+#include "tools/cli/input_file.h"
 #include "tools/cli/output_format.h"
-#include "platform/read_file.h"
 
 namespace {
 
-std::string KeyDate(int key) {
-  if (key == 0) return "-";
-  int year = 0, month = 0, day = 0;
-  SplitDateKey(key, year, month, day);
-  char text[48];
-  FormatInto(text, sizeof text, "%04d-%02d-%02d", year, month, day);
-  return text;
-}
-
 void PrintMap(const EventMap& map) {
   for (const auto& entry : map.entries) {
-    PrintRecord({entry.first == 0 ? NullField("date") : TextField("date", KeyDate(entry.first)),
+    PrintRecord({entry.first == 0 ? NullField("date") : TextField("date", KeyText(entry.first)),
                  TextField("name", entry.second)});
   }
 }
@@ -40,16 +31,10 @@ void PrintMap(const EventMap& map) {
 void PrintComputed(const ComputedEvents& events, int firstKey, int lastKey) {
   for (const ComputedEvent& event : events) {
     if (lastKey != 0 && (event.key < firstKey || event.key > lastKey)) continue;
-    OutputRecord record{TextField("date", KeyDate(event.key)), TextField("name", event.name)};
+    OutputRecord record{TextField("date", KeyText(event.key)), TextField("name", event.name)};
     if (JsonOutput()) record.push_back(TextField("category", event.category));
     PrintRecord(record);
   }
-}
-
-int KeyOfDay(int dayNumber) {
-  int y = 0, m = 0, d = 0;
-  DateFromDayNumber(dayNumber, y, m, d);
-  return DateKey(y, m, d);
 }
 
 // A second entry on a day of a one-a-day map is never shown: say so.
@@ -62,7 +47,7 @@ void ReportOverridden(const char* data, std::size_t size, int year, int kind, co
       for (auto later = std::next(range.first); later != range.second; ++later) {
         std::fprintf(stderr, "sorvel: %s: %s \"%s\" is overridden by \"%s\" (the item keeps one a day)\n",
                      file == "-" ? "standard input" : file.c_str(),
-                     KeyDate(it->first).c_str(), Utf8FromWide(later->second).c_str(),
+                     KeyText(it->first).c_str(), Utf8FromWide(later->second).c_str(),
                      Utf8FromWide(range.first->second).c_str());
       }
     }
@@ -96,8 +81,8 @@ int RunEvents(const CliOptions&, const std::vector<std::string>& args) {
     months = (y - year) * 12 + (m - month) + 1;
     if (months > MaxMonths) return UsageError("events: range " + args[0] + " longer than " + std::to_string(MaxMonths) + " months");
     if (!args.empty()) {
-      firstKey = KeyOfDay(spans[0].first);
-      lastKey = KeyOfDay(spans[0].last);
+      firstKey = DateKeyOfDay(spans[0].first);
+      lastKey = DateKeyOfDay(spans[0].last);
     }
   }
   ComputedEvents computed;

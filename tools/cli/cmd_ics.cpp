@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "calendar/almanac_names.h"
 #include "calendar/annual_events.h"
 #include "item/item_state.h"
 #include "platform/format_text.h"
@@ -16,10 +17,10 @@
 #include "calendar/lunar_calendar.h"
 #include "calendar/public_holidays.h"
 #include "events/event_file.h"
+#include "calendar/event_map.h"
+#include "item/list_month_events.h"
 #include "platform/content_lines.h"
 #include "platform/utf8.h"
-#include "item/list_month_events.h"
-#include "resources/string_table.h"
 #include "settings/settings.h"
 #include "tools/cli/commands.h"
 #include "tools/cli/day_events.h"
@@ -33,7 +34,6 @@ constexpr int MaxMonths = 1200;
 constexpr int FirstYear = 1000;
 constexpr int LastYear = 2999;
 constexpr int DefaultMonths = 12;
-constexpr int RokuyoFirstString = 73;
 
 struct Category {
   const wchar_t* name;  // CATEGORIES
@@ -109,7 +109,7 @@ std::vector<IcsEvent> Collect(int year, int month, int months, bool rokuyo) {
       DateFromDayNumber(n, y, m, d);
       NamedDate date = MakeNamedDate(y, m, d);
       if (!GregorianToLunar(date)) continue;
-      events.push_back({DateKey(y, m, d), StringResource(RokuyoFirstString + RokuyoIndex(date.month, date.day)),
+      events.push_back({DateKey(y, m, d), RokuyoName(RokuyoIndex(date.month, date.day)),
                         &Rokuyo});
     }
   }

@@ -5,17 +5,12 @@
 #include "calendar/annual_events.h"
 #include "calendar/day_number.h"
 #include "events/event_file.h"
+#include "calendar/event_map.h"
 #include "item/item_state.h"
 #include "item/list_month_events.h"
 #include "settings/settings.h"
 
 namespace {
-
-int KeyOf(int dayNumber) {
-  int y = 0, m = 0, d = 0;
-  DateFromDayNumber(dayNumber, y, m, d);
-  return DateKey(y, m, d);
-}
 
 void Collect(const EventMap& map, const wchar_t* category, int firstKey, int lastKey, int rank,
              std::vector<std::pair<int, DayEvent>>& out) {
@@ -36,15 +31,6 @@ void Collect(const ComputedEvents& events, int firstKey, int lastKey, int rank,
 }
 
 }  // namespace
-
-bool DayNumberOfKey(int key, int& dayNumber) {
-  if (key == 0) return false;
-  int y = 0, m = 0, d = 0;
-  SplitDateKey(key, y, m, d);
-  if (d < 1 || d > DaysInMonth(y, m)) return false;
-  dayNumber = DayNumberFromDate(y, m, d);
-  return true;
-}
 
 std::vector<DayEvent> CollectDayEvents(int first, int last) {
   int firstYear = 0, lastYear = 0, m = 0, d = 0;
@@ -74,8 +60,8 @@ std::vector<DayEvent> CollectDayEvents(int first, int last) {
     }
   }
   SortComputedEvents(computed);
-  const int firstKey = KeyOf(first);
-  const int lastKey = KeyOf(last);
+  const int firstKey = DateKeyOfDay(first);
+  const int lastKey = DateKeyOfDay(last);
   std::vector<std::pair<int, DayEvent>> ranked;
   Collect(HolidayMap, L"祝日", firstKey, lastKey, 0, ranked);
   Collect(UserMap, L"user", firstKey, lastKey, 1, ranked);
@@ -89,4 +75,4 @@ std::vector<DayEvent> CollectDayEvents(int first, int last) {
   return out;
 }
 
-bool IsHoliday(int dayNumber) { return EventMapFind(HolidayMap, KeyOf(dayNumber)) != nullptr; }
+bool IsHoliday(int dayNumber) { return EventMapFind(HolidayMap, DateKeyOfDay(dayNumber)) != nullptr; }
