@@ -1,5 +1,6 @@
 #pragma once
-#include "calendar/event_map.h"
+#include "calendar/computed_event.h"
+#include "calendar/month_event_inputs.h"
 #include "calendar/named_date.h"
 
 // The years the computed events are right for: the solar terms' formula
@@ -12,9 +13,9 @@ inline bool ComputedEventsKnown(int year) {
   return year >= ComputedEventsFirstYear && year <= ComputedEventsLastYear;
 }
 
-// Adds the computed events of one Gregorian month (1..12) to map; none
-// outside the years above.
-void AddMonthEvents(int year, int month, EventMap& map);
+// Adds the computed events of one Gregorian month (1..12) to out, each with
+// its category; none outside the years above.
+void AddMonthEvents(int year, int month, const MonthEventInputs& inputs, ComputedEvents& out);
 
 // In: year. Out: month and day of Easter Sunday; returns its DateKey.
 int EasterDate(NamedDate& date);

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "events/event_map.h"
+#include "calendar/event_map.h"
 
 // Entries a file gives at most; those past it are skipped. A year of events
 // is a few hundred.
