@@ -9,8 +9,3 @@ std::wstring WideFromAnsi(const char* bytes, std::size_t size);
 // Text as code page 932 bytes into out. False, out untouched, when a
 // character has no code there.
 bool AnsiFromWide(const std::wstring& text, std::string& out);
-
-// A path as the bytes the C library opens it by (the ANSI code page on
-// Windows, UTF-8 elsewhere), terminated, into out[capacity]. False, out
-// untouched beyond capacity, when it does not fit or cannot be represented.
-bool FilePathBytes(const std::wstring& path, char* out, std::size_t capacity);

@@ -66,10 +66,3 @@ bool AnsiFromWide(const std::wstring& text, std::string& out) {
   out = std::move(bytes);
   return true;
 }
-
-bool FilePathBytes(const std::wstring& path, char* out, std::size_t capacity) {
-  const std::string bytes = Utf8FromWide(path);
-  if (bytes.size() + 1 > capacity || bytes.find('\0') != std::string::npos) return false;
-  std::memcpy(out, bytes.c_str(), bytes.size() + 1);
-  return true;
-}

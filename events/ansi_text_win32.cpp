@@ -32,15 +32,3 @@ bool AnsiFromWide(const std::wstring& text, std::string& out) {
   out = std::move(bytes);
   return true;
 }
-
-bool FilePathBytes(const std::wstring& path, char* out, std::size_t capacity) {
-  if (path.find(L'\0') != std::wstring::npos || capacity > static_cast<std::size_t>(INT_MAX)) {
-    return false;
-  }
-  BOOL lossy = FALSE;
-  const int n = WideCharToMultiByte(CP_ACP, 0, path.c_str(), -1, nullptr, 0, nullptr, &lossy);
-  // A character outside the code page would open some other file.
-  if (n <= 0 || lossy || static_cast<std::size_t>(n) > capacity) return false;
-  WideCharToMultiByte(CP_ACP, 0, path.c_str(), -1, out, n, nullptr, nullptr);
-  return true;
-}

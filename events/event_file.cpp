@@ -6,10 +6,10 @@
 #include <string>
 #include <utility>
 
-#include "events/ansi_text.h"
 #include "events/event_file_parse.h"
 #include "platform/decimal_text.h"
 #include "platform/read_file.h"
+#include "platform/utf8.h"
 
 namespace {
 
@@ -25,8 +25,8 @@ bool IsKind(int kind) {
   return kind == EventFileHoliday || kind == EventFileUser || kind == EventFileEveryYear;
 }
 
-// The file's path, or false when it does not fit its buffers.
-bool EventFilePath(const wchar_t (&setting)[260], int year, int kind, char (&bytes)[PathLimit]) {
+// The file's path; false when the folder has no terminator.
+bool EventFilePath(const wchar_t (&setting)[260], int year, int kind, std::wstring& path) {
   const std::size_t capacity = sizeof setting / sizeof setting[0];
   std::size_t length = 0;
   while (length < capacity && setting[length] != L'\0') ++length;
@@ -34,7 +34,7 @@ bool EventFilePath(const wchar_t (&setting)[260], int year, int kind, char (&byt
   // The folder as the options page writes it ends in one backslash.
   std::wstring folder(setting, length);
   if (!folder.empty() && folder.back() == L'\\') folder.pop_back();
-  std::wstring path = std::move(folder);
+  path = std::move(folder);
   path += SORVEL_SEP;
   if (kind == EventFileEveryYear) {
     path += L"everyYear.ini";
@@ -43,8 +43,7 @@ bool EventFilePath(const wchar_t (&setting)[260], int year, int kind, char (&byt
     AppendDecimal(path, year);
     path += L".ini";
   }
-  if (path.size() >= PathLimit) return false;
-  return FilePathBytes(path, bytes, PathLimit);
+  return true;
 }
 
 // Each file once, and only the first few: the item reloads its files for
@@ -84,10 +83,18 @@ std::vector<std::string> RefusedEventFiles;
 
 int LoadEventFile(const wchar_t (&folder)[260], int year, int kind, EventMap& map) {
   if (!IsKind(kind)) return 0;
-  char path[PathLimit];
-  if (!EventFilePath(folder, year, kind, path)) return 0;
+  std::wstring wide;
+  if (!EventFilePath(folder, year, kind, wide)) return 0;
+  const std::string shown = Utf8FromWide(wide);
+  const char* path = shown.c_str();
+  // The platform opens no longer path; reading nothing without a word would
+  // look like a year without events.
+  if (wide.size() >= PathLimit) {
+    NoteRefusedFile(path, "path longer than the 259 characters a file name may have");
+    return 0;
+  }
   std::string bytes;
-  const ReadFileResult read = ReadWholeFile(path, bytes);
+  const ReadFileResult read = ReadWholeFile(wide, bytes);
   if (read != ReadFileResult::Ok) {
     if (read != ReadFileResult::CannotOpen || errno != ENOENT) NoteRefusedFile(path, ReadFileProblem(read));
     return 0;

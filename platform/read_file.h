@@ -14,6 +14,11 @@ constexpr std::size_t FileSizeLimit = std::size_t{4} << 20;  // 4 MiB
 // once). bytes is left as it was on failure.
 ReadFileResult ReadWholeFile(const char* path, std::string& bytes, std::size_t limit = FileSizeLimit);
 
+// The same by a wide path, opened as the characters it is: on Windows by the
+// wide-character file API (no code-page conversion, which would best-fit "¥"
+// to a backslash or "ë" to "e" and open some other file), elsewhere as UTF-8.
+ReadFileResult ReadWholeFile(const std::wstring& path, std::string& bytes, std::size_t limit = FileSizeLimit);
+
 // How many times ReadWholeFile was called in this process (for the soak's
 // figures).
 extern std::size_t WholeFileReads;

@@ -5,6 +5,7 @@
 #include <cerrno>
 
 #include "platform/read_file.h"
+#include "platform/utf8.h"
 
 namespace {
 
@@ -42,4 +43,12 @@ ReadFileResult ReadWholeFile(const char* path, std::string& bytes, std::size_t l
   }
   bytes.swap(read);
   return ReadFileResult::Ok;
+}
+
+ReadFileResult ReadWholeFile(const std::wstring& path, std::string& bytes, std::size_t limit) {
+  if (path.find(L'\0') != std::wstring::npos) {
+    errno = EINVAL;
+    return ReadFileResult::CannotOpen;
+  }
+  return ReadWholeFile(Utf8FromWide(path).c_str(), bytes, limit);
 }

@@ -1,5 +1,6 @@
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdio>
 
 #include "platform/read_file.h"
@@ -13,11 +14,8 @@ struct File {
   }
 };
 
-}  // namespace
-
-ReadFileResult ReadWholeFile(const char* path, std::string& bytes, std::size_t limit) {
-  ++WholeFileReads;
-  File file{std::fopen(path, "rb")};
+ReadFileResult ReadOpened(std::FILE* opened, std::string& bytes, std::size_t limit) {
+  File file{opened};
   if (file.f == nullptr) return ReadFileResult::CannotOpen;
   // Before the first read: a console, a pipe or a device would wait for input.
   struct _stat64 info {};
@@ -37,4 +35,20 @@ ReadFileResult ReadWholeFile(const char* path, std::string& bytes, std::size_t l
   if (std::ferror(file.f) != 0) return ReadFileResult::CannotRead;
   bytes.swap(read);
   return ReadFileResult::Ok;
+}
+
+}  // namespace
+
+ReadFileResult ReadWholeFile(const char* path, std::string& bytes, std::size_t limit) {
+  ++WholeFileReads;
+  return ReadOpened(std::fopen(path, "rb"), bytes, limit);
+}
+
+ReadFileResult ReadWholeFile(const std::wstring& path, std::string& bytes, std::size_t limit) {
+  ++WholeFileReads;
+  if (path.find(L'\0') != std::wstring::npos) {
+    errno = EINVAL;
+    return ReadFileResult::CannotOpen;
+  }
+  return ReadOpened(_wfopen(path.c_str(), L"rb"), bytes, limit);
 }

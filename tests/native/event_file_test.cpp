@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cwchar>
 #include <string>
@@ -280,17 +282,56 @@ TEST_F(EventFile, DataFolderStaysAsSet) {
   std::remove(user.c_str());
 }
 
-TEST_F(EventFile, TooLongFolderCountsAsMissing) {
-  // 245 characters leave room for no file name; 100 kanji are 200 bytes or more.
-  for (const std::wstring& folder : {std::wstring(245, L'd'), std::wstring(100, L'日'),
-                                     std::wstring(259, L'e')}) {
+TEST_F(EventFile, TooLongAPathIsMissingAndSaidSo) {
+  // 245 characters leave room for no file name; 259 none at all.
+  for (const std::wstring& folder : {std::wstring(245, L'd'), std::wstring(259, L'e')}) {
     SetDataFolder(folder);
+    RefusedEventFiles.clear();
     EXPECT_EQ(0, LoadEventFile(Folder, 2010, EventFileHoliday, Holidays));
-    EXPECT_EQ(0, LoadEventFile(Folder, 2010, EventFileEveryYear, EveryYear));
+    ASSERT_EQ(1u, RefusedEventFiles.size());
+    EXPECT_NE(std::string::npos, RefusedEventFiles[0].find(": path longer than the 259 characters")) << RefusedEventFiles[0];
   }
+  RefusedEventFiles.clear();
   // No terminator in the whole field.
   for (wchar_t& c : Folder) c = L'x';
   EXPECT_EQ(0, LoadEventFile(Folder, 2010, EventFileUser, Users));
+  EXPECT_TRUE(EventMapEmpty(Users));
+}
+
+// A folder's name is opened as its characters: no code page between, so
+// "tëst" is not "test" and "a¥..¥bestfit" is not "bestfit" (a best fit of
+// ¥ would be a backslash).
+void MakeFolder(const std::wstring& path) {
+#ifdef _WIN32
+  _wmkdir(path.c_str());
+#else
+  mkdir(Utf8FromWide(path).c_str(), 0755);
+#endif
+}
+
+void WriteWide(const std::wstring& path, const std::string& bytes) {
+#ifdef _WIN32
+  std::FILE* f = _wfopen(path.c_str(), L"wb");
+#else
+  std::FILE* f = std::fopen(Utf8FromWide(path).c_str(), "wb");
+#endif
+  ASSERT_NE(nullptr, f) << U8(path);
+  std::fwrite(bytes.data(), 1, bytes.size(), f);
+  std::fclose(f);
+}
+
+TEST_F(EventFile, FolderNamesAreOpenedAsTheirCharacters) {
+  const std::wstring dir = WideFromUtf8(TempFolder()) + wchar_t(Sep);
+  for (const wchar_t* name : {L"t\u00EBst", L"test", L"bestfit", L"a\u00A5..\u00A5bestfit"}) MakeFolder(dir + name);
+  WriteWide(dir + L"t\u00EBst" + wchar_t(Sep) + L"user2031.ini", "[01]\n5=diaeresis\n");
+  WriteWide(dir + L"test" + wchar_t(Sep) + L"user2031.ini", "[01]\n5=plain\n");
+  WriteWide(dir + L"bestfit" + wchar_t(Sep) + L"user2031.ini", "[01]\n5=elsewhere\n");
+  SetDataFolder(dir + L"t\u00EBst\\");
+  EXPECT_EQ(1, LoadEventFile(Folder, 2031, EventFileUser, Users));
+  EXPECT_EQ((Entries{{310105, L"diaeresis"}}), Entries(Users.entries.begin(), Users.entries.end()));
+  EventMapClear(Users);
+  SetDataFolder(dir + L"a\u00A5..\u00A5bestfit\\");
+  EXPECT_EQ(0, LoadEventFile(Folder, 2031, EventFileUser, Users));
   EXPECT_TRUE(EventMapEmpty(Users));
 }
 
