@@ -51,9 +51,11 @@ const CliCommand CliCommands[] = {
     {"parse",
      "parse KIND YEAR FILE     entries of an event file (holiday, user, everyyear)",
      "Shows what an event file gives for a year, as the item reads it (a key 0, a lunar date the "
-     "table lacks, is written -). Files are code page 932, or UTF-8 (with or without a "
-     "byte-order mark); FILE - is standard input. A second holiday or user event on a day, which "
-     "the item never shows, is reported on standard error as overridden.",
+     "table lacks, is written -). Files are code page 932, UTF-8 (with or without a "
+     "byte-order mark) or UTF-16 (with its mark); FILE - is standard input (4 MiB at most). An "
+     "entry on a day its month lacks (1/32, 2/30, a 30th of a 29-day lunar month) is skipped, "
+     "as the item skips it, and its line named on standard error; so is a second holiday or user "
+     "event on a day, which the item never shows, reported as overridden.",
      "sorvel parse user 2027 ~/.local/share/sorvel/user2027.ini",
      RunParse},
     {"settings",
