@@ -54,8 +54,8 @@ const CliCommand CliCommands[] = {
      "table lacks, is written -). Files are code page 932, UTF-8 (with or without a "
      "byte-order mark) or UTF-16 (with its mark); FILE - is standard input (4 MiB at most). An "
      "entry on a day its month lacks (1/32, 2/30, a 30th of a 29-day lunar month) is skipped, "
-     "as the item skips it, and its line named on standard error; so is a second holiday or user "
-     "event on a day, which the item never shows, reported as overridden.",
+     "as the item skips it, and its line named on standard error. A second holiday or user event "
+     "on a day, which the item never shows, is reported there as overridden.",
      "sorvel parse user 2027 ~/.local/share/sorvel/user2027.ini",
      RunParse},
     {"settings",
