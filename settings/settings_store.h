@@ -2,6 +2,8 @@
 #include <cstdint>
 
 // The registry store of Settings under HKEY_CURRENT_USER "\Software\quarle\sorvel".
+// 1 when the key holds at least one stored setting (then read); 0 when it is
+// missing or holds none (only HWND, say): a first run. Creates no key.
 int LoadSettings();
 int LoadLocation();
 int SaveSettings();

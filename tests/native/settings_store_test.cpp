@@ -77,21 +77,31 @@ void Set(const char* name, const std::wstring& text) {
   ASSERT_TRUE(SetSettingFromText(Settings, *v, text)) << name;
 }
 
-TEST_F(SettingsStore, MissingKeyIsCreatedEmptyAndNothingChanges) {
+TEST_F(SettingsStore, AKeyWithoutStoredSettingsIsAFirstRun) {
   Set("Gan", L"1926");
   Settings.ItemHeight = 77;
   const SettingsBlock before = Settings;
   RegistryKey key;
   ASSERT_FALSE(RegistryOpenKey(SettingsKeyPath, key));
 
+  // Missing: nothing read, and no key made (a cancelled sheet must leave none).
   EXPECT_EQ(0, LoadSettings());
   EXPECT_TRUE(SameBlock(before, Settings));
-  ASSERT_TRUE(RegistryOpenKey(SettingsKeyPath, key));
-  RegistryCloseKey(key);
-  EXPECT_FALSE(ReadRawValue(L"Gan").present);
+  EXPECT_FALSE(RegistryOpenKey(SettingsKeyPath, key));
 
+  // Only the window handle, as the item's creation leaves it: still none stored.
+  ASSERT_EQ(1, PublishWindowHandle(0x1234));
+  EXPECT_EQ(0, LoadSettings());
+  EXPECT_EQ(0, LoadLocation());
+  EXPECT_TRUE(SameBlock(before, Settings));
+
+  // One stored value, even of a type not taken, makes a stored run.
+  WriteRawValue(L"Gengo", RegistryTypeDword, Dword(1));
   EXPECT_EQ(1, LoadSettings());
   EXPECT_TRUE(SameBlock(before, Settings));
+  WriteRawValue(L"Gan", RegistryTypeDword, Dword(1868));
+  EXPECT_EQ(1, LoadSettings());
+  EXPECT_EQ(1868, Settings.Gan);
 }
 
 TEST_F(SettingsStore, SaveThenLoadGivesTheSameFields) {
@@ -183,7 +193,7 @@ TEST_F(SettingsStore, MissingValuesKeepTheirFields) {
 
 TEST_F(SettingsStore, LoadLocationReadsOnlyThePlace) {
   Settings.Gan = 1;
-  EXPECT_EQ(0, LoadLocation());  // creates the key
+  EXPECT_EQ(0, LoadLocation());
   EXPECT_EQ(1, Settings.Gan);
   WriteRawValue(L"Gan", RegistryTypeDword, Dword(1926));
   WriteRawValue(L"Lat", RegistryTypeString, Sz(L"43.064000"));
@@ -211,9 +221,7 @@ TEST_F(SettingsStore, DeleteRemovesTheKeyAndKeepsTheFields) {
   Settings = DefaultSettings();
   EXPECT_EQ(0, LoadSettings());
   EXPECT_EQ(DefaultSettings().Gan, Settings.Gan);
-
-  EXPECT_EQ(1, RegistryDeleteKey(SettingsKeyPath));  // LoadSettings made it again
-  EXPECT_EQ(0, DeleteSettings());                    // nothing left to delete
+  EXPECT_EQ(0, DeleteSettings());  // nothing left to delete
 }
 
 TEST_F(SettingsStore, WindowHandleIsLowerCaseHexOfItsLow32Bits) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "item_host.h"
+#include "options_driver.h"
 #include "tools/todayhost/host_selection.h"
 #include "resources/string_table.h"
 
@@ -112,6 +113,41 @@ TEST_F(ItemWindow, FirstRefreshReportsTheFirstRunHeightThenNothingChanges) {
     EXPECT_EQ(0, second);
     EXPECT_FALSE(invalidated);
     return first == 1 && second == 0 && !invalidated;
+  });
+}
+
+// The item as the host shows it after its first refresh.
+DibPixels FirstPicture(ItemHost& host) {
+  host.record.cyp = 0;
+  RefreshAndLayout(host);
+  PumpMessages();
+  return CaptureItem(host.item);
+}
+
+// A first run leaves only the window's handle in the key: the next start is
+// a first run again, and looks the same. After a plain OK of the options the
+// stored run looks the same too (the margins, never stored, scaled as well).
+TEST_F(ItemWindow, EveryStartLooksLikeTheFirstRun) {
+  WithinOneMinute([&] {
+    DeleteSettingsKey();
+    Open();
+    const DibPixels first = FirstPicture(host);
+    CloseItemHost(host);
+    Open();
+    const DibPixels second = FirstPicture(host);
+    CloseItemHost(host);
+    HMODULE dll = LoadLibraryW(L"sorvel.dll");
+    const bool saved = dll && OpenSheetAnd(dll, {}, true);
+    if (dll) FreeLibrary(dll);
+    Open();
+    const DibPixels stored = FirstPicture(host);
+    EXPECT_GT(first.height, 0);
+    EXPECT_EQ(first.height, second.height);
+    EXPECT_TRUE(first.data == second.data);
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(first.height, stored.height);
+    EXPECT_TRUE(first.data == stored.data);
+    return first.height > 0 && first.data == second.data && saved && first.data == stored.data;
   });
 }
 
