@@ -5,17 +5,15 @@
 #include <utility>
 #include <vector>
 
+#include "calendar/almanac_names.h"
 #include "calendar/day_number.h"
 #include "calendar/lunar_calendar.h"
 #include "events/event_map.h"
-#include "item/header_lines.h"
 #include "platform/clamp_int.h"
 #include "platform/decimal_text.h"
 #include "settings/settings.h"
 
 namespace {
-
-const wchar_t RokuyoLetters[] = L"安赤勝友負仏";
 
 using Entry = std::multimap<int, std::wstring>::const_iterator;
 
@@ -183,10 +181,10 @@ COLORREF RowColour(const SettingsBlock& s, int n, int todayNumber, int rowKey) {
 }
 
 // 0 past the lunar table: a letter from the Gregorian numbers would be invented.
-wchar_t RokuyoLetter(int year, int month, int day) {
+wchar_t RokuyoLetterOfDay(int year, int month, int day) {
   NamedDate date = MakeNamedDate(year, month, day);
   if (GregorianToLunar(date) == 0) return L'\0';
-  return RokuyoLetters[RokuyoIndex(date.month, date.day)];
+  return RokuyoLetter(RokuyoIndex(date.month, date.day));
 }
 
 std::wstring DateText(const SettingsBlock& s, Walk& w, int n) {
@@ -200,7 +198,7 @@ std::wstring DateText(const SettingsBlock& s, Walk& w, int n) {
   AppendDecimal(text, w.day);
   text += WeekdayLetter(FloorMod(n, 7));
   if (s.LRoku != 0) {
-    if (const wchar_t letter = RokuyoLetter(w.year, w.month, w.day)) text += letter;
+    if (const wchar_t letter = RokuyoLetterOfDay(w.year, w.month, w.day)) text += letter;
   }
   return text;
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cwchar>
 
+#include "calendar/almanac_names.h"
 #include "calendar/day_number.h"
 #include "calendar/lunar_calendar.h"
 #include "resources/resource_ids.h"
@@ -12,10 +13,6 @@
 #include "settings/settings.h"
 
 namespace {
-
-const wchar_t WeekdayLetters[] = L"日月火水木金土";
-const wchar_t Stems[] = L"甲乙丙丁戊己庚辛壬癸";
-const wchar_t Branches[] = L"子丑寅卯辰巳午未申酉戌亥";
 
 // A composed line; every piece is bounded, so 1024 never truncates.
 std::wstring Format(const wchar_t* format, ...) {
@@ -34,8 +31,6 @@ std::wstring KanjiNumber(int n) {
 }
 
 }  // namespace
-
-wchar_t WeekdayLetter(int weekday) { return WeekdayLetters[FloorMod(weekday, 7)]; }
 
 int FormatKanjiNumber(wchar_t* out, int n) {
   out[0] = L'\0';
@@ -93,7 +88,7 @@ LunarLineFields ComposeLunarLineFields(int year, int month, int day) {
   LunarLineFields fields;
   NamedDate date = MakeNamedDate(year, month, day);
   const int c = SexagenaryIndex(year, month, day);
-  const wchar_t sexagenary[3] = {Stems[FloorMod(c / 16, 10)], Branches[FloorMod(c % 16, 12)], L'\0'};
+  const wchar_t sexagenary[3] = {StemLetter(c / 16), BranchLetter(c % 16), L'\0'};
   // Past the table there is no lunar date, nor a 六曜 (which is reckoned
   // from it); the day's 干支 needs no table and stays where the style has it.
   if (GregorianToLunar(date) == 0) {
@@ -125,7 +120,7 @@ LunarLineFields ComposeLunarLineFields(int year, int month, int day) {
     return fields;
   }
   fields.sexagenary = sexagenary;
-  fields.rokuyo = StringResource(IDS_ROKUYO_FIRST + RokuyoIndex(date.month, ld));
+  fields.rokuyo = RokuyoName(RokuyoIndex(date.month, ld));
   const bool wafu = s.KYear == 2 || s.KYear == 5;
   if (s.KYear == 0 || s.KYear == 4) {
     fields.date = Format(L"%ls%ls%ls日", leap, monthName.c_str(), kanjiDay.c_str());

@@ -24,6 +24,3 @@ LunarLineFields ComposeLunarLineFields(int year, int month, int day);
 // The first count fields (1 to 3), those not empty, a blank between.
 std::wstring JoinLunarLine(const LunarLineFields& fields, int count);
 std::wstring ComposeLunarLine(int year, int month, int day);
-
-// The weekday letter 日..土 for 0..6 (any int: taken mod 7).
-wchar_t WeekdayLetter(int weekday);
