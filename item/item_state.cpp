@@ -6,6 +6,7 @@ SYSTEMTIME LocalNow = {};
 int LoadedYear = 0;
 int ListBuiltDay = 0;
 int MinuteStamp = 0;
+int ShownDay = 0;
 
 void ResetItemState() {
   ListShown = 1;
@@ -14,4 +15,5 @@ void ResetItemState() {
   LoadedYear = 0;
   ListBuiltDay = 0;
   MinuteStamp = 0;
+  ShownDay = 0;
 }

@@ -9,6 +9,8 @@ extern SYSTEMTIME LocalNow;
 extern int LoadedYear;
 extern int ListBuiltDay;
 extern int MinuteStamp;
+// DateKey of the day the last refresh saw: a new day repaints the date line.
+extern int ShownDay;
 
 // Back at the values at load (for tests and the command, which run several
 // "processes" in one).

@@ -6,6 +6,7 @@
 #include "resources/resource_ids.h"
 #include "resources/string_table.h"
 #include "settings/settings.h"
+#include "sun/sun_event.h"
 #include "sun/sun_times.h"
 #include "sun/temporal_boundary.h"
 
@@ -30,7 +31,10 @@ void UpdateTemporalClock(const SYSTEMTIME& now) {
   UpdateSunBarTimes(now, Settings.Lng, Settings.Lat, Settings.Altitude);
   int n = Settings.Watokei;
   SYSTEMTIME b = now;
-  const int r = n > 0 ? NextTemporalBoundary(b, Settings.Lng, Settings.Lat, Settings.Altitude, n) : -1;
+  // The sun bar's times are today's for this place now: no second solve.
+  const int r = n > 0 && IsSunPlace(Settings.Lng, Settings.Lat)
+                    ? NextTemporalBoundaryFrom(b, SunBarTimes[SunriseToday], SunBarTimes[SunsetToday], n)
+                    : -1;
   if (r < 0) {
     // Clock off or no place: no text, and nothing to redo before tomorrow.
     SetTemporalText(std::wstring());
@@ -52,4 +56,10 @@ void UpdateTemporalClock(const SYSTEMTIME& now) {
   SetTemporalText(text);
   TemporalValidDate = DateKey(b.wYear, b.wMonth, b.wDay);
   TemporalValidUntil = b.wHour * 60 + b.wMinute;
+  // A boundary inside this minute: the text holds to the next (seconds are
+  // not shown), instead of being recomputed at every refresh of the minute.
+  const int minute = now.wHour * 60 + now.wMinute;
+  if (TemporalValidDate == DateKey(now.wYear, now.wMonth, now.wDay) && TemporalValidUntil <= minute) {
+    TemporalValidUntil = minute + 1;
+  }
 }

@@ -8,6 +8,7 @@
 #include "calendar/day_number.h"
 #include "settings/settings.h"
 #include "sun/sun_times.h"
+#include "sun/temporal_boundary.h"
 #include "tests/native/test_support.h"
 #include "calendar/local_time.h"
 
@@ -44,7 +45,8 @@ TEST_F(TemporalClock, TextsThroughMidsummerDay) {
       {1, 23, 50, L"夜九ツ 正子", 1, 130622, 3},
       {10, 3, 48, L"暁七ツ半 卯二癸", 1, 130621, 3 * 60 + 49},
       {10, 3, 49, L"明六ツ 卯三甲", 0, 130621, 3 * 60 + 52},
-      {10, 23, 50, L"夜九ツ 正子丁", 1, 130621, 23 * 60 + 50},
+      // A boundary inside the present minute holds the text to the next.
+      {10, 23, 50, L"夜九ツ 正子丁", 1, 130621, 23 * 60 + 51},
       // The afternoon hour written with katakana ha.
       {1, 14, 30, L"昼\u30cfツ 羊三", 0, 130621, 14 * 60 + 59},
   };
@@ -60,6 +62,38 @@ TEST_F(TemporalClock, TextsThroughMidsummerDay) {
   // The sun bar came up to date on the way.
   EXPECT_EQ(265, SunBarTimes[SunriseToday]);
   EXPECT_EQ(1140, SunBarTimes[SunsetToday]);
+}
+
+// The clock takes today's sunrise and sunset from the sun bar's times instead
+// of solving them again: the same boundary as the solve, every day of
+// 2010..2040 at six places from Naha to past the polar circle.
+TEST_F(TemporalClock, TheSunBarsTimesGiveTheBoundaryTheSolveGives) {
+  const struct {
+    double lng, lat;
+    int altitude;
+  } places[] = {{139.75, 35.68, 0},    {141.35, 43.06, 120}, {127.68, 26.21, 0},
+                {151.21, -33.87, 40}, {-0.13, 51.51, 0},    {15.63, 78.22, 10}};
+  int compared = 0;
+  const int last = DayNumberFromDate(2040, 12, 31);
+  for (int n = DayNumberFromDate(2010, 1, 1), i = 0; n <= last; ++n, ++i) {
+    int y = 0, m = 0, d = 0;
+    DateFromDayNumber(n, y, m, d);
+    for (const auto& p : places) {
+      const int minute = (i * 37 + static_cast<int>(p.lat)) % 1440;
+      const int divisions = i % 2 == 0 ? 10 : 1;
+      SYSTEMTIME solved = MakeLocalTime(y, m, d, minute / 60, minute % 60);
+      SYSTEMTIME fromBar = solved;
+      const int a = NextTemporalBoundary(solved, p.lng, p.lat, p.altitude, divisions);
+      UpdateSunBarTimes(fromBar, p.lng, p.lat, p.altitude);
+      const int b = NextTemporalBoundaryFrom(fromBar, SunBarTimes[SunriseToday], SunBarTimes[SunsetToday],
+                                             divisions);
+      ASSERT_EQ(a, b) << y << "-" << m << "-" << d << " at " << p.lat;
+      ASSERT_EQ(DateKey(solved.wYear, solved.wMonth, solved.wDay), DateKey(fromBar.wYear, fromBar.wMonth, fromBar.wDay));
+      ASSERT_EQ(solved.wHour * 60 + solved.wMinute, fromBar.wHour * 60 + fromBar.wMinute);
+      ++compared;
+    }
+  }
+  EXPECT_GT(compared, 67000);
 }
 
 TEST_F(TemporalClock, EveryQuarterOfTheDayInOrder) {

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <cwchar>
 
 #include "item_host.h"
 #include "options_driver.h"
@@ -232,6 +234,18 @@ TEST_F(ItemWindow, LocationReloadRecomputesTheTemporalClock) {
   RefreshAndLayout(host);
   ASSERT_FALSE(HasUpdateRegion());
 
+  // The same place read again: recomputed, the same text, nothing to repaint.
+  SendMessageW(host.item, SORVEL_WM_RELOADLOCATION, 0, 0);
+  RefreshAndLayout(host);
+  EXPECT_FALSE(HasUpdateRegion());
+
+  // London, where noon in Tokyo is three in the night: another text.
+  HKEY key;
+  ASSERT_EQ(ERROR_SUCCESS, RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\quarle\\sorvel", 0, KEY_SET_VALUE, &key));
+  for (const auto& [name, text] : {std::pair{L"Lat", L"51.510000"}, std::pair{L"Lng", L"-0.130000"}})
+    RegSetValueExW(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text),
+                   static_cast<DWORD>((std::wcslen(text) + 1) * sizeof(wchar_t)));
+  RegCloseKey(key);
   SendMessageW(host.item, SORVEL_WM_RELOADLOCATION, 0, 0);
   RefreshAndLayout(host);
   EXPECT_TRUE(HasUpdateRegion());

@@ -25,6 +25,10 @@ add_dependencies(win32_tests sorvel_dll ctlpnl_recorder todayhost)
 set(win32_faketime_tests
   "win32_item_window|ItemWindow.*|2013-06-21 12:00:00"
   "win32_sun_bar_at_noon|SunBarAtNoon.*|2013-06-21 12:00:00"
+  # win32_item_boundary_minute: twenty seconds a second across the boundary in 12:02.
+  "win32_item_boundary_minute|ItemBoundaryMinute.*|2013-06-21 12:01:50 x20"
+  # win32_item_midnight: ten seconds a second into the new year.
+  "win32_item_midnight|ItemMidnight.*|2026-12-31 23:59:50 x10"
   # win32_item_soak: an hour a second from 30 December to 2 January.
   "win32_item_soak|ItemSoak.*|2026-12-30 22:00:00 x3600")
 
