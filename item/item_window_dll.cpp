@@ -47,7 +47,7 @@ void OnCreate(HWND hwnd) {
   int scale = ScreenScaleFor(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
   ImmEnableIME(FALSE);
   SettingsBlock defaults = Settings;
-  if (LoadSettings() == 0) {
+  if (LoadSettings(Settings) == 0) {
     Settings = defaults;
     AdaptToDevice(hwnd, scale);
   }
@@ -58,14 +58,14 @@ void OnCreate(HWND hwnd) {
 }
 
 void PaintOnto(HWND hwnd, HDC dc) {
-  GetLocalTime(&LocalNow);
+  GetLocalTime(&TheItem.LocalNow);
   RECT client{};
   GetClientRect(hwnd, &client);
   HWND parent = GetParent(hwnd);
   RECT parentClient{};
   if (parent) GetClientRect(parent, &parentClient);
   PaintInput input{client, parent ? static_cast<int>(parentClient.right) : static_cast<int>(client.right),
-                   LocalNow, CurrentFontDesc(dc), AskHostHighlight, parent};
+                   TheItem.LocalNow, CurrentFontDesc(dc), AskHostHighlight, parent};
   PaintList list;
   PaintItem(input, GdiMeasurer(dc), list);
   ExecutePaintList(dc, list);
@@ -128,7 +128,7 @@ void OnAction() {
 }
 
 void OnReloadLocation() {
-  LoadLocation();
+  LoadLocation(Settings);
   ResetAfterLocationReload();
 }
 

@@ -7,6 +7,7 @@
 #include "item/device_adaptation.h"
 #include "item/gdi_paint.h"
 #include "options/options_dll.h"
+#include "item/item_state.h"
 #include "platform/ce_shell.h"
 #include "resources/resource_ids.h"
 #include "settings/settings.h"
@@ -135,7 +136,7 @@ extern "C" INT_PTR CALLBACK CustomItemOptionsDlgProc(HWND dialog, UINT message, 
                                                      LPARAM /*lParam*/) {
   switch (message) {
     case WM_INITDIALOG: {
-      if (LoadSettings() == 0) AdaptToTodayScreen();
+      if (LoadSettings(Settings) == 0) AdaptToTodayScreen();
       SHINITDLGINFO init{SHIDIM_FLAGS, dialog,
                          SHIDIF_DONEBUTTON | SHIDIF_SIZEDLG | SHIDIF_SIPDOWN | SHIDIF_EMPTYMENU};
       SHInitDialog(&init);
@@ -148,7 +149,7 @@ extern "C" INT_PTR CALLBACK CustomItemOptionsDlgProc(HWND dialog, UINT message, 
       const INT_PTR result = RunSheet(dialog);
       // Writing back what was loaded would not be a no-op: a value of another
       // type or a longer text comes back as the default or cut.
-      if (SheetApplied && !SettingsDeleted) SaveSettings();
+      if (SheetApplied && !SettingsDeleted) SaveSettings(Settings);
       EndDialog(dialog, result > 0 ? IDOK : IDCANCEL);
       return TRUE;
     }

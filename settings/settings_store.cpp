@@ -148,14 +148,14 @@ bool HoldsAnySetting(const RegistryKey& key) {
 
 // The key is not created here: the options' cancel must leave a missing key
 // missing, and the item window's handle creates it anyway.
-int Load(bool locationOnly) {
+int Load(SettingsBlock& block, bool locationOnly) {
   RegistryKey key;
   if (!RegistryOpenKey(SettingsKeyPath, key)) return 0;
   // The window handle alone is no stored setting: that is still a first run.
   const bool stored = HoldsAnySetting(key);
   if (stored) {
     for (const SettingValue& value : SettingValues) {
-      if (!locationOnly || IsLocation(value)) ReadSetting(key, value, Settings);
+      if (!locationOnly || IsLocation(value)) ReadSetting(key, value, block);
     }
   }
   RegistryCloseKey(key);
@@ -164,14 +164,14 @@ int Load(bool locationOnly) {
 
 }  // namespace
 
-int LoadSettings() { return Load(false); }
+int LoadSettings(SettingsBlock& block) { return Load(block, false); }
 
-int LoadLocation() { return Load(true); }
+int LoadLocation(SettingsBlock& block) { return Load(block, true); }
 
-int SaveSettings() {
+int SaveSettings(const SettingsBlock& block) {
   RegistryKey key;
   if (!RegistryCreateKey(SettingsKeyPath, key)) return 0;
-  for (const SettingValue& value : SettingValues) WriteSetting(key, value, Settings);
+  for (const SettingValue& value : SettingValues) WriteSetting(key, value, block);
   RegistryCloseKey(key);
   return 1;
 }

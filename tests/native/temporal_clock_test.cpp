@@ -6,6 +6,8 @@
 #include <string>
 
 #include "calendar/day_number.h"
+#include "item/item_state.h"
+#include "item/update_temporal_clock.h"
 #include "settings/settings.h"
 #include "sun/sun_times.h"
 #include "sun/temporal_boundary.h"
@@ -17,13 +19,13 @@ namespace {
 class TemporalClock : public testing::Test {
  protected:
   void SetUp() override {
-    ResetProcessState();
+    TheItem = ItemProcess{};
     TemporalText[0] = L'\0';
     TemporalNight = -1;
     TemporalValidDate = -1;
     TemporalValidUntil = -1;
   }
-  void TearDown() override { ResetProcessState(); }
+  void TearDown() override { TheItem = ItemProcess{}; }
 
   static void Run(int y, int m, int d, int hour, int minute) {
     UpdateTemporalClock(MakeLocalTime(y, m, d, hour, minute));
@@ -64,8 +66,8 @@ TEST_F(TemporalClock, TextsThroughMidsummerDay) {
   EXPECT_EQ(1140, SunBarTimes[SunsetToday]);
 }
 
-// The clock takes today's sunrise and sunset from the sun bar's times instead
-// of solving them again: the same boundary as the solve, every day of
+// The item's clock takes today's sunrise and sunset from the sun bar's times
+// instead of solving them again: the same reading as the solve, every day of
 // 2010..2040 at six places from Naha to past the polar circle.
 TEST_F(TemporalClock, TheSunBarsTimesGiveTheBoundaryTheSolveGives) {
   const struct {
@@ -81,15 +83,18 @@ TEST_F(TemporalClock, TheSunBarsTimesGiveTheBoundaryTheSolveGives) {
     for (const auto& p : places) {
       const int minute = (i * 37 + static_cast<int>(p.lat)) % 1440;
       const int divisions = i % 2 == 0 ? 10 : 1;
-      SYSTEMTIME solved = MakeLocalTime(y, m, d, minute / 60, minute % 60);
-      SYSTEMTIME fromBar = solved;
-      const int a = NextTemporalBoundary(solved, p.lng, p.lat, p.altitude, divisions);
-      UpdateSunBarTimes(fromBar, p.lng, p.lat, p.altitude);
-      const int b = NextTemporalBoundaryFrom(fromBar, SunBarTimes[SunriseToday], SunBarTimes[SunsetToday],
-                                             divisions);
-      ASSERT_EQ(a, b) << y << "-" << m << "-" << d << " at " << p.lat;
-      ASSERT_EQ(DateKey(solved.wYear, solved.wMonth, solved.wDay), DateKey(fromBar.wYear, fromBar.wMonth, fromBar.wDay));
-      ASSERT_EQ(solved.wHour * 60 + solved.wMinute, fromBar.wHour * 60 + fromBar.wMinute);
+      const SYSTEMTIME now = MakeLocalTime(y, m, d, minute / 60, minute % 60);
+      const ::TemporalClock solved = TemporalClockAt(now, p.lng, p.lat, p.altitude, divisions);
+      Settings.Lng = p.lng;
+      Settings.Lat = p.lat;
+      Settings.Altitude = p.altitude;
+      Settings.Watokei = divisions;
+      UpdateTemporalClock(now);
+      const ::TemporalClock& item = TheItem.Temporal;
+      ASSERT_EQ(std::wstring(solved.text), std::wstring(item.text)) << y << "-" << m << "-" << d << " at " << p.lat;
+      ASSERT_EQ(solved.night, item.night);
+      ASSERT_EQ(solved.validDate, item.validDate);
+      ASSERT_EQ(solved.validUntil, item.validUntil);
       ++compared;
     }
   }
