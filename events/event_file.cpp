@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "calendar/public_holidays.h"
 #include "events/ansi_text.h"
 #include "events/event_file_parse.h"
 #include "events/event_map.h"
@@ -37,9 +38,7 @@ EventMap* MapOfKind(int kind) {
 }
 
 // The file's path, or false when it does not fit its buffers.
-bool EventFilePath(int year, int kind, char (&bytes)[PathLimit]) {
-  const wchar_t* setting = Settings.DataFolder;
-  const std::size_t capacity = sizeof Settings.DataFolder / sizeof Settings.DataFolder[0];
+bool EventFilePath(const wchar_t* setting, std::size_t capacity, int year, int kind, char (&bytes)[PathLimit]) {
   std::size_t length = 0;
   while (length < capacity && setting[length] != L'\0') ++length;
   if (length == capacity) return false;  // no terminator
@@ -75,17 +74,39 @@ void NoteRefusedFile(const char* path, const char* problem) {
 
 std::vector<std::string> RefusedEventFiles;
 
-int LoadEventFile(int year, int kind) {
-  EventMap* map = MapOfKind(kind);
-  if (map == nullptr) return 0;
+std::wstring EventFileFallbackFolder;
+
+namespace {
+
+enum class Load { Read, Missing, Refused };
+
+Load LoadFrom(const wchar_t* folder, std::size_t capacity, int year, int kind, EventMap& map) {
   char path[PathLimit];
-  if (!EventFilePath(year, kind, path)) return 0;
+  if (!EventFilePath(folder, capacity, year, kind, path)) return Load::Refused;
   std::string bytes;
   const ReadFileResult read = ReadWholeFile(path, bytes);
   if (read != ReadFileResult::Ok) {
-    if (read != ReadFileResult::CannotOpen || errno != ENOENT) NoteRefusedFile(path, ReadFileProblem(read));
-    return 0;
+    if (read == ReadFileResult::CannotOpen && errno == ENOENT) return Load::Missing;
+    NoteRefusedFile(path, ReadFileProblem(read));
+    return Load::Refused;
   }
-  ParseEventFile(bytes.data(), bytes.size(), year, kind, *map);
-  return 1;
+  ParseEventFile(bytes.data(), bytes.size(), year, kind, map);
+  return Load::Read;
+}
+
+}  // namespace
+
+int LoadEventFile(int year, int kind) {
+  EventMap* map = MapOfKind(kind);
+  if (map == nullptr) return 0;
+  Load load = LoadFrom(Settings.DataFolder, sizeof Settings.DataFolder / sizeof Settings.DataFolder[0], year, kind,
+                       *map);
+  if (load == Load::Missing && !EventFileFallbackFolder.empty()) {
+    load = LoadFrom(EventFileFallbackFolder.c_str(), EventFileFallbackFolder.size() + 1, year, kind, *map);
+  }
+  // A year nobody wrote a holiday file for still has its holidays.
+  if (load == Load::Missing && kind == EventFileHoliday && year <= PublicHolidaysLastYear) {
+    AddPublicHolidays(year, *map);
+  }
+  return load == Load::Read ? 1 : 0;
 }

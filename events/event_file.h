@@ -9,8 +9,14 @@ enum EventFileKind {
 };
 
 // Reads one event file of the DataFolder setting for that year into the map
-// of its kind. 1 when the file was opened and read, 0 when it could not be opened.
+// of its kind; a file the folder lacks is read from EventFileFallbackFolder
+// when that is set, and a holiday file nobody has is the year's holidays by
+// law. 1 when a file was opened and read, else 0.
 int LoadEventFile(int year, int kind);
+
+// The folder read where the data folder lacks a file: the command-line
+// tool's installed data. Empty (the item's case): none.
+extern std::wstring EventFileFallbackFolder;
 
 // Event files that exist but were refused (not a regular file, larger than
 // the limit, unreadable), "path: why", each once and at most 16, for the tool

@@ -33,9 +33,11 @@ class CliList : public testing::Test {
     Write("holiday2013.ini", "\xEF\xBB\xBF[03]\n20=春分の日\n");
     Write("user2013.ini", "[03]\n8=mine\n31=late\n");
     Write("everyYear.ini", "[03]\n5=every\n");
+    // An empty file of its own keeps the law's 2014 holidays out of the rows.
+    Write("holiday2014.ini", "");
   }
   void TearDown() override {
-    for (const char* f : {"holiday2013.ini", "user2013.ini", "everyYear.ini"}) {
+    for (const char* f : {"holiday2013.ini", "holiday2014.ini", "user2013.ini", "everyYear.ini"}) {
       std::remove((dir + "/" + f).c_str());
     }
   }

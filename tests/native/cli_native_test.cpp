@@ -70,6 +70,22 @@ TEST(CliGregorian, LeapMonthsAndMissingMonths) {
     r = RunSorvel("gregorian " + std::to_string(year) + " 1 1");
     EXPECT_EQ(1, r.status) << year;
   }
+  // Days and leap months that do not exist: a word on stderr, not a neighbouring day.
+  const struct {
+    const char* args;
+    const char* says;
+  } missing[] = {
+      {"2027 1 30", "2027 1月 has 29 days"},
+      {"2033 -11 30", "2033 閏11月 has 29 days"},
+      {"2033 -10 1", "its leap month is 閏11月"},
+      {"2027 -5 1", "no leap month"},
+  };
+  for (const auto& m : missing) {
+    r = RunSorvel(std::string("gregorian ") + m.args);
+    EXPECT_EQ(1, r.status) << m.args;
+    EXPECT_EQ("", r.out) << m.args;
+    EXPECT_NE(std::string::npos, r.err.find(m.says)) << m.args << ": " << r.err;
+  }
   r = RunSorvel("gregorian 2012 x 1");
   EXPECT_EQ(2, r.status);
   EXPECT_NE(std::string::npos, r.err.find("x"));

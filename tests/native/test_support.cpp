@@ -1,5 +1,6 @@
 #include "tests/native/test_support.h"
 
+#include "events/event_file.h"
 #include "events/event_map.h"
 #include "settings/settings.h"
 
@@ -8,4 +9,5 @@ void ResetProcessState() {
   EventMapClear(HolidayMap);
   EventMapClear(UserMap);
   EventMapClear(ListMap);
+  EventFileFallbackFolder.clear();
 }

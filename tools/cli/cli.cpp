@@ -7,6 +7,7 @@
 #include <cwchar>
 
 #include "calendar/day_number.h"
+#include "events/event_file.h"
 #include "platform/read_file.h"
 #include "platform/utf8.h"
 #include "tools/cli/data_folder.h"
@@ -154,6 +155,12 @@ int PrepareSettings(const CliOptions& options) {
       return UsageError((options.dataDir.empty() ? "data folder " : "--data ") + folder + ": path too long");
     }
     std::wcsncpy(Settings.DataFolder, dir.c_str(), dir.size() + 1);
+  }
+  // The installed files stand behind the user's, file by file.
+  EventFileFallbackFolder.clear();
+  const std::string installed = InstalledDataFolder();
+  if (!settingsCommand && IsFolder(installed) && installed != folder) {
+    EventFileFallbackFolder = WideFromUtf8(installed);
   }
   return 0;
 }

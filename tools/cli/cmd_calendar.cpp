@@ -1,8 +1,10 @@
 // sorvel lunar, sorvel gregorian.
 #include <cstdio>
+#include <cstdlib>
 
 #include "calendar/day_number.h"
 #include "calendar/lunar_calendar.h"
+#include "calendar/lunar_table.h"
 #include "platform/decimal_text.h"
 #include "platform/utf8.h"
 #include "tools/cli/commands.h"
@@ -87,7 +89,22 @@ int RunGregorian(const CliOptions&, const std::vector<std::string>& args) {
   if (v[1] == 0 || v[1] < -12 || v[1] > 12) return UsageError("bad lunar month " + args[1]);
   if (v[2] < 1 || v[2] > 30) return UsageError("bad lunar day " + args[2]);
   NamedDate date = MakeNamedDate(v[0], v[1], v[2]);
-  if (!LunarToGregorian(date)) return ExitNotFound;
+  if (!LunarToGregorian(date)) {
+    const std::string month = std::to_string(v[0]) + " " + (v[1] < 0 ? "閏" : "") + std::to_string(std::abs(v[1])) + "月";
+    const int length = LunarMonthLength(v[0], v[1]);
+    const int leap = LunarLeapMonth(v[0]);
+    if (v[0] < LunarFirstYear || v[0] > LunarLastYear || (v[1] > 0 && length == 0)) {
+      std::fprintf(stderr, "sorvel: gregorian: %s is outside the table (%d..%d)\n", month.c_str(),
+                   LunarFirstYear, LunarLastYear);
+    } else if (length != 0) {
+      std::fprintf(stderr, "sorvel: gregorian: %s has %d days\n", month.c_str(), length);
+    } else if (leap != 0) {
+      std::fprintf(stderr, "sorvel: gregorian: %d has no 閏%d月; its leap month is 閏%d月\n", v[0], std::abs(v[1]), leap);
+    } else {
+      std::fprintf(stderr, "sorvel: gregorian: %d has no 閏%d月 (no leap month that year)\n", v[0], std::abs(v[1]));
+    }
+    return ExitNotFound;
+  }
   PrintRecord({TextField("date", DayText(DayNumberFromDate(date.year, date.month, date.day)))});
   return ExitOk;
 }

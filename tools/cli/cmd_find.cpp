@@ -118,7 +118,7 @@ int RunFind(const CliOptions& options, const std::vector<std::string>& args) {
   if (const int status = ParseTests(options, tests)) return status;
   DateSpan span{};
   if (args.empty()) {
-    ParseDateSpan("", span);
+    span = TodaySpan();
     span.last = span.first + 365;
   } else if (!ParseDateSpan(args[0], span)) {
     return UsageError("find: bad range " + args[0] + " (YYYY-MM-DD, YYYY-MM, YYYY or FIRST..LAST, the first not after the last)");

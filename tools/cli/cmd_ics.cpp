@@ -12,7 +12,6 @@
 #include "platform/format_text.h"
 #include "calendar/day_number.h"
 #include "calendar/lunar_calendar.h"
-#include "calendar/public_holidays.h"
 #include "events/event_category.h"
 #include "events/event_file.h"
 #include "events/event_map.h"
@@ -78,8 +77,7 @@ std::vector<IcsEvent> Collect(int year, int month, int months, bool rokuyo) {
     LoadEventFile(y, EventFileEveryYear);
     Take(ListMap, firstKey, endKey, User, events);
     EventMapClear(HolidayMap);
-    // Without a holiday file the law's holidays stand in, in the years they are right.
-    if (!LoadEventFile(y, EventFileHoliday) && y <= PublicHolidaysLastYear) AddPublicHolidays(y, HolidayMap);
+    LoadEventFile(y, EventFileHoliday);
     Take(HolidayMap, firstKey, endKey, Holiday, events);
     EventMapClear(UserMap);
     LoadEventFile(y, EventFileUser);

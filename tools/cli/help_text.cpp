@@ -84,7 +84,7 @@ const CommandHelp CommandHelps[] = {
      "sorvel holidays --install ~/.local/share/sorvel"},
     {"ics",
      "The almanac of N months (default 12) from YYYY-MM (default this month) as an iCalendar "
-     "file for any calendar program: the holidays (from the data folder, else by the law), the "
+     "file for any calendar program: the holidays, the "
      "user's and every-year events and the computed events, as all-day events with CATEGORIES "
      "祝日, 節気, 雑節, 行事, 暦注 or user, and with --rokuyo each day's 六曜. An event keeps its UID "
      "from run to run, so that importing again updates instead of duplicating.",
@@ -113,7 +113,7 @@ const OptionHelp OptionHelps[] = {
     {"--monday", "(month) weeks start on Monday", nullptr},
     {"--rokuyo NAME[,NAME]", "(find) days of these 六曜", "大安 赤口 先勝 友引 先負 仏滅"},
     {"--weekday DAY[,DAY]", "(find) days of these weekdays", "日 月 火 水 木 金 土"},
-    {"--holiday", "(find) holidays of the holiday files", nullptr},
+    {"--holiday", "(find) holidays (of the holiday files, else by the law)", nullptr},
     {"--kanshi NAME", "(find) days of this 干支, stem or branch", nullptr},
     {"--event TEXT", "(find) days with an event whose name holds TEXT", nullptr},
     {"--encoding E", "(holidays) cp932 (default) or utf-8 (with a byte-order mark)", "cp932 utf-8"},
@@ -130,10 +130,12 @@ const int OptionHelpCount = static_cast<int>(sizeof OptionHelps / sizeof OptionH
 
 const HelpSection HelpSections[] = {
     {"Data folder",
-     "The event files (holidayYYYY.ini, userYYYY.ini, everyYear.ini) are read from --data DIR, "
-     "else from $XDG_DATA_HOME/sorvel (~/.local/share/sorvel) when that folder exists, else from "
-     "share/sorvel beside the installed program. A DataFolder setting from --settings or --set is "
-     "used as given; the exported settings keep the device's own folder."},
+     "The event files (holidayYYYY.ini, userYYYY.ini, everyYear.ini) are read file by file from "
+     "--data DIR (else $XDG_DATA_HOME/sorvel, ~/.local/share/sorvel, or a DataFolder setting from "
+     "--settings or --set), and where that folder lacks a file, from share/sorvel beside the "
+     "installed program. A year no folder has a holiday file for has the holidays by the law; a "
+     "holiday file of your own replaces them for its year. The exported settings keep the device's "
+     "own folder."},
     {"Dates",
      "DATES are days YYYY-MM-DD, months YYYY-MM, years YYYY, or ranges FIRST..LAST of them "
      "(2027-01-01..2027-03-31, 2027-01..2027-06); none is today.\n"
