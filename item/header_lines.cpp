@@ -6,6 +6,7 @@
 #include <cwchar>
 
 #include "calendar/day_number.h"
+#include "calendar/era_table.h"
 #include "calendar/lunar_calendar.h"
 #include "resources/resource_ids.h"
 #include "resources/string_table.h"
@@ -62,7 +63,8 @@ int FormatKanjiNumber(wchar_t* out, int n) {
 DateLineText ComposeDateLine(int year, int month, int day, int weekday) {
   const SettingsBlock& s = Settings;
   const wint_t letter = static_cast<wint_t>(WeekdayLetter(weekday));
-  long long era = static_cast<long long>(year) - s.Gan + 1;
+  const Era named = EraOfDay(year, month, day, s.Gengo, s.Gan);
+  long long era = named.name == nullptr ? 0 : static_cast<long long>(year) - named.firstYear + 1;
   const wchar_t* mark = L"";
   DateLineText line;
   if (s.Year == 0) {
@@ -79,11 +81,11 @@ DateLineText ComposeDateLine(int year, int month, int day, int weekday) {
     line.prefix = Format(L"%d年%d月%d日(", year, month, day);
     line.full = Format(L"%d年%d月%d日(%lc)", year, month, day, letter);
   } else if (era == 1) {
-    line.prefix = Format(L"%ls元年%ls%d月%d日(", s.Gengo, mark, month, day);
-    line.full = Format(L"%ls元年%ls%d月%d日(%lc)", s.Gengo, mark, month, day, letter);
+    line.prefix = Format(L"%ls元年%ls%d月%d日(", named.name, mark, month, day);
+    line.full = Format(L"%ls元年%ls%d月%d日(%lc)", named.name, mark, month, day, letter);
   } else {
-    line.prefix = Format(L"%ls%lld年%ls%d月%d日(", s.Gengo, era, mark, month, day);
-    line.full = Format(L"%ls%lld年%ls%d月%d日(%lc)", s.Gengo, era, mark, month, day, letter);
+    line.prefix = Format(L"%ls%lld年%ls%d月%d日(", named.name, era, mark, month, day);
+    line.full = Format(L"%ls%lld年%ls%d月%d日(%lc)", named.name, era, mark, month, day, letter);
   }
   return line;
 }
@@ -100,7 +102,9 @@ std::wstring ComposeLunarLine(int year, int month, int day) {
     leap = L"閏";
     lm = -lm;
   }
-  const long long lera = static_cast<long long>(ly) - s.Gan + 1;
+  // The era in force on the day, its years counted by the lunar year.
+  const Era named = EraOfDay(year, month, day, s.Gengo, s.Gan);
+  const long long lera = named.name == nullptr ? 0 : static_cast<long long>(ly) - named.firstYear + 1;
 
   std::wstring monthName;
   if (lm == 1 && s.Shougatsu != 0) {
@@ -127,16 +131,16 @@ std::wstring ComposeLunarLine(int year, int month, int day) {
   }
   const bool wafu = s.KYear == 2 || s.KYear == 5;
   if (lera == 1 && wafu) {
-    return Format(L"%ls元年%ls %ls%ls%ls日 %ls %ls", s.Gengo, L"", leap, monthName.c_str(),
+    return Format(L"%ls元年%ls %ls%ls%ls日 %ls %ls", named.name, L"", leap, monthName.c_str(),
                   kanjiDay.c_str(), sexagenary, rokuyo);
   }
   if (lera == 1) {
-    return Format(L"%ls元年%ls%d月%d日 %ls %ls", s.Gengo, leap, lm, ld, sexagenary, rokuyo);
+    return Format(L"%ls元年%ls%d月%d日 %ls %ls", named.name, leap, lm, ld, sexagenary, rokuyo);
   }
   if (wafu) {
     const std::wstring eraText = lera <= 99 ? KanjiNumber(static_cast<int>(lera)) : L"";
-    return Format(L"%ls%ls年%ls %ls%ls%ls日 %ls %ls", s.Gengo, eraText.c_str(), L"", leap,
+    return Format(L"%ls%ls年%ls %ls%ls%ls日 %ls %ls", named.name, eraText.c_str(), L"", leap,
                   monthName.c_str(), kanjiDay.c_str(), sexagenary, rokuyo);
   }
-  return Format(L"%ls%lld年%ls%d月%d日 %ls %ls", s.Gengo, lera, leap, lm, ld, sexagenary, rokuyo);
+  return Format(L"%ls%lld年%ls%d月%d日 %ls %ls", named.name, lera, leap, lm, ld, sexagenary, rokuyo);
 }

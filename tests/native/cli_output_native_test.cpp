@@ -173,7 +173,7 @@ TEST(CliColour, OnlyOnATerminalUnlessAskedAndNeverWithNoColor) {
   const std::string args = "today '2013-03-05 12:00' --set CrText=0xFFFFFF --set CrKText=0x00FF00";
   const std::string coloured = OnTerminal("TERM=xterm", args);
   // White text takes the terminal's own foreground; other colours are the item's.
-  EXPECT_NE(std::string::npos, coloured.find("\x1b[39m2013年3月5日")) << coloured;
+  EXPECT_NE(std::string::npos, coloured.find("\x1b[39m平成25年3月5日")) << coloured;
   EXPECT_NE(std::string::npos, coloured.find("\x1b[38;2;0;255;0m")) << coloured;
   EXPECT_EQ(std::string::npos, coloured.find("\x1b[38;2;255;255;255m"));
   EXPECT_EQ(coloured, OnTerminal("TERM=xterm NO_COLOR=", args));
@@ -186,7 +186,7 @@ TEST(CliColour, OnlyOnATerminalUnlessAskedAndNeverWithNoColor) {
     }
     const std::string out = OnTerminal(environment, args + extra);
     EXPECT_EQ(std::string::npos, out.find('\x1b')) << plain;
-    EXPECT_NE(std::string::npos, out.find("2013年3月5日")) << plain;
+    EXPECT_NE(std::string::npos, out.find("平成25年3月5日")) << plain;
   }
   EXPECT_EQ(std::string::npos, OnTerminal("TERM=xterm", args + " --color never").find('\x1b'));
   // Through a pipe: plain, unless asked for.
