@@ -195,6 +195,10 @@ TEST(CliColour, OnlyOnATerminalUnlessAskedAndNeverWithNoColor) {
   const CliRun bad = RunSorvel(args + " --color sometimes");
   EXPECT_EQ(2, bad.status);
   EXPECT_EQ("sorvel: --color sometimes: expected auto, always or never\n", bad.err);
+  // The last colour option wins, whichever of the two it is.
+  EXPECT_NE(std::string::npos, RunSorvel(args + " --no-color --color=always").out.find('\x1b'));
+  EXPECT_EQ(std::string::npos, RunSorvel(args + " --color=always --no-color").out.find('\x1b'));
+  EXPECT_NE(std::string::npos, RunSorvel("month 2027-01 --no-color --color=always").out.find('\x1b'));
 }
 
 }  // namespace

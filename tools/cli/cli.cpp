@@ -76,6 +76,11 @@ int ParseCommandLine(int argc, char** argv, CliOptions& options) {
       into = value;
       return true;
     };
+    options.given.push_back(name == "-h" ? "--help" : name);
+    // A switch given a value ("--monday=1") is a mistake, not the switch.
+    const bool isSwitch = name == "--help" || name == "-h" || name == "--version" || name == "--monday" ||
+                          name == "--holiday" || name == "--no-color" || name == "--force";
+    if (isSwitch && hasValue) return UsageError(name + " takes no value");
     if (name == "--help" || name == "-h") {
       options.help = true;
     } else if (name == "--version") {
@@ -85,7 +90,8 @@ int ParseCommandLine(int argc, char** argv, CliOptions& options) {
     } else if (name == "--holiday") {
       options.holiday = true;
     } else if (name == "--no-color") {
-      options.noColor = true;
+      // The last colour option wins.
+      options.color = "never";
     } else if (name == "--force") {
       options.force = true;
     } else if (name == "--rokuyo") {
@@ -107,6 +113,9 @@ int ParseCommandLine(int argc, char** argv, CliOptions& options) {
       }
       if (option == nullptr) return UsageError("unknown option " + name);
       if (!takeValue(options.*(option->value))) return UsageError(name + " needs a value");
+      if (name == "--color" && options.color != "auto" && options.color != "always" && options.color != "never") {
+        return UsageError("--color " + options.color + ": expected auto, always or never");
+      }
     }
   }
   return 0;
@@ -138,9 +147,6 @@ int PrepareSettings(const CliOptions& options) {
   // the device's key, so its folder stays a device's (unchecked, and the
   // device's default when not given).
   const bool settingsCommand = !options.positionals.empty() && options.positionals.front() == "settings";
-  if (!options.exportFile.empty() && !settingsCommand) {
-    return UsageError("--export goes with the settings command only");
-  }
   std::string folder = options.dataDir;
   if (!folder.empty() && !settingsCommand && !IsFolder(folder)) {
     return UsageError("--data " + folder + ": no such folder");

@@ -19,17 +19,17 @@ struct CliOptions {
   std::string months;                    // --months N (ics)
   bool force = false;                    // --force (holidays --install)
   bool rokuyo = false;                   // --rokuyo (ics; find with rokuyoNames)
-  bool noColor = false;                  // --no-color
   bool help = false;
   bool version = false;                  // --version
   std::string format;                    // --format tsv|json
-  std::string color;                     // --color auto|always|never
+  std::string color;                     // --color auto|always|never; --no-color is never
   bool monday = false;                   // --monday (month)
   std::string rokuyoNames;               // find --rokuyo NAME[,NAME]
   std::string weekday;                   // find --weekday
   std::string kanshi;                    // find --kanshi
   std::string event;                     // find --event
   bool holiday = false;                  // find --holiday
+  std::vector<std::string> given;        // the options' names as given, -h as --help
 };
 
 // Exit statuses.

@@ -76,11 +76,12 @@ const CommandHelp CommandHelps[] = {
      "the sunrise and sunset and the coming events, in the item's colours on a terminal.",
      "sorvel today"},
     {"holidays",
-     "Japan's public holidays of a year by the national holiday law, as the item's holiday file "
-     "(code page 932, or UTF-8 with --encoding utf-8); with --install DIR the files "
-     "holidayYYYY.ini of FROM..TO (default 2010..2040) in DIR (made when missing), keeping "
-     "files that are there unless --force. Years 1..2099: later, the equinox days of the item's "
-     "solar terms leave the sky's.",
+     "Japan's public holidays of a year by the national holiday law, as the item's holiday file: "
+     "UTF-8 on standard output, code page 932 (what a device's own files are) in the file of "
+     "--output; --encoding chooses (utf-8 in a file has a byte-order mark). With --install DIR the "
+     "files holidayYYYY.ini of FROM..TO (default 2010..2040) in DIR (made when missing), code page "
+     "932 unless --encoding utf-8, keeping files that are there unless --force. Years 1..2099: "
+     "later, the equinox days of the item's solar terms leave the sky's.",
      "sorvel holidays --install ~/.local/share/sorvel"},
     {"ics",
      "The almanac of N months (default 12) from YYYY-MM (default this month) as an iCalendar "
@@ -109,14 +110,14 @@ const OptionHelp OptionHelps[] = {
      "tsv json"},
     {"--color auto|always|never",
      "(today, month) colour on a terminal only (auto, the default), always or never", "auto always never"},
-    {"--no-color", "(today, month) the same as --color never", nullptr},
+    {"--no-color", "(today, month) the same as --color never; the last colour option given wins", nullptr},
     {"--monday", "(month) weeks start on Monday", nullptr},
     {"--rokuyo NAME[,NAME]", "(find) days of these 六曜", "大安 赤口 先勝 友引 先負 仏滅"},
     {"--weekday DAY[,DAY]", "(find) days of these weekdays", "日 月 火 水 木 金 土"},
     {"--holiday", "(find) holidays (of the holiday files, else by the law)", nullptr},
     {"--kanshi NAME", "(find) days of this 干支, stem or branch", nullptr},
     {"--event TEXT", "(find) days with an event whose name holds TEXT", nullptr},
-    {"--encoding E", "(holidays) cp932 (default) or utf-8 (with a byte-order mark)", "cp932 utf-8"},
+    {"--encoding E", "(holidays) utf-8 (the default on standard output) or cp932 (in files)", "cp932 utf-8"},
     {"--output FILE", "(holidays, ics) write to FILE instead of standard output", "FILE"},
     {"--from YYYY-MM", "(ics) the first month (default this month)", nullptr},
     {"--months N", "(ics) how many months (default 12)", nullptr},

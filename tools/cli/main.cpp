@@ -4,6 +4,7 @@
 #include <string>
 
 #include "tools/cli/cli.h"
+#include "tools/cli/command_options.h"
 #include "tools/cli/help_text.h"
 #include "tools/cli/output_format.h"
 
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
   }
   for (int i = 0; i < CliCommandCount; ++i) {
     if (name == CliCommands[i].name) {
+      if (const int status = CheckCommandOptions(name, options)) return status;
       if (const int status = PrepareSettings(options)) return status;
       if (const int status = SetOutputFormat(options.format)) return status;
       const std::vector<std::string> args(options.positionals.begin() + 1, options.positionals.end());

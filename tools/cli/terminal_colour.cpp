@@ -14,7 +14,7 @@ int ChooseColour(const CliOptions& options, bool& colour) {
   if (!choice.empty() && choice != "auto" && choice != "always" && choice != "never") {
     return UsageError("--color " + choice + ": expected auto, always or never");
   }
-  if (options.noColor || choice == "never") {
+  if (choice == "never") {
     colour = false;
   } else if (choice == "always") {
     colour = true;
