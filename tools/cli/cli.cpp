@@ -8,11 +8,11 @@
 
 #include "calendar/day_number.h"
 #include "events/event_file.h"
-#include "platform/read_file.h"
 #include "platform/utf8.h"
-#include "tools/cli/data_folder.h"
 #include "settings/setting_values.h"
 #include "settings/settings.h"
+#include "tools/cli/data_folder.h"
+#include "tools/cli/settings_file.h"
 
 int UsageError(const std::string& message) {
   std::fprintf(stderr, "sorvel: %s\n", message.c_str());
@@ -30,23 +30,6 @@ bool LooksLikeNumber(const char* arg) {
 bool LooksLikeRokuyo(const char* arg) {
   return arg[0] != '-' && !std::isdigit(static_cast<unsigned char>(arg[0]));
 }
-
-struct OptionSpec {
-  const char* name;
-  std::string CliOptions::*value;  // nullptr for a switch
-};
-
-const OptionSpec OptionSpecs[] = {
-    {"--settings", &CliOptions::settingsFile}, {"--data", &CliOptions::dataDir},
-    {"--export", &CliOptions::exportFile},     {"--width", &CliOptions::width},
-    {"--scale", &CliOptions::scale},
-    {"--encoding", &CliOptions::encoding},     {"--output", &CliOptions::output},
-    {"--install", &CliOptions::install},       {"--from", &CliOptions::from},
-    {"--months", &CliOptions::months},
-    {"--format", &CliOptions::format},         {"--color", &CliOptions::color},
-    {"--weekday", &CliOptions::weekday},       {"--kanshi", &CliOptions::kanshi},
-    {"--event", &CliOptions::event},
-};
 
 }  // namespace
 
@@ -76,24 +59,21 @@ int ParseCommandLine(int argc, char** argv, CliOptions& options) {
       into = value;
       return true;
     };
-    options.given.push_back(name == "-h" ? "--help" : name);
+    const CliOption* option = FindOption(name == "-h" ? "--help" : name);
+    if (option == nullptr) return UsageError("unknown option " + name);
+    options.given.push_back(OptionName(*option));
     // A switch given a value ("--monday=1") is a mistake, not the switch.
-    const bool isSwitch = name == "--help" || name == "-h" || name == "--version" || name == "--monday" ||
-                          name == "--holiday" || name == "--no-color" || name == "--force";
-    if (isSwitch && hasValue) return UsageError(name + " takes no value");
-    if (name == "--help" || name == "-h") {
-      options.help = true;
-    } else if (name == "--version") {
-      options.version = true;
-    } else if (name == "--monday") {
-      options.monday = true;
-    } else if (name == "--holiday") {
-      options.holiday = true;
+    if (!TakesValue(*option) && hasValue && name != "--rokuyo") return UsageError(name + " takes no value");
+    if (option->on != nullptr) {
+      options.*(option->on) = true;
+    } else if (option->value != nullptr) {
+      if (!takeValue(options.*(option->value))) return UsageError(name + " needs a value");
+      if (name == "--color" && options.color != "auto" && options.color != "always" && options.color != "never") {
+        return UsageError("--color " + options.color + ": expected auto, always or never");
+      }
     } else if (name == "--no-color") {
       // The last colour option wins.
       options.color = "never";
-    } else if (name == "--force") {
-      options.force = true;
     } else if (name == "--rokuyo") {
       // A switch for ics; find takes the names after it.
       options.rokuyo = true;
@@ -102,20 +82,10 @@ int ParseCommandLine(int argc, char** argv, CliOptions& options) {
       } else if (i + 1 < argc && LooksLikeRokuyo(argv[i + 1])) {
         options.rokuyoNames = argv[++i];
       }
-    } else if (name == "--set") {
+    } else {  // --set, the one row left
       std::string set;
       if (!takeValue(set)) return UsageError("--set needs NAME=VALUE");
       options.sets.push_back(set);
-    } else {
-      const OptionSpec* option = nullptr;
-      for (const auto& s : OptionSpecs) {
-        if (name == s.name) option = &s;
-      }
-      if (option == nullptr) return UsageError("unknown option " + name);
-      if (!takeValue(options.*(option->value))) return UsageError(name + " needs a value");
-      if (name == "--color" && options.color != "auto" && options.color != "always" && options.color != "never") {
-        return UsageError("--color " + options.color + ": expected auto, always or never");
-      }
     }
   }
   return 0;
@@ -255,15 +225,4 @@ void PrintLine(const std::wstring& text) { PrintLine(Utf8FromWide(text)); }
 void PrintLine(const std::string& text) {
   std::fwrite(text.data(), 1, text.size(), stdout);
   std::fputc('\n', stdout);
-}
-
-ReadFileResult ReadInput(const std::string& path, std::string& bytes) {
-  if (path != "-") return ReadWholeFile(path.c_str(), bytes);
-  std::string read;
-  char buffer[65536];
-  std::size_t n = 0;
-  while ((n = std::fread(buffer, 1, sizeof buffer, stdin)) > 0) read.append(buffer, n);
-  if (std::ferror(stdin)) return ReadFileResult::CannotRead;
-  bytes = read;
-  return ReadFileResult::Ok;
 }
