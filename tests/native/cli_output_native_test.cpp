@@ -60,11 +60,12 @@ TEST(CliFormat, JsonLinesParseWithNamedFieldsAndTsvStaysAsItWas) {
     std::size_t records;
   } cases[] = {
       {"lunar 2012-04-21 2009-12-31",
-       R"j({"date":"2012-04-21","day":1,"leap":true,"month":3,"rokuyo":"先負","year":2012})j", 2},
+       R"j({"date":"2012-04-21","lunar":{"day":1,"leap":true,"month":3,"year":2012},"rokuyo":"先負"})j", 2},
+      {"lunar 1899-01-01", R"j({"date":"1899-01-01","lunar":null,"rokuyo":null})j", 1},
       {"gregorian 2012 -3 1", R"j({"date":"2012-04-21"})j", 1},
-      {"sun 2013-06-21", R"j({"date":"2013-06-21","sunrise":"4:25","sunset":"19:00"})j", 1},
+      {"sun 2013-06-21", R"j({"date":"2013-06-21","sunrise":"04:25","sunset":"19:00"})j", 1},
       {"sunbar 2013-06-21",
-       R"j({"date":"2013-06-21","december_sunrise":406,"december_sunset":991,"june_sunrise":265,"june_sunset":1140,"sunrise":265,"sunset":1140})j",
+       R"j({"date":"2013-06-21","december_sunrise":"06:46","december_sunset":"16:31","june_sunrise":"04:25","june_sunset":"19:00","sunrise":"04:25","sunset":"19:00"})j",
        1},
       {"--set Watokei=1 temporal \"2013-06-21 12:00\"", "", 1},
       {"events 2025-07-19..2025-07-22",
@@ -75,7 +76,10 @@ TEST(CliFormat, JsonLinesParseWithNamedFieldsAndTsvStaysAsItWas) {
        R"j({"date":"2025-03-05","date_line":"令和7年3月5日(水)","lunar_line":"如月六日 癸酉 先勝"})j", 1},
       {"list \"2025-03-05 12:00\" --set ListMonth=1", "", 0},
       {"find --rokuyo 大安 --weekday 土 2027-01",
-       R"j({"categories":[],"date":"2027-01-02","events":[],"holiday":false,"kanshi":"辛巳","leap":false,"lunar_day":25,"lunar_month":11,"lunar_year":2026,"rokuyo":"大安","weekday":"土"})j",
+       R"j({"date":"2027-01-02","events":[],"holiday":null,"kanshi":"辛巳","lunar":{"day":25,"leap":false,"month":11,"year":2026},"rokuyo":"大安","weekday":"土"})j",
+       1},
+      {"find --holiday 2027-01-01",
+       R"j({"date":"2027-01-01","events":[{"category":"祝日","name":"元日"},{"category":"行事","name":"お正月"}],"holiday":"元日","kanshi":"庚辰","lunar":{"day":24,"leap":false,"month":11,"year":2026},"rokuyo":"仏滅","weekday":"金"})j",
        1},
   };
   for (const Case& c : cases) {
@@ -99,6 +103,12 @@ TEST(CliFormat, JsonLinesParseWithNamedFieldsAndTsvStaysAsItWas) {
     }
   }
   std::remove(user.c_str());
+  // The settings' values have their types.
+  const std::vector<std::string> settings = ParsedJsonLines(RunSorvel("settings --format json").out);
+  for (const char* typed : {R"j({"name":"Gan","value":2019})j", R"j({"name":"Lat","value":35.68})j",
+                            R"j({"name":"Gengo","value":"令和"})j", R"j({"name":"CrText","value":"0xFFFFFF"})j"}) {
+    EXPECT_NE(settings.end(), std::find(settings.begin(), settings.end(), typed)) << typed;
+  }
 
   const CliRun bad = RunSorvel("lunar 2012-04-21 --format xml");
   EXPECT_EQ(2, bad.status);

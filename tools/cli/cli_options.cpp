@@ -26,7 +26,8 @@ const CliOption CliOptionTable[] = {
      "1 2", &CliOptions::scale, nullptr},
     {"--format tsv|json",
      "(listing commands) TAB-separated fields (the default), or one JSON object a line with "
-     "named fields",
+     "named fields: dates YYYY-MM-DD, times HH:MM, numbers as numbers, null for what does not "
+     "exist (docs/json.md)",
      "tsv json", &CliOptions::format, nullptr},
     {"--color auto|always|never",
      "(today, month) colour on a terminal only (auto, the default), always or never",

@@ -11,6 +11,7 @@
 #include "platform/utf8.h"
 #include "tools/cli/commands.h"
 #include "tools/cli/date_span.h"
+#include "tools/cli/day_record.h"
 #include "tools/cli/output_format.h"
 
 namespace {
@@ -38,18 +39,14 @@ int RunLunar(const CliOptions&, const std::vector<std::string>& args) {
       char* end = WriteDateText(record, date.year, date.month, date.day);
       const std::string day(record, end);
       if (!GregorianToLunar(date)) {
-        if (JsonOutput()) {
-          PrintRecord({TextField("date", day), NullField("year"), NullField("month"), NullField("leap"),
-                       NullField("day"), NullField("rokuyo")});
-        } else {
-          PrintRecord({TextField("date", day), NullField("lunar")});
-        }
+        // TSV has only the date and a - for a day outside the table.
+        PrintRecord({TextField("date", day), LunarField(nullptr, true), JsonOnly(RokuyoField(nullptr))});
         status = ExitNotFound;
         continue;
       }
       if (!JsonOutput()) {
-        // The TSV record written directly: this command may be given every
-        // day of many years.
+        // The TSV line written directly, the same as the record's: this
+        // command may be given every day of many years.
         *end++ = '\t';
         end = WriteDecimal(end, date.year, 0);
         *end++ = '\t';
@@ -62,10 +59,7 @@ int RunLunar(const CliOptions&, const std::vector<std::string>& args) {
         PrintLine(line);
         continue;
       }
-      PrintRecord({TextField("date", day), NumberField("year", date.year),
-                   NumberField("month", date.month < 0 ? -date.month : date.month), FlagField("leap", date.month < 0),
-                   NumberField("day", date.day),
-                   TextField("rokuyo", std::wstring(RokuyoName(RokuyoIndex(date.month, date.day))))});
+      PrintRecord({TextField("date", day), LunarField(&date, true), RokuyoField(&date)});
     }
   }
   return status;

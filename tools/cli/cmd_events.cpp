@@ -23,8 +23,9 @@ void PrintMap(const EventMap& map, const wchar_t* category = nullptr, int firstK
     if (lastKey != 0 && (entry.first < firstKey || entry.first > lastKey)) continue;
     OutputRecord record{entry.first == 0 ? NullField("date") : TextField("date", KeyText(entry.first)),
                         TextField("name", entry.second)};
-    if (category != nullptr && JsonOutput()) {
-      record.push_back(TextField("category", *category ? std::wstring(category) : ComputedEventCategory(entry.second)));
+    if (category != nullptr) {
+      record.push_back(
+          JsonOnly(TextField("category", *category ? std::wstring(category) : ComputedEventCategory(entry.second))));
     }
     PrintRecord(record);
   }

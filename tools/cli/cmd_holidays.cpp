@@ -115,7 +115,6 @@ int Install(const CliOptions& options, const std::vector<std::string>& args, Eve
 }  // namespace
 
 int RunHolidays(const CliOptions& options, const std::vector<std::string>& args) {
-  if (!options.format.empty()) return UsageError("holidays writes the item's holiday files: no --format");
   EventFileEncoding encoding = EventFileEncoding::Cp932;
   if (const int status = ParseEncoding(options, encoding)) return status;
   if (!options.install.empty()) {

@@ -177,7 +177,6 @@ std::string Serialise(const IcalFunctions& ical, const std::vector<IcsEvent>& ev
 
 int RunIcs(const CliOptions& options, const std::vector<std::string>& args) {
   if (!args.empty()) return UsageError("ics takes no arguments (--from YYYY-MM, --months N, --rokuyo)");
-  if (!options.format.empty()) return UsageError("ics writes an iCalendar file: no --format");
   int year = 0;
   int month = 0;
   if (options.from.empty()) {

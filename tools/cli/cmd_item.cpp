@@ -82,18 +82,15 @@ int RunHeader(const CliOptions&, const std::vector<std::string>& args) {
   std::vector<DateSpan> spans;
   if (const int status = ParseDateSpans(args, "header", spans)) return status;
   // One day prints the item's two lines; more days one record each, the date first.
-  const bool dated = ManyDays(spans) || JsonOutput();
+  const bool dated = ManyDays(spans);
   for (int n = spans[0].first; n <= spans[0].last; ++n) {
     int y = 0, m = 0, d = 0;
     DateFromDayNumber(n, y, m, d);
-    const std::wstring dateLine = ComposeDateLine(y, m, d, WeekdayOfDayNumber(n)).full;
-    const std::wstring lunarLine = ComposeLunarLine(y, m, d);
-    if (dated) {
-      PrintRecord({TextField("date", DayText(n)), TextField("date_line", dateLine), TextField("lunar_line", lunarLine)});
-    } else {
-      PrintLine(dateLine);
-      PrintLine(lunarLine);
-    }
+    OutputRecord record{TextField("date", DayText(n)),
+                        TextField("date_line", ComposeDateLine(y, m, d, WeekdayOfDayNumber(n)).full),
+                        TextField("lunar_line", ComposeLunarLine(y, m, d))};
+    record[0].inTsv = dated;
+    PrintRecord(record, dated ? TsvLayout::Line : TsvLayout::LinePerField);
   }
   return ExitOk;
 }
@@ -125,7 +122,6 @@ int RunList(const CliOptions& options, const std::vector<std::string>& args) {
 
 int RunToday(const CliOptions& options, const std::vector<std::string>& args) {
   if (args.size() > 1) return UsageError("today takes at most one time (\"YYYY-MM-DD HH:MM\")");
-  if (!options.format.empty()) return UsageError("today draws the item: no --format");
   SYSTEMTIME now = LocalNow();
   if (args.size() == 1) {
     if (const int status = ParseMoment(args[0], now)) return status;

@@ -44,7 +44,6 @@ COLORREF DayColour(int weekday, bool holiday) {
 
 int RunMonth(const CliOptions& options, const std::vector<std::string>& args) {
   if (args.size() > 1) return UsageError("month takes at most one YYYY-MM (none: this month)");
-  if (!options.format.empty()) return UsageError("month draws a grid: no --format");
   bool colour = false;
   if (const int status = ChooseColour(options, colour)) return status;
   const SYSTEMTIME now = LocalNow();
