@@ -1,7 +1,4 @@
 // sorvel header, sorvel list, sorvel today.
-#include <sys/ioctl.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <ctime>
 
@@ -23,6 +20,7 @@
 #include "tools/cli/date_span.h"
 #include "tools/cli/output_format.h"
 #include "tools/cli/item_terminal.h"
+#include "tools/cli/terminal_colour.h"
 #include "tools/cli/terminal_colour.h"
 #include "calendar/local_time.h"
 
@@ -57,17 +55,6 @@ std::string HexColour(COLORREF c) {
   FormatInto(text, sizeof text, "#%02X%02X%02X", static_cast<unsigned>(ColourRed(c)),
                 static_cast<unsigned>(ColourGreen(c)), static_cast<unsigned>(ColourBlue(c)));
   return text;
-}
-
-// The terminal's width in cells; when the output is not a terminal, as wide
-// as any terminal is.
-std::size_t TerminalColumns() {
-  constexpr std::size_t WidestTerminal = 512;
-  winsize size{};
-  if (isatty(STDOUT_FILENO) != 0 && ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) {
-    return size.ws_col;
-  }
-  return WidestTerminal;
 }
 
 // A skipped event file is worth a line: the list would otherwise just lack its events.

@@ -75,11 +75,15 @@ const CliCommand CliCommands[] = {
      "sorvel list \"2025-03-05 12:00\" --width 240 --scale 1",
      RunList},
     {"month",
-     "month [YYYY-MM]          the month as a grid: lunar day, 六曜, holidays, events (--monday)",
-     "The month (none: this one) as a grid like cal, Sunday first or with --monday Monday first: "
+     "month [MONTHS]           months as grids: lunar day, 六曜, holidays, events (--monday)",
+     "The month (none: this one; YYYY-MM; YYYY for its twelve; FIRST..LAST of months; -3 for "
+     "last, this and next month) as a grid like cal, Sunday first or with --monday Monday first: "
      "each day with its lunar day and 六曜 letter (安赤勝友負仏), holidays and Sundays in the item's "
-     "colours, today marked (> without colour). Under the grid the month's holidays, 節気 and "
-     "events, from the data folder and computed.",
+     "colours and marked after the day's number (* a holiday, + a Sunday), today marked (> "
+     "without colour). Several months stand three across when the terminal is wide enough; on a "
+     "narrow one each week takes two lines, and below 35 columns the 六曜 letters go. Under one "
+     "month's grid its holidays, 節気, events and the lunar months that begin in it (閏 for a "
+     "leap month), from the data folder and computed.",
      "sorvel month 2027-01 --monday",
      RunMonth},
     {"find",

@@ -1,6 +1,7 @@
 #include "tools/cli/terminal_colour.h"
 #include "platform/format_text.h"
 
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -33,4 +34,18 @@ std::string ColourEscape(COLORREF c) {
   char text[32];
   FormatInto(text, sizeof text, "\x1b[38;2;%d;%d;%dm", ColourRed(c), ColourGreen(c), ColourBlue(c));
   return text;
+}
+
+std::size_t TerminalColumns() {
+  constexpr std::size_t WidestTerminal = 512;
+  winsize size{};
+  if (isatty(STDOUT_FILENO) != 0 && ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) {
+    return size.ws_col;
+  }
+  const char* columns = std::getenv("COLUMNS");
+  int value = 0;
+  if (columns != nullptr && ParseInt(columns, value) && value >= 20 && value <= static_cast<int>(WidestTerminal)) {
+    return static_cast<std::size_t>(value);
+  }
+  return WidestTerminal;
 }
