@@ -9,8 +9,6 @@
 #include "calendar/public_holidays.h"
 #include "events/ansi_text.h"
 #include "events/event_file_parse.h"
-#include "events/event_map.h"
-#include "settings/settings.h"
 #include "platform/decimal_text.h"
 #include "platform/read_file.h"
 
@@ -24,17 +22,8 @@ constexpr std::size_t PathLimit = 260;
 #define SORVEL_SEP L"/"
 #endif
 
-EventMap* MapOfKind(int kind) {
-  switch (kind) {
-    case EventFileHoliday:
-      return &HolidayMap;
-    case EventFileUser:
-      return &UserMap;
-    case EventFileEveryYear:
-      return &ListMap;
-    default:
-      return nullptr;
-  }
+bool IsKind(int kind) {
+  return kind == EventFileHoliday || kind == EventFileUser || kind == EventFileEveryYear;
 }
 
 // The file's path, or false when it does not fit its buffers.
@@ -74,8 +63,6 @@ void NoteRefusedFile(const char* path, const char* problem) {
 
 std::vector<std::string> RefusedEventFiles;
 
-std::wstring EventFileFallbackFolder;
-
 namespace {
 
 enum class Load { Read, Missing, Refused };
@@ -96,17 +83,18 @@ Load LoadFrom(const wchar_t* folder, std::size_t capacity, int year, int kind, E
 
 }  // namespace
 
-int LoadEventFile(int year, int kind) {
-  EventMap* map = MapOfKind(kind);
-  if (map == nullptr) return 0;
-  Load load = LoadFrom(Settings.DataFolder, sizeof Settings.DataFolder / sizeof Settings.DataFolder[0], year, kind,
-                       *map);
-  if (load == Load::Missing && !EventFileFallbackFolder.empty()) {
-    load = LoadFrom(EventFileFallbackFolder.c_str(), EventFileFallbackFolder.size() + 1, year, kind, *map);
-  }
+int LoadEventFile(const wchar_t (&folder)[260], const wchar_t (&fallback)[260], int year, int kind, EventMap& map) {
+  if (!IsKind(kind)) return 0;
+  Load load = LoadFrom(folder, 260, year, kind, map);
+  if (load == Load::Missing && fallback[0] != L'\0') load = LoadFrom(fallback, 260, year, kind, map);
   // A year nobody wrote a holiday file for still has its holidays.
   if (load == Load::Missing && kind == EventFileHoliday && year <= PublicHolidaysLastYear) {
-    AddPublicHolidays(year, *map);
+    AddPublicHolidays(year, map);
   }
   return load == Load::Read ? 1 : 0;
+}
+
+int LoadEventFile(const wchar_t (&folder)[260], int year, int kind, EventMap& map) {
+  static const wchar_t none[260] = {};
+  return LoadEventFile(folder, none, year, kind, map);
 }

@@ -2,21 +2,22 @@
 #include <string>
 #include <vector>
 
+#include "calendar/event_map.h"
+
 enum EventFileKind {
-  EventFileHoliday = 0,    // "holiday%d.ini" into HolidayMap
-  EventFileUser = 1,       // "user%d.ini" into UserMap
-  EventFileEveryYear = 2,  // "everyYear.ini" into ListMap
+  EventFileHoliday = 0,    // "holiday%d.ini", one entry a day
+  EventFileUser = 1,       // "user%d.ini", one entry a day
+  EventFileEveryYear = 2,  // "everyYear.ini", with that year's dates
 };
 
-// Reads one event file of the DataFolder setting for that year into the map
-// of its kind; a file the folder lacks is read from EventFileFallbackFolder
-// when that is set, and a holiday file nobody has is the year's holidays by
-// law. 1 when a file was opened and read, else 0.
-int LoadEventFile(int year, int kind);
-
-// The folder read where the data folder lacks a file: the command-line
-// tool's installed data. Empty (the item's case): none.
-extern std::wstring EventFileFallbackFolder;
+// Reads the event file of that kind and year in folder (a DataFolder: a
+// terminator within its 260, a trailing backslash allowed) into map; where
+// folder lacks the file, the one in fallback (empty: none), and where neither
+// has a holiday file, the year's holidays by law. 1 when a file was opened
+// and read, 0 when none could be or the kind is none of the three.
+int LoadEventFile(const wchar_t (&folder)[260], const wchar_t (&fallback)[260], int year, int kind, EventMap& map);
+// The same with no fallback folder.
+int LoadEventFile(const wchar_t (&folder)[260], int year, int kind, EventMap& map);
 
 // Event files that exist but were refused (not a regular file, larger than
 // the limit, unreadable), "path: why", each once and at most 16, for the tool

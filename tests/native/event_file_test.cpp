@@ -10,8 +10,6 @@
 #include "calendar/lunar_table.h"
 #include "events/event_file.h"
 #include "events/event_file_parse.h"
-#include "events/event_map.h"
-#include "settings/settings.h"
 #include "tests/native/test_support.h"
 
 namespace {
@@ -26,8 +24,9 @@ Entries Parse(const std::string& bytes, int year, int kind) {
 
 class EventFile : public testing::Test {
  protected:
-  void SetUp() override { ResetProcessState(); }
-  void TearDown() override { ResetProcessState(); }
+  void SetUp() override { Reset(); }
+  void TearDown() override { Reset(); }
+  static void Reset();
 };
 
 TEST_F(EventFile, HolidayFileWithSpacesAroundTheEqualsSign) {
@@ -191,9 +190,22 @@ const char Sep = '\\';
 const char Sep = '/';
 #endif
 
+// The folder and the maps the loads below read and fill, as the item's are.
+wchar_t Folder[260] = {};
+EventMap Holidays{true, {}};
+EventMap Users{true, {}};
+EventMap EveryYear{false, {}};
+
+void EventFile::Reset() {
+  Folder[0] = L'\0';
+  EventMapClear(Holidays);
+  EventMapClear(Users);
+  EventMapClear(EveryYear);
+}
+
 void SetDataFolder(const std::wstring& folder) {
-  std::wcsncpy(Settings.DataFolder, folder.c_str(), 259);
-  Settings.DataFolder[259] = L'\0';
+  std::wcsncpy(Folder, folder.c_str(), 259);
+  Folder[259] = L'\0';
 }
 
 void WriteFile(const std::string& path, const std::string& bytes) {
@@ -213,20 +225,21 @@ TEST_F(EventFile, LoadsEachKindFromTheDataFolder) {
   WriteFile(every, "[03]\n4=Birthday\t2001\n");
   // With the trailing separator the folder is given as the options page writes it.
   SetDataFolder(WideFromUtf8(dir) + L"\\");
-  EXPECT_EQ(1, LoadEventFile(2031, EventFileHoliday));
-  EXPECT_EQ(1, LoadEventFile(2031, EventFileUser));
-  EXPECT_EQ(1, LoadEventFile(2031, EventFileEveryYear));
-  EXPECT_EQ(1, LoadEventFile(2032, EventFileEveryYear));
-  EXPECT_EQ((Entries{{310101, L"元日"}}), Entries(HolidayMap.entries.begin(), HolidayMap.entries.end()));
-  EXPECT_EQ((Entries{{310203, L"mine"}}), Entries(UserMap.entries.begin(), UserMap.entries.end()));
+  EXPECT_EQ(1, LoadEventFile(Folder, 2031, EventFileHoliday, Holidays));
+  EXPECT_EQ(1, LoadEventFile(Folder, 2031, EventFileUser, Users));
+  EXPECT_EQ(1, LoadEventFile(Folder, 2031, EventFileEveryYear, EveryYear));
+  EXPECT_EQ(1, LoadEventFile(Folder, 2032, EventFileEveryYear, EveryYear));
+  EXPECT_EQ((Entries{{310101, L"元日"}}), Entries(Holidays.entries.begin(), Holidays.entries.end()));
+  EXPECT_EQ((Entries{{310203, L"mine"}}), Entries(Users.entries.begin(), Users.entries.end()));
   EXPECT_EQ((Entries{{310304, L"Birthday(30)"}, {320304, L"Birthday(31)"}}),
-            Entries(ListMap.entries.begin(), ListMap.entries.end()));
+            Entries(EveryYear.entries.begin(), EveryYear.entries.end()));
   // A year without its file: no user events, the holidays by law.
-  EXPECT_EQ(0, LoadEventFile(2033, EventFileUser));
-  EXPECT_EQ(1u, EventMapSize(UserMap));
-  EXPECT_EQ(0, LoadEventFile(2031, 3));
-  EXPECT_EQ(0, LoadEventFile(2033, EventFileHoliday));
-  const std::wstring* newYear = EventMapFind(HolidayMap, 330101);
+  EXPECT_EQ(0, LoadEventFile(Folder, 2033, EventFileUser, Users));
+  EXPECT_EQ(1u, EventMapSize(Users));
+  EXPECT_EQ(0, LoadEventFile(Folder, 2031, 3, Holidays));  // no such kind
+  EXPECT_EQ(1u, EventMapSize(Holidays));
+  EXPECT_EQ(0, LoadEventFile(Folder, 2033, EventFileHoliday, Holidays));
+  const std::wstring* newYear = EventMapFind(Holidays, 330101);
   ASSERT_NE(nullptr, newYear);
   EXPECT_EQ(L"元日", *newYear);
   std::remove(holiday.c_str());
@@ -246,20 +259,20 @@ TEST_F(EventFile, EachFileFromTheFirstFolderThatHasIt) {
   WriteFile(installed + Sep + "holiday2062.ini", "[01]\n3=installed\n");
   WriteFile(own + Sep + "user2061.ini", "[02]\n3=mine\n");
   SetDataFolder(WideFromUtf8(own));
-  EventFileFallbackFolder = WideFromUtf8(installed);
-  EXPECT_EQ(1, LoadEventFile(2061, EventFileHoliday));
-  EXPECT_EQ(1, LoadEventFile(2062, EventFileHoliday));
-  EXPECT_EQ(0, LoadEventFile(2063, EventFileHoliday));
-  EventFileFallbackFolder.clear();
+  wchar_t fallback[260] = {};
+  std::wcsncpy(fallback, WideFromUtf8(installed).c_str(), 259);
+  EXPECT_EQ(1, LoadEventFile(Folder, fallback, 2061, EventFileHoliday, Holidays));
+  EXPECT_EQ(1, LoadEventFile(Folder, fallback, 2062, EventFileHoliday, Holidays));
+  EXPECT_EQ(0, LoadEventFile(Folder, fallback, 2063, EventFileHoliday, Holidays));
   int fromLaw = 0;
-  for (const auto& entry : HolidayMap.entries) fromLaw += entry.first / 10000 == 63 ? 1 : 0;
+  for (const auto& entry : Holidays.entries) fromLaw += entry.first / 10000 == 63 ? 1 : 0;
   EXPECT_GT(fromLaw, 10);
-  EXPECT_EQ(L"元日", *EventMapFind(HolidayMap, 630101));
-  EXPECT_EQ(L"own", *EventMapFind(HolidayMap, 610102));
-  EXPECT_EQ(L"installed", *EventMapFind(HolidayMap, 620103));
-  EXPECT_EQ(nullptr, EventMapFind(HolidayMap, 610101)) << "a file replaces the law";
-  EXPECT_EQ(nullptr, EventMapFind(HolidayMap, 610104)) << "the first folder's file wins";
-  EXPECT_EQ(nullptr, EventMapFind(HolidayMap, 620101));
+  EXPECT_EQ(L"元日", *EventMapFind(Holidays, 630101));
+  EXPECT_EQ(L"own", *EventMapFind(Holidays, 610102));
+  EXPECT_EQ(L"installed", *EventMapFind(Holidays, 620103));
+  EXPECT_EQ(nullptr, EventMapFind(Holidays, 610101)) << "a file replaces the law";
+  EXPECT_EQ(nullptr, EventMapFind(Holidays, 610104)) << "the first folder's file wins";
+  EXPECT_EQ(nullptr, EventMapFind(Holidays, 620101));
   std::filesystem::remove_all(own);
   std::filesystem::remove_all(installed);
 }
@@ -270,15 +283,18 @@ TEST_F(EventFile, DataFolderStaysAsSet) {
   WriteFile(user, "[02]\n3=mine\n");
   for (const std::wstring& folder : {WideFromUtf8(dir) + L"\\", std::wstring(L"\\a\\\\"), std::wstring(L"\\b")}) {
     SetDataFolder(folder);
-    for (int kind : {EventFileHoliday, EventFileUser, EventFileEveryYear}) LoadEventFile(2031, kind);
-    EXPECT_EQ(folder, std::wstring(Settings.DataFolder));
+    EventMap scratch{false, {}};
+    for (int kind : {EventFileHoliday, EventFileUser, EventFileEveryYear}) {
+      LoadEventFile(Folder, 2031, kind, scratch);
+    }
+    EXPECT_EQ(folder, std::wstring(Folder));
   }
   // Loaded twice from the folder with its backslash: the second load found the file too.
   SetDataFolder(WideFromUtf8(dir) + L"\\");
-  EventMapClear(UserMap);
-  EXPECT_EQ(1, LoadEventFile(2031, EventFileUser));
-  EXPECT_EQ(1, LoadEventFile(2031, EventFileUser));
-  EXPECT_EQ(1u, EventMapSize(UserMap));
+  EventMapClear(Users);
+  EXPECT_EQ(1, LoadEventFile(Folder, 2031, EventFileUser, Users));
+  EXPECT_EQ(1, LoadEventFile(Folder, 2031, EventFileUser, Users));
+  EXPECT_EQ(1u, EventMapSize(Users));
   std::remove(user.c_str());
 }
 
@@ -287,13 +303,13 @@ TEST_F(EventFile, TooLongFolderCountsAsMissing) {
   for (const std::wstring& folder : {std::wstring(245, L'd'), std::wstring(100, L'日'),
                                      std::wstring(259, L'e')}) {
     SetDataFolder(folder);
-    EXPECT_EQ(0, LoadEventFile(2010, EventFileHoliday));
-    EXPECT_EQ(0, LoadEventFile(2010, EventFileEveryYear));
+    EXPECT_EQ(0, LoadEventFile(Folder, 2010, EventFileHoliday, Holidays));
+    EXPECT_EQ(0, LoadEventFile(Folder, 2010, EventFileEveryYear, EveryYear));
   }
   // No terminator in the whole field.
-  for (wchar_t& c : Settings.DataFolder) c = L'x';
-  EXPECT_EQ(0, LoadEventFile(2010, EventFileUser));
-  EXPECT_TRUE(EventMapEmpty(UserMap));
+  for (wchar_t& c : Folder) c = L'x';
+  EXPECT_EQ(0, LoadEventFile(Folder, 2010, EventFileUser, Users));
+  EXPECT_TRUE(EventMapEmpty(Users));
 }
 
 }  // namespace

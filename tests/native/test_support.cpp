@@ -9,5 +9,4 @@ void ResetProcessState() {
   EventMapClear(HolidayMap);
   EventMapClear(UserMap);
   EventMapClear(ListMap);
-  EventFileFallbackFolder.clear();
 }

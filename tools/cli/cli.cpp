@@ -7,7 +7,7 @@
 #include <cwchar>
 
 #include "calendar/day_number.h"
-#include "events/event_file.h"
+#include "item/item_state.h"
 #include "platform/utf8.h"
 #include "settings/setting_values.h"
 #include "settings/settings.h"
@@ -133,10 +133,11 @@ int PrepareSettings(const CliOptions& options) {
     std::wcsncpy(Settings.DataFolder, dir.c_str(), dir.size() + 1);
   }
   // The installed files stand behind the user's, file by file.
-  EventFileFallbackFolder.clear();
+  FallbackFolder[0] = L'\0';
   const std::string installed = InstalledDataFolder();
-  if (!settingsCommand && IsFolder(installed) && installed != folder) {
-    EventFileFallbackFolder = WideFromUtf8(installed);
+  const std::wstring installedDir = WideFromUtf8(installed);
+  if (!settingsCommand && IsFolder(installed) && installed != folder && installedDir.size() < 260) {
+    std::wcsncpy(FallbackFolder, installedDir.c_str(), installedDir.size() + 1);
   }
   return 0;
 }
