@@ -19,7 +19,8 @@ CliRun RunSorvelWith(const std::string& environment, const std::string& args) {
   std::string errFile = testing::TempDir() + "sorvel_stderr_XXXXXX";
   const int fd = mkstemp(errFile.data());
   if (fd >= 0) close(fd);
-  const std::string command = environment + " " + SORVEL_CLI_PATH + " " + args + " 2>" + errFile;
+  // 24-bit colour unless a test says otherwise (a later assignment wins).
+  const std::string command = "COLORTERM=truecolor " + environment + " " + SORVEL_CLI_PATH + " " + args + " 2>" + errFile;
   CliRun run{-1, {}, {}};
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return run;

@@ -175,7 +175,7 @@ TEST(CliParse, ASecondEventOnADayIsReportedAsOverridden) {
 
 // Runs the command on a pseudo-terminal (script), so that "auto" sees one.
 std::string OnTerminal(const std::string& environment, const std::string& args) {
-  return Capture("env " + environment + " script -qec \"" + std::string(SORVEL_CLI_PATH) + " " + args +
+  return Capture("env COLORTERM=truecolor " + environment + " script -qec \"" + std::string(SORVEL_CLI_PATH) + " " + args +
                  "\" /dev/null");
 }
 
@@ -187,6 +187,13 @@ TEST(CliColour, OnlyOnATerminalUnlessAskedAndNeverWithNoColor) {
   EXPECT_NE(std::string::npos, coloured.find("\x1b[38;2;0;255;0m")) << coloured;
   EXPECT_EQ(std::string::npos, coloured.find("\x1b[38;2;255;255;255m"));
   EXPECT_EQ(coloured, OnTerminal("TERM=xterm NO_COLOR=", args));
+  // A terminal that does not say it has 24-bit colour gets the 256-colour palette: 0x00FF00 is 46.
+  for (const char* colorterm : {"COLORTERM=", "COLORTERM=yes"}) {
+    const std::string fallback = OnTerminal(std::string("TERM=xterm ") + colorterm, args);
+    EXPECT_NE(std::string::npos, fallback.find("\x1b[38;5;46m")) << colorterm << fallback;
+    EXPECT_EQ(std::string::npos, fallback.find("\x1b[38;2;")) << colorterm;
+  }
+  EXPECT_EQ(coloured, OnTerminal("TERM=xterm COLORTERM=24bit", args));
   for (const char* plain : {"TERM=xterm NO_COLOR=1", "TERM=dumb", "TERM=xterm NO_COLOR=1 --color=auto"}) {
     std::string environment = plain;
     std::string extra;
