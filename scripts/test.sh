@@ -14,6 +14,7 @@ ctest --preset native -j "$jobs"
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$jobs" --target sorvel sorvel_manual sorvel_holiday_files
 bash tests/native/fresh_install_test.sh build/release
+bash tests/native/package_test.sh build/release
 
 if compgen -G "tests/fuzz/*_fuzz.cpp" >/dev/null; then
   bash scripts/fuzz.sh 30

@@ -24,6 +24,17 @@ const HelpSection HelpSections[] = {
      "today and month colour their output only on a terminal, never when NO_COLOR is set (not empty) "
      "or TERM is dumb, unless --color always asks. The item's white and black texts take the "
      "terminal's own foreground, so they read on a light background as on a dark one."},
+    {"Environment",
+     "NO_COLOR (not empty): no colour unless --color always. TERM=dumb: no colour. COLORTERM "
+     "truecolor or 24bit: 24-bit colours; otherwise the 256-colour palette.\n"
+     "XDG_DATA_HOME (an absolute path): the user's data folder is $XDG_DATA_HOME/sorvel, else "
+     "~/.local/share/sorvel.\n"
+     "COLUMNS: the width month and today lay out for when the output is no terminal."},
+    {"Files",
+     "~/.local/share/sorvel/holidayYYYY.ini, userYYYY.ini, everyYear.ini: the user's event files "
+     "(code page 932 or UTF-8).\n"
+     "PREFIX/share/sorvel/holidayYYYY.ini: the installed holiday files, read where the user has "
+     "none for the year; PREFIX/share/sorvel/examples: sample event files."},
     {"Exit status", "0 success, 1 the asked-for thing does not exist, 2 usage error."},
 };
 const int HelpSectionCount = static_cast<int>(sizeof HelpSections / sizeof HelpSections[0]);
