@@ -98,10 +98,11 @@ TEST(CliHelp, ManualPageAndCompletionFromTheSameWords) {
 
   // The completion, run by bash as it would complete "sorvel mon" and so on.
   const std::string script = std::string(SORVEL_DOC_DIR) + "/sorvel.bash";
-  auto complete = [&](const std::string& words) {
+  // Each word of the reply followed by a blank, or (bracketed) each in [ ].
+  auto complete = [&](const std::string& words, bool bracketed = false) {
     const std::string command = "bash -c 'source \"" + script + "\"; COMP_WORDS=(" + words +
                                 "); COMP_CWORD=$((${#COMP_WORDS[@]}-1)); _sorvel; "
-                                "printf \"%s \" \"${COMPREPLY[@]}\"'";
+                                "printf \"" + (bracketed ? "[%s]" : "%s ") + "\" \"${COMPREPLY[@]}\"'";
     std::string out;
     if (std::FILE* pipe = popen(command.c_str(), "r")) {
       char buffer[512];
@@ -118,6 +119,20 @@ TEST(CliHelp, ManualPageAndCompletionFromTheSameWords) {
   EXPECT_EQ("user ", complete("sorvel --data /tmp parse us"));
   EXPECT_EQ("Gengo= Gan= ", complete("sorvel settings --set G"));
   EXPECT_EQ("--rokuyo ", complete("sorvel find --rok"));  // one option, though two rows of help
+  // Each command's own options only; the values of --color= however bash splits the word.
+  EXPECT_EQ("--monday ", complete("sorvel month --mo"));
+  EXPECT_EQ(" ", complete("sorvel lunar --mo"));  // nothing (printf's one blank)
+  EXPECT_EQ("--width ", complete("sorvel today --wi"));
+  EXPECT_EQ(" ", complete("sorvel lunar --wi"));
+  EXPECT_EQ("always ", complete("sorvel today --color = al"));
+  EXPECT_EQ("auto always never ", complete("sorvel today --color ="));
+  EXPECT_EQ("always ", complete("sorvel today --color=al"));
+  EXPECT_EQ("today ", complete("sorvel --color = always tod"));
+  // A file name with spaces is one word.
+  const std::string spaced = testing::TempDir() + "completion dir";
+  std::system(("mkdir -p '" + spaced + "' && touch '" + spaced + "/my file.reg'").c_str());
+  EXPECT_EQ("[" + spaced + "/my file.reg]", complete("sorvel settings --settings \"" + spaced + "/my\"", true));
+  std::system(("rm -rf '" + spaced + "'").c_str());
 }
 
 class CliDataFolder : public testing::Test {
