@@ -10,10 +10,12 @@ cmake --preset native >/dev/null
 cmake --build --preset native -j "$jobs"
 ctest --preset native -j "$jobs"
 
-# The release build as a user installs it, run from a fresh prefix.
+# The release build as a user installs it, run from a fresh prefix, and its
+# Debian package.
 cmake --preset release >/dev/null
-cmake --build --preset release -j "$jobs" --target sorvel sorvel_manual sorvel_holiday_files
+cmake --build --preset release -j "$jobs" --target package
 bash tests/native/fresh_install_test.sh build/release
+bash tests/native/package_test.sh build/release
 
 if compgen -G "tests/fuzz/*_fuzz.cpp" >/dev/null; then
   bash scripts/fuzz.sh 30

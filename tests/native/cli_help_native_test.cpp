@@ -90,6 +90,17 @@ TEST(CliHelp, ManualPageAndCompletionFromTheSameWords) {
     }
   }
   EXPECT_GE(checked, 20);
+  // What a man page reader looks for, in man's order.
+  const std::size_t exit = man.find("\n.SH EXIT STATUS\n");
+  const std::size_t environment = man.find("\n.SH ENVIRONMENT\n");
+  const std::size_t files = man.find("\n.SH FILES\n");
+  ASSERT_NE(std::string::npos, exit);
+  EXPECT_LT(exit, environment);
+  EXPECT_LT(environment, files);
+  EXPECT_NE(std::string::npos, files);
+  for (const char* variable : {"NO_COLOR", "COLORTERM", "XDG_DATA_HOME", "TZ"}) {
+    EXPECT_NE(std::string::npos, man.find(std::string("\n.B ") + variable + "\n", environment)) << variable;
+  }
   for (const std::string& name : ListedCommands(help)) {
     const std::string text = RunSorvel("help " + name).out;
     const std::string example = text.substr(text.find("Example:\n  ") + 11);

@@ -4,6 +4,7 @@
 # build trees: the manual page, the completion, the data folder, ics and --version.
 set -euo pipefail
 build="$(cd "$1" && pwd)"
+mkdir -p "$build/test-tmp"
 scratch="$(mktemp -d "$build/test-tmp/install.XXXXXX")"
 trap 'rm -rf "$scratch"' EXIT
 cmake --install "$build" --prefix "$scratch/staged" >/dev/null
@@ -17,11 +18,12 @@ fail() { echo "fresh install: $*" >&2; exit 1; }
 [ "$(run --version)" = "sorvel 0.21a" ] || fail "--version said '$(run --version)'"
 run help lunar | grep -q "^Example:" || fail "no per-command help"
 
-man="$prefix/share/man/man1/sorvel.1"
+man="$prefix/share/man/man1/sorvel.1.gz"
 [ -s "$man" ] || fail "no manual page at $man"
-head -1 "$man" | grep -q '^\.TH SORVEL 1 .*sorvel 0\.21a' || fail "manual page header: $(head -1 "$man")"
+page="$(zcat "$man")"
+head -1 <<<"$page" | grep -q '^\.TH SORVEL 1 .*sorvel 0\.21a' || fail "manual page header: $(head -1 <<<"$page")"
 for command in $(run --help | sed -n '/^Commands/,/^$/p' | sed -n 's/^  \([a-z][a-z]*\) .*/\1/p'); do
-  grep -q "^\.B $command\b" "$man" || fail "manual page lacks $command"
+  grep -q "^\.B $command\b" <<<"$page" || fail "manual page lacks $command"
 done
 
 completion="$prefix/share/bash-completion/completions/sorvel"
