@@ -60,7 +60,7 @@ const CliCommand CliCommands[] = {
      "settings [--export F]    the 55 settings NAME<TAB>VALUE, or write them to a .reg",
      "Lists the 55 settings as NAME, TAB, VALUE after the defaults, --settings and --set; with "
      "--export FILE (- for standard output) it writes them as the registry key a device would hold.",
-     "sorvel settings --set Gan=1926 --export mine.reg",
+     "sorvel settings --set Gengo=昭和 --set Gan=1926 --export mine.reg",
      RunSettings},
     {"header",
      "header [DATES]           the date line and the lunar line of each day",
