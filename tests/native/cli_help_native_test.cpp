@@ -143,6 +143,9 @@ TEST(CliCompletion, CommandsOptionsValuesAndFileNames) {
       {"sorvel lunar --", "--set|--settings|--help|--version|--format|"},
       {"sorvel lunar --w", "|"},
       {"sorvel list --w", "--width|"},
+      {"sorvel today --wi", "--width|"},
+      {"sorvel month --mo", "--monday|"},
+      {"sorvel lunar --mo", "|"},
       {"sorvel holidays --r", "|"},
       {"sorvel ics --r", "--rokuyo|"},
       {"sorvel --w", "--width|--weekday|"},  // no command yet: any option
@@ -155,6 +158,7 @@ TEST(CliCompletion, CommandsOptionsValuesAndFileNames) {
       // Past options and their values to the command and its arguments.
       {"sorvel --set Gan = 2019 lun", "lunar|"},
       {"sorvel --data = /tmp parse us", "user|"},
+      {"sorvel --color = always tod", "today|"},
       {"sorvel ics --rokuyo --months 3 --o", "--output|"},
       {"sorvel help header ''", "|"},
       // File and folder names with spaces, typed plain, escaped or quoted.

@@ -22,10 +22,13 @@ run help lunar | grep -q "^Example:" || fail "no per-command help"
 
 man="$prefix/share/man/man1/sorvel.1.gz"
 [ -s "$man" ] || fail "no manual page at $man"
-page="$(zcat "$man")"
+page="$(gzip -dc "$man")"
 head -1 <<<"$page" | grep -q '^\.TH SORVEL 1 .*sorvel 0\.21a' || fail "manual page header: $(head -1 <<<"$page")"
 for command in $(run --help | sed -n '/^Commands/,/^$/p' | sed -n 's/^  \([a-z][a-z]*\) .*/\1/p'); do
   grep -q "^\.B $command\b" <<<"$page" || fail "manual page lacks $command"
+done
+for section in ENVIRONMENT FILES "EXIT STATUS"; do
+  grep -q "^\.SH $section\$" <<<"$page" || fail "manual page lacks $section"
 done
 
 completion="$prefix/share/bash-completion/completions/sorvel"
@@ -92,6 +95,15 @@ run ics --from 2026-01 --months 1 | grep -q '^SUMMARY:元日' || fail "ics write
 examples="$prefix/share/sorvel/examples"
 [ -s "$examples/everyYear.ini" ] || fail "no examples under share/sorvel/examples"
 [ -n "$(run parse everyyear 2027 "$examples/everyYear.ini")" ] || fail "the example every-year file gives nothing"
-mkdir -p "$scratch/home/.local/share/sorvel"
-run today "2027-01-11 09:00" | grep -q '成人の日' && fail "the user's folder did not win over the installed one"
+# Years no holiday file covers have the holidays by law (1973-04-30, the first 振替休日).
+run month 2045-01 | grep -q '元日' || fail "month 2045-01 has no 元日"
+run find --holiday 1973-04 | grep -q '^1973-04-30' || fail "find --holiday misses 1973-04-30"
+# A user's file hides only its own year and kind.
+user="$scratch/home/.local/share/sorvel"
+mkdir -p "$user"
+printf '[01]\n11=mine\n' >"$user/user2027.ini"
+run today "2027-01-11 09:00" | grep -q '成人の日' || fail "a user2027.ini hid the installed holidays"
+run today "2027-01-11 09:00" | grep -q 'mine' || fail "the user's own file was not read"
+printf '[01]\n12=own holiday\n' >"$user/holiday2027.ini"
+run today "2027-01-11 09:00" | grep -q '成人の日' && fail "the user's holiday2027.ini did not replace the installed one"
 echo "fresh install: ok"

@@ -1,5 +1,7 @@
 #include "tools/cli/command_options.h"
 
+#include <cstring>
+
 namespace {
 
 struct CommandOptionList {
@@ -26,6 +28,16 @@ const CommandOptionList OptionsOfCommands[] = {
     {"ics", "--data --from --months --rokuyo --output"},
 };
 
+bool InList(const char* list, const std::string& option) {
+  const std::size_t length = option.size();
+  for (const char* p = list; (p = std::strstr(p, option.c_str())) != nullptr; p += length) {
+    const bool starts = p == list || p[-1] == ' ';
+    const bool ends = p[length] == '\0' || p[length] == ' ';
+    if (starts && ends) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 const char* const CommonOptions = "--set --settings --help --version";
@@ -35,4 +47,14 @@ const char* CommandOptions(const std::string& command) {
     if (command == entry.command) return entry.options;
   }
   return nullptr;
+}
+
+int CheckCommandOptions(const std::string& command, const CliOptions& options) {
+  const char* own = CommandOptions(command);
+  if (own == nullptr) return 0;
+  for (const std::string& option : options.given) {
+    if (InList(CommonOptions, option) || InList(own, option)) continue;
+    return UsageError(command + " takes no " + option + " (see sorvel help " + command + ")");
+  }
+  return 0;
 }

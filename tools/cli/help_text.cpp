@@ -10,10 +10,12 @@ const char* const HelpIntro =
 
 const HelpSection HelpSections[] = {
     {"Data folder",
-     "The event files (holidayYYYY.ini, userYYYY.ini, everyYear.ini) are read from --data DIR, "
-     "else from $XDG_DATA_HOME/sorvel (~/.local/share/sorvel) when that folder exists, else from "
-     "share/sorvel beside the installed program. A DataFolder setting from --settings or --set is "
-     "used as given; the exported settings keep the device's own folder."},
+     "The event files (holidayYYYY.ini, userYYYY.ini, everyYear.ini) are read file by file from "
+     "--data DIR (else $XDG_DATA_HOME/sorvel, ~/.local/share/sorvel, or a DataFolder setting from "
+     "--settings or --set), and where that folder lacks a file, from share/sorvel beside the "
+     "installed program. A year no folder has a holiday file for has the holidays by the law; a "
+     "holiday file of your own replaces them for its year. The exported settings keep the device's "
+     "own folder."},
     {"Dates",
      "DATES are days YYYY-MM-DD, months YYYY-MM, years YYYY, or ranges FIRST..LAST of them "
      "(2027-01-01..2027-03-31, 2027-01..2027-06); none is today.\n"
@@ -26,8 +28,9 @@ const HelpSection HelpSections[] = {
     {"Environment",
      "NO_COLOR: set and not empty, no colour unless --color always.\n"
      "TERM: dumb, no colour unless --color always.\n"
-     "COLORTERM: truecolor or 24bit, the item's own colours; else the nearest of the terminal's 256 "
-     "colours.\n"
+     "COLORTERM: truecolor or 24bit, the item's own colours; else the nearest of the 256-colour "
+     "palette.\n"
+     "COLUMNS: the width month and today lay out for when the output is no terminal.\n"
      "XDG_DATA_HOME: an absolute path, under which sorvel is the user's data folder; else "
      "~/.local/share/sorvel (HOME's).\n"
      "TZ: the time zone of today and now; unset, the system's."},
