@@ -10,9 +10,63 @@
 
 namespace {
 
-// Words into COMPREPLY one a line, so that a file name with spaces stays one.
-std::string Reply(const std::string& compgen) {
-  return "mapfile -t COMPREPLY < <(" + compgen + ")";
+// "a|b|c" of the options that take a value, for a bash case pattern.
+std::string ValuedOptions() {
+  std::string valued;
+  for (int i = 0; i < CliOptionCount; ++i) {
+    const CliOption& option = CliOptionTable[i];
+    if (TakesValue(option)) valued += (valued.empty() ? "" : "|") + OptionName(option);
+  }
+  return valued;
+}
+
+// The case arms that complete an option's value ($2, shown after $3).
+std::string ValueCases() {
+  std::string cases;
+  std::string done = " ";
+  for (int i = 0; i < CliOptionCount; ++i) {
+    const CliOption& option = CliOptionTable[i];
+    const std::string name = OptionName(option);
+    // --rokuyo stands twice: find's names and ics's switch.
+    if (!TakesValue(option) || done.find(" " + name + " ") != std::string::npos) continue;
+    done += name + " ";
+    const std::string values = option.values ? option.values : "";
+    cases += "    " + name + ")";
+    if (values == "FILE") {
+      cases += " _sorvel_files -f \"$2\" \"$3\" ;;\n";
+    } else if (values == "DIR") {
+      cases += " _sorvel_files -d \"$2\" \"$3\" ;;\n";
+    } else if (values == "SETTING") {
+      std::string names;
+      for (const SettingValue& setting : SettingValues) names += " " + Utf8FromWide(setting.name) + "=";
+      cases += " compopt -o nospace 2>/dev/null; words=\"" + names.substr(1) + "\" ;;\n";
+    } else if (!values.empty()) {
+      cases += " words=\"" + values + "\" ;;\n";
+    } else {
+      cases += " ;;\n";
+    }
+  }
+  return cases;
+}
+
+// The case arms that give each command's own options, and the common ones.
+std::string OptionCases() {
+  std::string cases;
+  for (int i = 0; i < CliCommandCount; ++i) {
+    const char* own = CommandOptions(CliCommands[i].name);
+    cases += std::string("      ") + CliCommands[i].name + ") words=\"" + CommonOptions +
+             (own != nullptr && *own != '\0' ? std::string(" ") + own : "") + "\" ;;\n";
+  }
+  std::string all;
+  std::string done = " ";
+  for (int i = 0; i < CliOptionCount; ++i) {
+    const std::string name = OptionName(CliOptionTable[i]);
+    if (done.find(" " + name + " ") != std::string::npos) continue;
+    done += name + " ";
+    all += (all.empty() ? "" : " ") + name;
+  }
+  // Before the command: any option, since it may belong to the command to come.
+  return cases + "      *) words=\"" + all + "\" ;;\n";
 }
 
 }  // namespace
@@ -20,79 +74,78 @@ std::string Reply(const std::string& compgen) {
 std::string BashCompletion() {
   std::string commands;
   for (int i = 0; i < CliCommandCount; ++i) commands += std::string(i ? " " : "") + CliCommands[i].name;
-  std::string flags;
-  std::string cases;
-  std::string valued;
-  for (int i = 0; i < CliOptionCount; ++i) {
-    const CliOption& option = CliOptionTable[i];
-    const std::string name = OptionName(option);
-    // --rokuyo stands twice: find's names and ics's switch.
-    if ((" " + flags + " ").find(" " + name + " ") != std::string::npos) continue;
-    flags += (i ? " " : "") + name;
-    if (!TakesValue(option)) continue;
-    valued += (valued.empty() ? "" : "|") + name;
-    const std::string values = option.values ? option.values : "";
-    cases += "    " + name + ")\n";
-    if (values == "FILE") {
-      cases += "      compopt -o filenames 2>/dev/null; " + Reply("compgen -f -- \"$cur\"") + "; return ;;\n";
-    } else if (values == "DIR") {
-      cases += "      compopt -o filenames 2>/dev/null; " + Reply("compgen -d -- \"$cur\"") + "; return ;;\n";
-    } else if (values == "SETTING") {
-      std::string names;
-      for (const SettingValue& setting : SettingValues) names += " " + Utf8FromWide(setting.name) + "=";
-      cases += "      compopt -o nospace 2>/dev/null; " + Reply("compgen -W \"" + names.substr(1) + "\" -- \"$cur\"") +
-               "; return ;;\n";
-    } else if (!values.empty()) {
-      cases += "      " + Reply("compgen -W \"" + values + "\" -- \"$cur\"") + "; return ;;\n";
-    } else {
-      cases += "      return ;;\n";
-    }
-  }
-  std::string owned;
-  for (int i = 0; i < CliCommandCount; ++i) {
-    const char* own = CommandOptions(CliCommands[i].name);
-    if (own != nullptr) owned += std::string("    ") + CliCommands[i].name + ") own=\"" + own + "\" ;;\n";
-  }
-  return "# bash completion for sorvel (" + VersionText() + ")\n" +
-         "_sorvel() {\n"
-         "  local cur=\"${COMP_WORDS[COMP_CWORD]}\" prev=\"\"\n"
-         "  [ \"$COMP_CWORD\" -gt 0 ] && prev=\"${COMP_WORDS[COMP_CWORD-1]}\"\n"
-         // --color=al: bash splits at = (COMP_WORDBREAKS) or leaves it in the word.
-         "  if [ \"$cur\" = \"=\" ]; then\n"
-         "    cur=\"\"\n"
-         "  elif [ \"$prev\" = \"=\" ] && [ \"$COMP_CWORD\" -gt 1 ]; then\n"
-         "    prev=\"${COMP_WORDS[COMP_CWORD-2]}\"\n"
-         "  elif [[ \"$cur\" == --*=* ]]; then\n"
-         "    prev=\"${cur%%=*}\"; cur=\"${cur#*=}\"\n"
-         "  fi\n"
-         "  case \"$prev\" in\n" +
-         cases +
+  return "# bash completion for sorvel (" + VersionText() + ")\n"
+         "\n"
+         "# Names of files (-f) or folders (-d) that start with $2, one a reply,\n"
+         "# spaces and all; $3 goes before each (\"--output=\").\n"
+         "_sorvel_files() {\n"
+         "  local typed=\"${2#[\\\"\\']}\" name\n"
+         "  typed=\"${typed//\\\\/}\"\n"
+         "  compopt -o filenames 2>/dev/null\n"
+         "  while IFS= read -r name; do\n"
+         "    COMPREPLY+=(\"$3$name\")\n"
+         "  done < <(compgen \"$1\" -- \"$typed\")\n"
+         "}\n"
+         "\n"
+         "# The value of option $1 that starts with $2; false when it takes none.\n"
+         "_sorvel_value() {\n"
+         "  local words=\"\"\n"
+         "  case \"$1\" in\n" +
+         ValueCases() +
+         "    *) return 1 ;;\n"
          "  esac\n"
-         "  local i word command=\"\"\n"
-         "  for ((i = 1; i < COMP_CWORD; i++)); do\n"
+         "  [ -n \"$words\" ] && COMPREPLY=($(compgen -P \"$3\" -W \"$words\" -- \"$2\"))\n"
+         "  return 0\n"
+         "}\n"
+         "\n"
+         "_sorvel() {\n"
+         "  COMPREPLY=()\n"
+         "  local cur=\"${COMP_WORDS[COMP_CWORD]}\" prev=\"\" before=\"\" option=\"\" prefix=\"\"\n"
+         "  [ \"$COMP_CWORD\" -gt 0 ] && prev=\"${COMP_WORDS[COMP_CWORD-1]}\"\n"
+         "  [ \"$COMP_CWORD\" -gt 1 ] && before=\"${COMP_WORDS[COMP_CWORD-2]}\"\n"
+         "  # An option's value: \"--color always\", or \"--color=al\" as bash splits\n"
+         "  # it at the = (--color = al) or not.\n"
+         "  if [ \"$cur\" = \"=\" ] && [[ \"$prev\" == --* ]]; then\n"
+         "    option=\"$prev\" cur=\"\"\n"
+         "  elif [ \"$prev\" = \"=\" ] && [[ \"$before\" == --* ]]; then\n"
+         "    option=\"$before\"\n"
+         "  elif [[ \"$cur\" == --*=* ]]; then\n"
+         "    option=\"${cur%%=*}\" prefix=\"${cur%%=*}=\" cur=\"${cur#*=}\"\n"
+         "  elif [[ \"$prev\" == -* ]]; then\n"
+         "    option=\"$prev\"\n"
+         "  fi\n"
+         "  [ -n \"$option\" ] && _sorvel_value \"$option\" \"$cur\" \"$prefix\" && return\n"
+         "\n"
+         "  # The command and which of its arguments this is, past options and\n"
+         "  # their values (--data DIR, --data=DIR, --set NAME=VALUE).\n"
+         "  local i=1 word command=\"\" position=0\n"
+         "  while [ \"$i\" -lt \"$COMP_CWORD\" ]; do\n"
          "    word=\"${COMP_WORDS[i]}\"\n"
+         "    i=$((i + 1))\n"
          "    case \"$word\" in\n"
+         "      " + ValuedOptions() + ")\n"
+         "        if [ \"${COMP_WORDS[i]}\" = \"=\" ]; then i=$((i + 2)); elif [[ \"${COMP_WORDS[i]}\" != --* ]]; then i=$((i + 1)); fi\n"
+         "        while [ \"$i\" -lt \"$COMP_CWORD\" ] && [ \"${COMP_WORDS[i]}\" = \"=\" ]; do i=$((i + 2)); done ;;\n"
          "      -*|=) ;;\n"
-         "      *) case \"${COMP_WORDS[i-1]}\" in " + valued + "|=) ;; *) command=\"$word\"; break ;; esac ;;\n"
+         "      *) if [ -z \"$command\" ]; then command=\"$word\"; else position=$((position + 1)); fi ;;\n"
          "    esac\n"
          "  done\n"
+         "\n"
+         "  local words=\"\"\n"
          "  if [[ \"$cur\" == -* ]]; then\n"
-         "    local own=\"\" words=\"" + flags + "\"\n"
          "    case \"$command\" in\n" +
-         owned +
+         OptionCases() +
          "    esac\n"
-         // A command's own options and the common ones; before the command, all.
-         "    [ -n \"$command\" ] && words=\"" + CommonOptions + " $own\"\n"
-         "    " + Reply("compgen -W \"$words\" -- \"$cur\"") + "; return\n"
+         "  elif [ -z \"$command\" ] || { [ \"$command\" = help ] && [ \"$position\" -eq 0 ]; }; then\n"
+         "    words=\"" + commands + "\"\n"
+         "  elif [ \"$command\" = parse ] && [ \"$position\" -eq 0 ]; then\n"
+         "    words=\"holiday user everyyear\"\n"
+         "  elif [ \"$command\" = parse ] && [ \"$position\" -eq 2 ]; then\n"
+         "    _sorvel_files -f \"$cur\" \"\"\n"
+         "    return\n"
          "  fi\n"
-         "  if [ -z \"$command\" ]; then\n"
-         "    " + Reply("compgen -W \"" + commands + "\" -- \"$cur\"") + "; return\n"
-         "  fi\n"
-         "  case \"$command\" in\n"
-         "    help) " + Reply("compgen -W \"" + commands + "\" -- \"$cur\"") + " ;;\n"
-         "    parse) compopt -o filenames 2>/dev/null; " +
-         Reply("compgen -W \"holiday user everyyear\" -- \"$cur\"; compgen -f -- \"$cur\"") + " ;;\n"
-         "  esac\n"
+         "  [ -n \"$words\" ] && COMPREPLY=($(compgen -W \"$words\" -- \"$cur\"))\n"
+         "  return 0\n"
          "}\n"
-         "complete -o default -F _sorvel sorvel\n";
+         "complete -F _sorvel sorvel\n";
 }

@@ -24,18 +24,23 @@ const HelpSection HelpSections[] = {
      "today and month colour their output only on a terminal, never when NO_COLOR is set (not empty) "
      "or TERM is dumb, unless --color always asks. The item's white and black texts take the "
      "terminal's own foreground, so they read on a light background as on a dark one."},
-    {"Environment",
-     "NO_COLOR (not empty): no colour unless --color always. TERM=dumb: no colour. COLORTERM "
-     "truecolor or 24bit: 24-bit colours; otherwise the 256-colour palette.\n"
-     "XDG_DATA_HOME (an absolute path): the user's data folder is $XDG_DATA_HOME/sorvel, else "
-     "~/.local/share/sorvel.\n"
-     "COLUMNS: the width month and today lay out for when the output is no terminal."},
-    {"Files",
-     "~/.local/share/sorvel/holidayYYYY.ini, userYYYY.ini, everyYear.ini: the user's event files "
-     "(code page 932 or UTF-8).\n"
-     "PREFIX/share/sorvel/holidayYYYY.ini: the installed holiday files, read where the user has "
-     "none for the year; PREFIX/share/sorvel/examples: sample event files."},
     {"Exit status", "0 success, 1 the asked-for thing does not exist, 2 usage error."},
+    {"Environment",
+     "NO_COLOR: set and not empty, no colour unless --color always.\n"
+     "TERM: dumb, no colour unless --color always.\n"
+     "COLORTERM: truecolor or 24bit, the item's own colours; else the nearest of the 256-colour "
+     "palette.\n"
+     "COLUMNS: the width month and today lay out for when the output is no terminal.\n"
+     "XDG_DATA_HOME: an absolute path, under which sorvel is the user's data folder; else "
+     "~/.local/share/sorvel (HOME's).\n"
+     "TZ: the time zone of today and now; unset, the system's."},
+    {"Files",
+     "~/.local/share/sorvel/: your own event files holidayYYYY.ini, userYYYY.ini and everyYear.ini "
+     "($XDG_DATA_HOME/sorvel/ when that is set).\n"
+     "share/sorvel/: beside the program's bin folder (/usr/share/sorvel/ from the Debian package), "
+     "the installed holiday files of 2010..2040; sample event files in its examples/.\n"
+     "share/bash-completion/completions/sorvel: the bash completion, which bash-completion "
+     "loads by itself from /usr/share and ~/.local/share."},
 };
 const int HelpSectionCount = static_cast<int>(sizeof HelpSections / sizeof HelpSections[0]);
 
