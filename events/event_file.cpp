@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "calendar/public_holidays.h"
 #include "events/event_file_parse.h"
 #include "platform/decimal_text.h"
 #include "platform/read_file.h"
@@ -26,8 +27,7 @@ bool IsKind(int kind) {
 }
 
 // The file's path; false when the folder has no terminator.
-bool EventFilePath(const wchar_t (&setting)[260], int year, int kind, std::wstring& path) {
-  const std::size_t capacity = sizeof setting / sizeof setting[0];
+bool EventFilePath(const wchar_t* setting, std::size_t capacity, int year, int kind, std::wstring& path) {
   std::size_t length = 0;
   while (length < capacity && setting[length] != L'\0') ++length;
   if (length == capacity) return false;  // no terminator
@@ -81,31 +81,53 @@ const ScannedEventFile& Scanned(std::string& bytes, int kind) {
 
 std::vector<std::string> RefusedEventFiles;
 
-int LoadEventFile(const wchar_t (&folder)[260], int year, int kind, EventMap& map) {
-  if (!IsKind(kind)) return 0;
+namespace {
+
+enum class Load { Read, Missing, Refused };
+
+Load LoadFrom(const wchar_t* folder, std::size_t capacity, int year, int kind, EventMap& map) {
   std::wstring wide;
-  if (!EventFilePath(folder, year, kind, wide)) return 0;
+  if (!EventFilePath(folder, capacity, year, kind, wide)) return Load::Refused;
   const std::string shown = Utf8FromWide(wide);
   const char* path = shown.c_str();
   // The platform opens no longer path; reading nothing without a word would
   // look like a year without events.
   if (wide.size() >= PathLimit) {
     NoteRefusedFile(path, "path longer than the 259 characters a file name may have");
-    return 0;
+    return Load::Refused;
   }
   std::string bytes;
   const ReadFileResult read = ReadWholeFile(wide, bytes);
   if (read != ReadFileResult::Ok) {
-    if (read != ReadFileResult::CannotOpen || errno != ENOENT) NoteRefusedFile(path, ReadFileProblem(read));
-    return 0;
+    if (read == ReadFileResult::CannotOpen && errno == ENOENT) return Load::Missing;
+    NoteRefusedFile(path, ReadFileProblem(read));
+    return Load::Refused;
   }
   EventFileSkips skips;
   const ScannedEventFile& file = Scanned(bytes, kind);
   if (file.text == EventFileText::Read) AddScannedEntries(file, year, kind, map, &skips);
   if (file.text == EventFileText::Utf32) {
     NoteRefusedFile(path, "UTF-32, which is not read (save it as UTF-8 or UTF-16)");
-    return 0;
+    return Load::Refused;
   }
   if (skips.overLimit > 0) NoteRefusedFile(path, "entries past the first 10000");
-  return 1;
+  return Load::Read;
+}
+
+}  // namespace
+
+int LoadEventFile(const wchar_t (&folder)[260], const wchar_t (&fallback)[260], int year, int kind, EventMap& map) {
+  if (!IsKind(kind)) return 0;
+  Load load = LoadFrom(folder, 260, year, kind, map);
+  if (load == Load::Missing && fallback[0] != L'\0') load = LoadFrom(fallback, 260, year, kind, map);
+  // A year nobody wrote a holiday file for still has its holidays.
+  if (load == Load::Missing && kind == EventFileHoliday && year <= PublicHolidaysLastYear) {
+    AddPublicHolidays(year, map);
+  }
+  return load == Load::Read ? 1 : 0;
+}
+
+int LoadEventFile(const wchar_t (&folder)[260], int year, int kind, EventMap& map) {
+  static const wchar_t none[260] = {};
+  return LoadEventFile(folder, none, year, kind, map);
 }

@@ -102,7 +102,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool withSettings = in.ConsumeBool();
   if (withSettings) WriteFile("s.reg", in.ConsumeRandomLengthString(4096));
 
-  std::vector<std::string> args{"sorvel", command, "--data", Folder};
+  std::vector<std::string> args{"sorvel", command};
+  // Only the commands that read the folder take --data.
+  for (const char* reader : {"month", "find", "ics", "list", "today", "settings"}) {
+    if (command == reader) {
+      args.push_back("--data");
+      args.push_back(Folder);
+    }
+  }
   if (withSettings) {
     args.push_back("--settings");
     args.push_back(Folder + "/s.reg");

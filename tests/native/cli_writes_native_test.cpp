@@ -113,11 +113,13 @@ TEST(CliWrites, LinksAreFollowedModesKeptDevicesWrittenInPlace) {
   // A symlink: its target is replaced, the link stays a link.
   WriteFile(dir + "/real.ini", "old\n");
   ASSERT_EQ(0, symlink("real.ini", (dir + "/link.ini").c_str()));
-  ASSERT_EQ(0, RunSorvel("holidays 2027 --output '" + dir + "/link.ini'").status);
+  ASSERT_EQ(0, RunSorvel("holidays 2027 --encoding utf-8 --output '" + dir + "/link.ini'").status);
   struct stat st {};
   ASSERT_EQ(0, lstat((dir + "/link.ini").c_str(), &st));
   EXPECT_TRUE(S_ISLNK(st.st_mode));
-  EXPECT_EQ(RunSorvel("holidays 2027").out, ReadFile(dir + "/real.ini"));
+  ASSERT_EQ(0, RunSorvel("holidays 2027 --encoding utf-8 --output '" + dir + "/ref.ini'").status);
+  const std::string reference = ReadFile(dir + "/ref.ini");
+  EXPECT_EQ(reference, ReadFile(dir + "/real.ini"));
 
   // The mode of the file replaced, without its set-user and set-group bits.
   chmod((dir + "/real.ini").c_str(), 06640);
@@ -132,9 +134,9 @@ TEST(CliWrites, LinksAreFollowedModesKeptDevicesWrittenInPlace) {
   EXPECT_EQ(0u, r.out.find("\xFF\xFEW\0i\0n\0"s)) << r.err;
   ASSERT_EQ(0, lstat(fifo.c_str(), &st));
   EXPECT_TRUE(S_ISFIFO(st.st_mode));
-  const CliRun out = RunSorvel("holidays 2027 --output /dev/stdout");
+  const CliRun out = RunSorvel("holidays 2027 --encoding utf-8 --output /dev/stdout");
   EXPECT_EQ(0, out.status) << out.err;
-  EXPECT_EQ(RunSorvel("holidays 2027").out, out.out);
+  EXPECT_EQ(reference, out.out);
 }
 
 TEST(CliWrites, ADeadWritersTemporaryIsRemovedALiveOnesKept) {
@@ -192,7 +194,7 @@ TEST(CliWrites, ControlCharactersNeverReachTheOutput) {
   const std::string name = "a\x1b]0;owned\x07" "b\xC2\x9B" "2Jc\x7F" "d\te";
   WriteFile(dir + "/user2027.ini", "[01]\n5=" + name + "\n");
   WriteFile(dir + "/everyYear.ini", "[01]\n5=" + name + "\t2000\n");
-  const std::string data = "--data '" + dir + "' --set 'Gengo=x\x1b[2J' --no-color ";
+  const std::string data = "--data '" + dir + "' --set 'Gengo=x\x1b[2J' ";
   const char* const commands[] = {
       "today \"2027-01-05 10:00\"", "month 2027-01",  "list \"2027-01-05 10:00\"",   "header 2027-01-05",
       "header 2027-01-05..2027-01-06", "find --event b 2027-01", "parse user 2027 '%s/user2027.ini'",
@@ -202,7 +204,9 @@ TEST(CliWrites, ControlCharactersNeverReachTheOutput) {
     std::string args = command;
     if (args.find("%s") != std::string::npos) args.replace(args.find("%s"), 2, dir);
     SCOPED_TRACE(args);
-    const CliRun r = RunSorvel(data + args);
+    // header and settings read no event files: no --data for them.
+    const bool files = args.rfind("header", 0) != 0 && args.rfind("settings", 0) != 0 && args.rfind("parse", 0) != 0;
+    const CliRun r = RunSorvel((files ? data : std::string("--set 'Gengo=x\x1b[2J' ")) + args);
     EXPECT_EQ(0, r.status) << r.err;
     const bool ics = args.rfind("ics", 0) == 0;
     for (std::size_t i = 0; i < r.out.size(); ++i) {
