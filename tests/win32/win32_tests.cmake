@@ -44,7 +44,8 @@ foreach(entry IN LISTS win32_faketime_tests)
   list(GET fields 0 name)
   list(GET fields 1 filter)
   list(GET fields 2 moment)
-  add_win32_test(${name} ${filter} env TZ=Asia/Tokyo faketime -f "@${moment}")
+  # Real file times: faked ones make Wine's boot take the prefix for outdated.
+  add_win32_test(${name} ${filter} env TZ=Asia/Tokyo NO_FAKE_STAT=1 faketime -f "@${moment}")
   list(APPEND faketime_filters ${filter})
 endforeach()
 # The rest at the real time.
