@@ -225,7 +225,8 @@ TEST_F(EventList, KeysThatAreNoRealDate) {
 }
 
 TEST_F(EventList, DatesBefore2000) {
-  // Their keys are negative: a truncating split read 1999-12-31 as 2000-(-87)-(-69).
+  // Their keys are negative: split into year, month and day by truncation,
+  // 1999-12-31 would read as 2000-(-87)-(-69).
   EventMapInsert(ListMap, DateKey(1999, 12, 31), L"eve");
   EventMapInsert(ListMap, DateKey(2000, 1, 1), L"new");
   EventMapInsert(ListMap, DateKey(1935, 1, 1), L"past");  // the list rebuild drops it; the walk shows it

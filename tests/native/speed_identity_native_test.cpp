@@ -2,8 +2,8 @@
 // every lunar conversion of the table's years, every sun day of 2010..2040 at six
 // places and the paint records of a walk over a few hundred dates under
 // several settings mixes, and compare a digest of each dump with
-// tests/native/speed_identity.txt, written from the code before it was made
-// faster. On a mismatch the dump is left in the test's scratch folder.
+// tests/native/speed_identity.txt, recorded from the main branch's code.
+// On a mismatch the dump is left in the test's scratch folder.
 //
 // A change that is meant to change results regenerates the file from the
 // main branch (never from the optimised code), stating why in its commit:
@@ -65,7 +65,7 @@ std::map<std::string, std::string> ReadReference() {
 }
 
 // Compares (or, asked to, records) the digest of dump under name.
-void ExpectSameAsBefore(const std::string& name, const std::string& dump) {
+void ExpectDigestAsRecorded(const std::string& name, const std::string& dump) {
   const std::string digest = Hex(Fnv1a(dump));
   if (std::getenv("SORVEL_WRITE_IDENTITY") != nullptr) {
     std::map<std::string, std::string> digests = ReadReference();
@@ -113,7 +113,7 @@ TEST(SpeedIdentity, GregorianToLunarEveryDay) {
     NamedDate date = MakeNamedDate(p[0], p[1], p[2]);
     dump << GregorianToLunar(date) << ' ' << date.year << ' ' << date.month << ' ' << date.day << '\n';
   }
-  ExpectSameAsBefore("gregorian-to-lunar", dump.str());
+  ExpectDigestAsRecorded("gregorian-to-lunar", dump.str());
 }
 
 TEST(SpeedIdentity, LunarToGregorianEveryMonthAndDay) {
@@ -128,7 +128,7 @@ TEST(SpeedIdentity, LunarToGregorianEveryMonthAndDay) {
       }
     }
   }
-  ExpectSameAsBefore("lunar-to-gregorian", dump.str());
+  ExpectDigestAsRecorded("lunar-to-gregorian", dump.str());
 }
 
 struct Place {
@@ -160,7 +160,7 @@ TEST(SpeedIdentity, SunTimesEveryDayAtSixPlaces) {
                << ' ' << report.set.outcome << ' ' << report.set.steps << '\n';
     }, &context);
   }
-  ExpectSameAsBefore("sun-times", dump.str());
+  ExpectDigestAsRecorded("sun-times", dump.str());
 }
 
 // The sun bar and the temporal boundaries day by day, the place changing
@@ -184,7 +184,7 @@ TEST(SpeedIdentity, SunBarAndTemporalBoundariesDayByDay) {
   // No place: the bar falls back to zeros.
   UpdateSunBarTimes(MakeLocalTime(2025, 7, 15), 200.0, 0.0, 0);
   for (int t : SunBarTimes) dump << t << ' ';
-  ExpectSameAsBefore("sun-bar-and-boundaries", dump.str());
+  ExpectDigestAsRecorded("sun-bar-and-boundaries", dump.str());
 }
 
 void WriteFile(const std::string& path, const std::string& bytes) {
@@ -298,7 +298,7 @@ TEST(SpeedIdentity, PaintRecordsOverDatesAndSettings) {
     }
   }
   ResetItemProcess();
-  ExpectSameAsBefore("paint-records", dump.str());
+  ExpectDigestAsRecorded("paint-records", dump.str());
 }
 
 }  // namespace
