@@ -20,8 +20,6 @@ int ReadSpinner(HWND dialog, int spinId, int loaded, int low, int high);
 
 // Answers a property-sheet notification.
 INT_PTR NotifyResult(HWND page, LONG_PTR result);
-// A page's WM_NOTIFY: on PSN_APPLY runs apply and answers PSNRET_NOERROR.
-INT_PTR ApplyOnNotify(HWND page, LPARAM lParam, void (*apply)(HWND));
 
 // Fills a year-style list with its names and selects the stored value's item
 // (none when the value has no item).

@@ -68,12 +68,6 @@ INT_PTR NotifyResult(HWND page, LONG_PTR result) {
   return TRUE;
 }
 
-INT_PTR ApplyOnNotify(HWND page, LPARAM lParam, void (*apply)(HWND)) {
-  if (reinterpret_cast<const NMHDR*>(lParam)->code != static_cast<UINT>(PSN_APPLY)) return FALSE;
-  apply(page);
-  return NotifyResult(page, PSNRET_NOERROR);
-}
-
 void FillYearStyleList(HWND dialog, int id, const wchar_t* const* names, int count, int value) {
   for (int i = 0; i < count; ++i) {
     SendDlgItemMessageW(dialog, id, CB_INSERTSTRING, static_cast<WPARAM>(i),
