@@ -27,4 +27,4 @@ INT_PTR OnMessage(HWND page, UINT message, WPARAM wParam, LPARAM /*lParam*/) {
 
 }  // namespace
 
-const OptionsPage BasicPage = {BasicRows, nullptr, nullptr, OnMessage};
+const OptionsPage BasicPage = {&BasicRows, nullptr, nullptr, OnMessage};

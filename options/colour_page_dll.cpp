@@ -137,4 +137,4 @@ INT_PTR OnMessage(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
 
 }  // namespace
 
-const OptionsPage ColourPage = {ColourRows, FillColours, ApplyColours, OnMessage};
+const OptionsPage ColourPage = {&ColourRows, FillColours, ApplyColours, OnMessage};

@@ -79,4 +79,4 @@ int CALLBACK AddFontFamilyProc(const LOGFONTW* family, const TEXTMETRICW* /*metr
   return 1;
 }
 
-const OptionsPage DisplayPage = {DisplayRows, FillFontLists, ApplyFaces, nullptr};
+const OptionsPage DisplayPage = {&DisplayRows, FillFontLists, ApplyFaces, nullptr};

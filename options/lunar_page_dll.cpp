@@ -23,4 +23,4 @@ void ApplyClock(HWND page) {
 
 }  // namespace
 
-const OptionsPage LunarPage = {LunarRows, FillClock, ApplyClock, nullptr};
+const OptionsPage LunarPage = {&LunarRows, FillClock, ApplyClock, nullptr};

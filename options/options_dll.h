@@ -9,10 +9,9 @@ extern "C" INT_PTR CALLBACK CustomItemOptionsDlgProc(HWND dialog, UINT message, 
                                                      LPARAM lParam);
 int CALLBACK PropSheetCallback(HWND sheet, UINT message, LPARAM lParam);
 
-
 // A page of the sheet: its rows, and what the page does beyond them.
 struct OptionsPage {
-  PageRows rows;
+  const PageRows* rows;
   void (*fill)(HWND page);   // before the rows are filled; may be null
   void (*apply)(HWND page);  // after the rows are applied; may be null
   // The page's other messages (its commands, its labels' colours); may be null.

@@ -72,7 +72,7 @@ void ApplyRow(HWND page, const PageRow& row, const SettingValue& value) {
 }
 
 void Fill(HWND page, const OptionsPage& options) {
-  const PageRows& rows = options.rows;
+  const PageRows& rows = *options.rows;
   for (int i = 0; i < rows.count; ++i) {
     if (rows.rows[i].screenWidth) PageScreenWidth = GetSystemMetrics(SM_CXSCREEN);
   }
@@ -83,7 +83,7 @@ void Fill(HWND page, const OptionsPage& options) {
 }
 
 void Apply(HWND page, const OptionsPage& options) {
-  const PageRows& rows = options.rows;
+  const PageRows& rows = *options.rows;
   for (int i = 0; i < rows.count; ++i) {
     if (const SettingValue* value = RowSetting(rows.rows[i])) ApplyRow(page, rows.rows[i], *value);
   }
