@@ -2,6 +2,7 @@
 // the list's colour switches from its rows.
 #include <windows.h>
 
+#include "item/item_state.h"
 #include "options/options_dll.h"
 #include "options/picker_colours.h"
 #include "resources/resource_ids.h"

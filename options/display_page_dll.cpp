@@ -5,6 +5,7 @@
 #include <cwchar>
 #include <initializer_list>
 
+#include "item/item_state.h"
 #include "options/options_dll.h"
 #include "resources/resource_ids.h"
 #include "settings/settings.h"

@@ -2,6 +2,7 @@
 // from its rows; the temporal clock's two boxes hold one setting.
 #include <windows.h>
 
+#include "item/item_state.h"
 #include "options/dialog_controls.h"
 #include "options/options_dll.h"
 #include "options/page_values.h"

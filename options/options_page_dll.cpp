@@ -4,6 +4,7 @@
 // After windows.h, whose types it uses.
 #include <commctrl.h>
 
+#include "item/item_state.h"
 #include "options/dialog_controls.h"
 #include "options/options_dll.h"
 #include "options/page_rows.h"

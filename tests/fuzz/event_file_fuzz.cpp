@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <string>
 
+#include "calendar/event_map.h"
 #include "events/event_file.h"
 #include "events/event_file_parse.h"
 #include "events/event_file_write.h"
-#include "events/event_map.h"
 
 namespace {
 
