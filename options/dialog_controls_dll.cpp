@@ -5,6 +5,8 @@
 // After windows.h, whose types it uses.
 #include <commctrl.h>
 
+#include <imm.h>
+
 #include <cstdio>
 #include <cwchar>
 
@@ -50,9 +52,11 @@ double ControlDouble(HWND dialog, int id) {
 
 void SeedSpinner(HWND dialog, int spinId, int low, int high, int value) {
   SendDlgItemMessageW(dialog, spinId, UDM_SETRANGE32, static_cast<WPARAM>(low), high);
-  SendDlgItemMessageW(dialog, spinId, UDM_SETPOS32, 0, ClampToRange(value, low, high));
+  const int held = ClampToRange(value, low, high);
+  SendDlgItemMessageW(dialog, spinId, UDM_SETPOS32, 0, held);
+  // The box shows what OK would store.
   HWND buddy = reinterpret_cast<HWND>(SendDlgItemMessageW(dialog, spinId, UDM_GETBUDDY, 0, 0));
-  if (buddy) SetNumberText(dialog, GetDlgCtrlID(buddy), value);
+  if (buddy) SetNumberText(dialog, GetDlgCtrlID(buddy), held);
 }
 
 int ReadSpinner(HWND dialog, int spinId, int loaded, int low, int high) {
@@ -74,4 +78,19 @@ void FillYearStyleList(HWND dialog, int id, const wchar_t* const* names, int cou
                         reinterpret_cast<LPARAM>(names[i]));
   }
   SendDlgItemMessageW(dialog, id, CB_SETCURSEL, static_cast<WPARAM>(YearStyleIndex(value, count)), 0);
+}
+
+void KeepInputMethodFor(HWND dialog, std::initializer_list<int> textIds) {
+  KeepInputMethodFor(dialog, textIds.begin(), static_cast<int>(textIds.size()));
+}
+
+void KeepInputMethodFor(HWND dialog, const int* textIds, int count) {
+  for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    wchar_t kind[16] = {};
+    if (GetClassNameW(child, kind, 16) == 0 || _wcsicmp(kind, L"Edit") != 0) continue;
+    const int id = GetDlgCtrlID(child);
+    bool text = false;
+    for (int i = 0; i < count; ++i) text = text || textIds[i] == id;
+    if (!text) ImmAssociateContext(child, nullptr);
+  }
 }

@@ -1,8 +1,11 @@
 // The one procedure of the sheet's pages: it fills a page's rows from the
-// settings, applies them back on PSN_APPLY, and hands the page the rest.
+// settings (the input method only for text rows), applies them back on
+// PSN_APPLY, and hands the page the rest.
 #include <windows.h>
 // After windows.h, whose types it uses.
 #include <commctrl.h>
+
+#include <vector>
 
 #include "item/item_state.h"
 #include "options/dialog_controls.h"
@@ -81,6 +84,12 @@ void Fill(HWND page, const OptionsPage& options) {
   for (int i = 0; i < rows.count; ++i) {
     if (const SettingValue* value = RowSetting(rows.rows[i])) FillRow(page, rows.rows[i], *value);
   }
+  // The input method stays with the text rows' boxes alone.
+  std::vector<int> textIds;
+  for (int i = 0; i < rows.count; ++i) {
+    if (rows.rows[i].control == RowControl::Text) textIds.push_back(rows.rows[i].controlId);
+  }
+  KeepInputMethodFor(page, textIds.data(), static_cast<int>(textIds.size()));
 }
 
 void Apply(HWND page, const OptionsPage& options) {
@@ -107,6 +116,7 @@ INT_PTR CALLBACK OptionsPageDlgProc(HWND page, UINT message, WPARAM wParam, LPAR
   if (message == WM_NOTIFY) {
     if (reinterpret_cast<const NMHDR*>(lParam)->code != static_cast<UINT>(PSN_APPLY)) return FALSE;
     Apply(page, *options);
+    SheetApplied = 1;
     return NotifyResult(page, PSNRET_NOERROR);
   }
   return options->message ? options->message(page, message, wParam, lParam) : FALSE;
