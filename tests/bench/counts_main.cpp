@@ -3,14 +3,17 @@
 // it with --toggle-collect=CountedLoop). Prints the number of calls; the
 // instructions per call are the operation's own function's inclusive count
 // within the loop over that number.
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "tests/bench/item_fixture.h"
 #include "calendar/day_number.h"
 #include "calendar/local_time.h"
 #include "calendar/lunar_calendar.h"
+#include "calendar/lunar_table.h"
 #include "events/event_map.h"
 #include "item/fixed_measure.h"
 #include "item/item_state.h"
@@ -31,7 +34,16 @@ namespace {
 volatile int Sink = 0;
 
 
+// Every day of the table's years in an order of no use to a cache or a
+// branch predictor.
+std::vector<NamedDate> ShuffledDays;
+
 void StepGregorianToLunar(int i) {
+  NamedDate date = ShuffledDays[static_cast<std::size_t>(i) % ShuffledDays.size()];
+  Sink = GregorianToLunar(date) + date.day;
+}
+
+void StepGregorianToLunarJuly(int i) {
   NamedDate date = MakeNamedDate(2025, 7, i % 28 + 1);
   Sink = GregorianToLunar(date) + date.day;
 }
@@ -90,8 +102,23 @@ struct Operation {
   void (*step)(int);
 };
 
-// The conversions build their index of the table on first use, once a process.
-void SetupLunar() { StepGregorianToLunar(0); }
+// The conversions build their index of a table year on its first use.
+void SetupLunar() {
+  for (int n = DayNumberFromDate(LunarFirstYear, 1, 1); n <= DayNumberFromDate(LunarLastYear, 12, 31); ++n) {
+    int y = 0, m = 0, d = 0;
+    DateFromDayNumber(n, y, m, d);
+    ShuffledDays.push_back(MakeNamedDate(y, m, d));
+  }
+  std::uint64_t state = 88172645463325252ull;  // xorshift: the same order every run
+  for (std::size_t i = ShuffledDays.size() - 1; i > 0; --i) {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    std::swap(ShuffledDays[i], ShuffledDays[state % (i + 1)]);
+  }
+  for (NamedDate d : ShuffledDays) GregorianToLunar(d);
+  StepLunarToGregorian(0);
+}
 
 void SetupSun() {
   for (int n = 0; n < 365; ++n) {
@@ -137,7 +164,8 @@ void SetupPaint() {
 }
 
 const Operation Operations[] = {
-    {"GregorianToLunar", 10000, SetupLunar, StepGregorianToLunar},
+    {"GregorianToLunar", 100000, SetupLunar, StepGregorianToLunar},
+    {"GregorianToLunarJuly", 10000, SetupLunar, StepGregorianToLunarJuly},
     {"LunarToGregorian", 10000, SetupLunar, StepLunarToGregorian},
     {"ComputeSunTimes", 365, SetupSun, StepComputeSunTimes},
     {"RefreshItemIdle", 10000, SetupIdle, StepRefreshIdle},
