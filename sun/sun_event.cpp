@@ -43,18 +43,39 @@ struct SkyAt {
   double h;
 };
 
-SkyAt Sky(double lng, double d) {
-  const double T = ((SunEventContext.deltaT + SunEventContext.epochDays) + d) * JulianYearsPerDay;
-  double lambda = 0.0;
-  double r = 0.0;
-  SunPlace(T, lambda, r);
-  const double theta = SiderealTime(lng, T, d);
-  SkyAt sky{};
-  SunEquatorial(lambda, T, sky.alpha, sky.sinDelta, sky.cosDelta);
+double MomentOf(double d) {
+  return ((SunEventContext.deltaT + SunEventContext.epochDays) + d) * JulianYearsPerDay;
+}
+
+SkyAt SkyFrom(double lng, double d, double T, double r, const SkyAt& sun) {
+  SkyAt sky = sun;
   const double q = 1.0 / r;
-  sky.theta = theta;
+  sky.theta = SiderealTime(lng, T, d);
   sky.h = q * ParallaxDegrees - ((q * SemidiameterDegrees + SunEventContext.dip) + RefractionDegrees);
   return sky;
+}
+
+// The first step's sky, and the sun near it for the steps after: within a
+// day its longitude and distance barely move, and a polynomial in the time
+// stands in for the series.
+SkyAt FirstSky(double lng, double d, SunNear& near) {
+  const double T = MomentOf(d);
+  SkyAt sun{};
+  double r = 0.0;
+  SunNearAt(T, near, sun.alpha, sun.sinDelta, sun.cosDelta, r);
+  return SkyFrom(lng, d, T, r, sun);
+}
+
+SkyAt Sky(double lng, double d, const SunNear& near) {
+  const double T = MomentOf(d);
+  SkyAt sun{};
+  double r = 0.0;
+  if (!SunNearMoment(near, T, sun.alpha, sun.sinDelta, sun.cosDelta, r)) {
+    double lambda = 0.0;
+    SunPlace(T, lambda, r);
+    SunEquatorial(lambda, T, sun.alpha, sun.sinDelta, sun.cosDelta);
+  }
+  return SkyFrom(lng, d, T, r, sun);
 }
 
 struct Latitude {
@@ -66,13 +87,13 @@ Latitude LatitudeOf(double lat) { return Latitude{std::sin(lat * DegToRad), std:
 
 // One event's iteration, its first step's sky given (both events start from
 // the same day fraction, so they share it).
-SunEventSolution Solve(double lng, const Latitude& lat, int event, const SkyAt& first) {
+SunEventSolution Solve(double lng, const Latitude& lat, int event, const SkyAt& first, const SunNear& near) {
   SunEventSolution solution{0.5, 0, SunEventUnsettled};
   double d = 0.5;
   double c = 0.0;
   bool converged = false;
   for (int step = 1; step <= SunEventMaxSteps && !converged; ++step) {
-    const SkyAt sky = step == 1 ? first : Sky(lng, d);
+    const SkyAt sky = step == 1 ? first : Sky(lng, d, near);
     const double delta = CorrectionAt(sky.alpha, sky.sinDelta, sky.cosDelta, sky.theta, sky.h, lat.sinPhi,
                                       lat.cosPhi, event, &c) *
                          DaysPerDegree;
@@ -104,14 +125,17 @@ double HourAngleCorrection(double alpha, double delta, double theta, double h, d
 }
 
 SunEventSolution SolveSunEventDetailed(double lng, double lat, int event) {
-  return Solve(lng, LatitudeOf(lat), event, Sky(lng, 0.5));
+  SunNear near{};
+  const SkyAt first = FirstSky(lng, 0.5, near);
+  return Solve(lng, LatitudeOf(lat), event, first, near);
 }
 
 void SolveSunEvents(double lng, double lat, SunEventSolution& rise, SunEventSolution& set) {
   const Latitude latitude = LatitudeOf(lat);
-  const SkyAt first = Sky(lng, 0.5);
-  rise = Solve(lng, latitude, SunRise, first);
-  set = Solve(lng, latitude, SunSet, first);
+  SunNear near{};
+  const SkyAt first = FirstSky(lng, 0.5, near);
+  rise = Solve(lng, latitude, SunRise, first, near);
+  set = Solve(lng, latitude, SunSet, first, near);
 }
 
 bool IsSunPlace(double lng, double lat) {
