@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "calendar/almanac_names.h"
 #include "calendar/day_number.h"
 #include "platform/format_text.h"
 #include "calendar/lunar_calendar.h"
@@ -15,9 +16,6 @@
 #include "tools/cli/terminal_colour.h"
 
 namespace {
-
-const wchar_t WeekdayLetters[] = L"日月火水木金土";
-const wchar_t RokuyoLetters[] = L"安赤勝友負仏";
 
 struct Painter {
   bool colour;
@@ -75,7 +73,7 @@ int RunMonth(const CliOptions& options, const std::vector<std::string>& args) {
   std::string header;
   for (int i = 0; i < 7; ++i) {
     const int weekday = (start + i) % 7;
-    header += " " + paint.Paint(Utf8(WeekdayLetters[weekday]), DayColour(weekday, false)) +
+    header += " " + paint.Paint(Utf8(WeekdayLetter(weekday)), DayColour(weekday, false)) +
               (i < 6 ? "     " : "");
   }
   PrintLine(header);
@@ -90,7 +88,7 @@ int RunMonth(const CliOptions& options, const std::vector<std::string>& args) {
     std::string lunar = "    ";
     NamedDate date = MakeNamedDate(year, month, day);
     if (GregorianToLunar(date)) {
-      lunar = TwoDigits(date.day) + Utf8(RokuyoLetters[RokuyoIndex(date.month, date.day)]);
+      lunar = TwoDigits(date.day) + Utf8(RokuyoLetter(RokuyoIndex(date.month, date.day)));
     }
     const bool isToday = n == today;
     line += isToday && !colour ? ">" : " ";
@@ -109,7 +107,7 @@ int RunMonth(const CliOptions& options, const std::vector<std::string>& args) {
     int y = 0, m = 0, d = 0;
     DateFromDayNumber(event.dayNumber, y, m, d);
     const bool holiday = event.category == L"祝日";
-    PrintLine(TwoDigits(d) + "(" + Utf8(WeekdayLetters[WeekdayOfDayNumber(event.dayNumber)]) + ") " +
+    PrintLine(TwoDigits(d) + "(" + Utf8(WeekdayLetter(WeekdayOfDayNumber(event.dayNumber))) + ") " +
               paint.Paint(Utf8FromWide(event.name), holiday ? Settings.CrHol : Settings.CrList));
   }
   return ExitOk;
