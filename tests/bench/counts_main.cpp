@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "tests/bench/item_fixture.h"
+#include "tests/bench/shuffled_days.h"
 #include "calendar/day_number.h"
 #include "calendar/local_time.h"
 #include "calendar/lunar_calendar.h"
 #include "calendar/lunar_table.h"
+#include "events/event_file.h"
 #include "events/event_map.h"
 #include "item/fixed_measure.h"
 #include "item/item_state.h"
@@ -34,12 +36,11 @@ namespace {
 volatile int Sink = 0;
 
 
-// Every day of the table's years in an order of no use to a cache or a
-// branch predictor.
-std::vector<NamedDate> ShuffledDays;
+std::vector<TableDay> ShuffledDays;
 
 void StepGregorianToLunar(int i) {
-  NamedDate date = ShuffledDays[static_cast<std::size_t>(i) % ShuffledDays.size()];
+  const TableDay& d = ShuffledDays[static_cast<std::size_t>(i) % ShuffledDays.size()];
+  NamedDate date = MakeNamedDate(d.year, d.month, d.day);
   Sink = GregorianToLunar(date) + date.day;
 }
 
@@ -95,6 +96,62 @@ void StepPaintDefaults(int) {
   Sink = static_cast<int>(list.records.size());
 }
 
+// The day a phone lives: the example holiday, user and every-year files in
+// the data folder, a refresh every two seconds from midnight to midnight.
+void UseExampleFiles() {
+  const char* folder = SORVEL_SOURCE_DIR "/docs/examples";
+  std::size_t i = 0;
+  for (; folder[i] != '\0' && i + 1 < sizeof Settings.DataFolder / sizeof(wchar_t); ++i) {
+    Settings.DataFolder[i] = static_cast<wchar_t>(folder[i]);
+  }
+  Settings.DataFolder[i] = L'\0';
+}
+
+std::vector<SYSTEMTIME> Day2s;
+int Invalidations = 0;
+
+void StepRefreshDay(int i) {
+  if (RefreshItem(Day2s[static_cast<std::size_t>(i)], Cyp).invalidate) ++Invalidations;
+}
+
+void SetupDay() {
+  Fresh();
+  UseExampleFiles();
+  // The item was made the evening before; the day begins at its midnight.
+  const SYSTEMTIME evening = MakeLocalTime(2025, 7, 14, 23, 59);
+  FinishItemCreation(1, evening);
+  RefreshItem(evening, Cyp);
+  for (int s = 0; s < 24 * 3600; s += 2) {
+    SYSTEMTIME t = MakeLocalTime(2025, 7, 15, s / 3600, s / 60 % 60);
+    t.wSecond = static_cast<WORD>(s % 60);
+    Day2s.push_back(t);
+  }
+}
+
+void StepRebuildExample(int) {
+  RebuildListMap();
+  Sink = static_cast<int>(EventMapSize(ListMap));
+}
+
+void SetupRebuildExample() {
+  Fresh();
+  UseExampleFiles();
+  LocalNow = MakeLocalTime(2025, 7, 15, 0, 0);
+  FinishItemCreation(1, LocalNow);  // reads the holiday and user files
+  RebuildListMap();  // the day's first build
+}
+
+// The first build of a process: nothing before it but the item's creation.
+void SetupRebuildCold() {
+  Fresh();
+  UseExampleFiles();
+  LocalNow = MakeLocalTime(2025, 7, 15, 0, 0);
+  LoadEventFile(2025, EventFileHoliday);
+  LoadEventFile(2026, EventFileHoliday);
+  LoadEventFile(2025, EventFileUser);
+  LoadEventFile(2026, EventFileUser);
+}
+
 struct Operation {
   const char* name;
   int runs;
@@ -104,19 +161,11 @@ struct Operation {
 
 // The conversions build their index of a table year on its first use.
 void SetupLunar() {
-  for (int n = DayNumberFromDate(LunarFirstYear, 1, 1); n <= DayNumberFromDate(LunarLastYear, 12, 31); ++n) {
-    int y = 0, m = 0, d = 0;
-    DateFromDayNumber(n, y, m, d);
-    ShuffledDays.push_back(MakeNamedDate(y, m, d));
+  ShuffledDays = ShuffledTableDays();
+  for (const TableDay& d : ShuffledDays) {
+    NamedDate date = MakeNamedDate(d.year, d.month, d.day);
+    GregorianToLunar(date);
   }
-  std::uint64_t state = 88172645463325252ull;  // xorshift: the same order every run
-  for (std::size_t i = ShuffledDays.size() - 1; i > 0; --i) {
-    state ^= state << 13;
-    state ^= state >> 7;
-    state ^= state << 17;
-    std::swap(ShuffledDays[i], ShuffledDays[state % (i + 1)]);
-  }
-  for (NamedDate d : ShuffledDays) GregorianToLunar(d);
   StepLunarToGregorian(0);
 }
 
@@ -171,7 +220,11 @@ const Operation Operations[] = {
     {"RefreshItemIdle", 10000, SetupIdle, StepRefreshIdle},
     {"RefreshItemMinute", 0, SetupMinute, StepRefreshMinute},
     {"PaintItemDefaults", 200, SetupPaint, StepPaintDefaults},
-    {"RebuildListMap", 200, SetupRebuild, StepRebuildListMap},
+    {"RebuildListMapHolidays", 200, SetupRebuild, StepRebuildListMap},
+    {"RebuildListMap", 200, SetupRebuildExample, StepRebuildExample},
+    {"RebuildListMapCold", 1, SetupRebuildCold, StepRebuildExample},
+    {"RefreshItemDay2s", 24 * 1800, SetupDay, StepRefreshDay},
+    {"InvalidationsDay2s", 24 * 1800, SetupDay, StepRefreshDay},
 };
 
 }  // namespace
@@ -190,7 +243,8 @@ int main(int argc, char** argv) {
       return 1;
     }
     CountedLoop(op.step, runs);
-    std::printf("%d\n", runs);
+    // Not an instruction count: how many refreshes of the day invalidated.
+    std::printf("%d\n", std::strcmp(op.name, "InvalidationsDay2s") == 0 ? Invalidations : runs);
     return 0;
   }
   std::fprintf(stderr, "sorvel_counts: no operation %s\n", argv[1]);
