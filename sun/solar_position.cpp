@@ -282,10 +282,10 @@ bool SunNearMoment(const SunNear& n, double T, double& alpha, double& sinDelta, 
   const double atanTurn =
       tanTurn - tanTurn * x2 * ((1.0 / 3) - x2 * ((1.0 / 5) - x2 * ((1.0 / 7) - x2 * ((1.0 / 9) - x2 * (1.0 / 11)))));
   alpha = n.alpha0 + atanTurn / DegToRad;
-  const double across = std::sqrt(V * V + U * U);
-  const double length = std::sqrt(across * across + W * W);
-  sinDelta = W / length;
-  cosDelta = across / length;
+  // sin L and cos L from the turn are a unit pair to rounding, and so is
+  // (U, V, W).
+  sinDelta = W;
+  cosDelta = std::sqrt(V * V + U * U);
   distance = TenToThe(Horner5(n.q, u));
   return true;
 }
