@@ -148,6 +148,15 @@ void AddSineTerms(double a, double s, double c, double w, double* out) {
   out[5] += a * w2 * w2 * w * c * (1.0 / 120);
 }
 
+// The same to u^2.
+void AddSineTerms2(double a, double s, double c, double w, double* out) {
+  out[0] += a * s;
+  out[1] += a * w * c;
+  out[2] -= a * w * w * s * (1.0 / 2);
+}
+
+double Horner2(const double* p, double u) { return p[0] + u * (p[1] + u * p[2]); }
+
 double Horner5(const double* p, double u) {
   return p[0] + u * (p[1] + u * (p[2] + u * (p[3] + u * (p[4] + u * p[5]))));
 }
@@ -199,8 +208,11 @@ void EclipticToEquatorial(double lambda, double beta, double T, EquatorialPositi
   out.delta = std::atan(W / std::sqrt(V * V + U * U)) / DegToRad;
 }
 
-void SunEquatorial(double lambda, double T, double& alpha, double& sinDelta, double& cosDelta) {
-  double sinL = 0.0, U = 0.0, sinE = 0.0, cosE = 0.0;
+namespace {
+
+// SunEquatorial, handing back the sines and cosines it took on the way.
+void Equatorial(double lambda, double T, double& alpha, double& sinDelta, double& cosDelta, double& sinL,
+                double& U, double& sinE, double& cosE) {
   PolySinCos(lambda * DegToRad, sinL, U);
   ObliquitySinCos(T, sinE, cosE);
   const double V = cosE * sinL;
@@ -215,16 +227,25 @@ void SunEquatorial(double lambda, double T, double& alpha, double& sinDelta, dou
   cosDelta = across / length;
 }
 
-void SunNearAt(double T0, SunNear& near, double& alpha, double& sinDelta, double& cosDelta, double& distance) {
+}  // namespace
+
+void SunEquatorial(double lambda, double T, double& alpha, double& sinDelta, double& cosDelta) {
+  double sinL = 0.0, U = 0.0, sinE = 0.0, cosE = 0.0;
+  Equatorial(lambda, T, alpha, sinDelta, cosDelta, sinL, U, sinE, cosE);
+}
+
+void SunNearAt(double T0, SunNear& n, double& alpha, double& sinDelta, double& cosDelta, double& distance) {
   double sines[SineCount];
   double cosines[SineCount];
   SeriesSinCos(T0, sines, cosines);
   const SunSeries exact = SumSeries(sines, T0);
-  const double lambda = exact.longitude;
   distance = exact.distance;
-  SunEquatorial(lambda, T0, alpha, sinDelta, cosDelta);
-  SunNear n{};
+  // The place at T0, which the later moments turn from.
+  Equatorial(exact.longitude, T0, alpha, sinDelta, cosDelta, n.sinLambda, n.cosLambda, n.sinE, n.cosE);
   n.T0 = T0;
+  n.U0 = n.cosLambda;
+  n.V0 = n.cosE * n.sinLambda;
+  n.alpha0 = alpha;
   for (int k = 0; k < 4; ++k) {
     const double* unit = k % 2 == 0 ? sines : cosines;
     double sum = 0.0;
@@ -239,26 +260,25 @@ void SunNearAt(double T0, SunNear& near, double& alpha, double& sinDelta, double
   double centre[6] = {0, 0, 0, 0, 0, 0};
   AddSineTerms(1.0, sines[CentreTerm], cosines[CentreTerm], Rate[CentreTerm] * DegToRad, centre);
   const double centreAmplitude = 1.9146 - 0.00005 * T0;
-  for (int k = 0; k < 6; ++k) n.periodic[k] += centreAmplitude * centre[k] - (k > 0 ? 0.00005 * centre[k - 1] : 0.0);
+  n.periodic[0] += centreAmplitude * centre[0];
+  for (int k = 1; k < 6; ++k) n.periodic[k] += centreAmplitude * centre[k] - 0.00005 * centre[k - 1];
+  n.periodic0 = n.periodic[0];
+  // The distance's exponent to u^2: the cube's term moves the event's
+  // altitude by some 1e-9 degrees in a day.
   const double distanceAmplitude[4] = {0.000007, 0.000007, 0.000013, 0.000091};
+  n.q[0] = 0.00003;
+  n.q[1] = 0.0;
+  n.q[2] = 0.0;
   for (int j = 0; j < 4; ++j) {
     const int i = DistanceTermsFrom + j;
-    AddSineTerms(distanceAmplitude[j], sines[i], cosines[i], Rate[i] * DegToRad, n.q);
+    AddSineTerms2(distanceAmplitude[j], sines[i], cosines[i], Rate[i] * DegToRad, n.q);
   }
-  double last[6] = {0, 0, 0, 0, 0, 0};
+  double last[3] = {0, 0, 0};
   const int i = DistanceTermsFrom + 4;
-  AddSineTerms(1.0, sines[i], cosines[i], Rate[i] * DegToRad, last);
+  AddSineTerms2(1.0, sines[i], cosines[i], Rate[i] * DegToRad, last);
   const double lastAmplitude = 0.007256 - 0.0000002 * T0;
-  for (int k = 0; k < 6; ++k) n.q[k] += lastAmplitude * last[k] - (k > 0 ? 0.0000002 * last[k - 1] : 0.0);
-  n.q[0] += 0.00003;
-  // The place at T0 the later moments turn from.
-  n.periodic0 = n.periodic[0];
-  PolySinCos(lambda * DegToRad, n.sinLambda, n.cosLambda);
-  ObliquitySinCos(T0, n.sinE, n.cosE);
-  n.U0 = n.cosLambda;
-  n.V0 = n.cosE * n.sinLambda;
-  n.alpha0 = alpha;
-  near = n;
+  n.q[0] += lastAmplitude * last[0];
+  for (int k = 1; k < 3; ++k) n.q[k] += lastAmplitude * last[k] - 0.0000002 * last[k - 1];
 }
 
 bool SunNearMoment(const SunNear& n, double T, double& alpha, double& sinDelta, double& cosDelta,
@@ -286,6 +306,6 @@ bool SunNearMoment(const SunNear& n, double T, double& alpha, double& sinDelta, 
   // (U, V, W).
   sinDelta = W;
   cosDelta = std::sqrt(V * V + U * U);
-  distance = TenToThe(Horner5(n.q, u));
+  distance = TenToThe(Horner2(n.q, u));
   return true;
 }

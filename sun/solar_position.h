@@ -43,7 +43,7 @@ void SunEquatorial(double lambda, double T, double& alpha, double& sinDelta, dou
 struct SunNear {
   double T0;
   double periodic[6];  // the longitude's periodic terms, u^0..u^5
-  double q[6];         // the distance's exponent, u^0..u^5
+  double q[3];         // the distance's exponent, u^0..u^2
   double periodic0;
   double sinLambda, cosLambda;
   double sinE, cosE;  // the obliquity at T0
