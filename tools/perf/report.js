@@ -155,12 +155,12 @@ const goals = [
 // What stands between a figure and its goal, as this round left it.
 const WHY_NOT = {
   '`ComputeSunTimes` per day vs suncalc `getTimes`':
-    'the same as its instructions below: some 3,990 a day, where the ratio asks for about half.',
+    `the same as its instructions: ${int(counts.ComputeSunTimes)} a day, where the ratio asks for some 40% fewer.`,
   'the same vs astronomy-engine `SearchRiseSet` rise + set': 'the same.',
   '`GregorianToLunar`, shuffled days of 1900..2100, instructions':
     'the quick path is three loads of the date, two range checks, one record per Gregorian month and one comparison between its two entries, and three stores; what remains beyond 25 is the addressing of the record and the checks that send days outside 1..length and months outside 1..12 to the full search.',
   '`ComputeSunTimes`, Tokyo, instructions a day':
-    'the series now runs once a day and the steps after it take the sun from a polynomial, but each step still pays an arccosine, the hour-angle sine and the sidereal angle; the rest of the way needs those shared across the steps.',
+    'the series now runs once a day and the steps after it take the sun from polynomials in the time, but each of the some six steps a day still pays an arccosine (the library\'s, some 55 instructions), the turn of the right ascension and the sidereal angle, and the once-a-day series with its cosines is some 1,000; the rest of the way needs the steps\' arccosines and sky shared between the two events.',
   '`RefreshItem` every 2 s over a day, example files, mean instructions':
     'waits on the refresh mend (a boundary inside the current minute valid until the next minute; invalidating only when the temporal text changed), which was not yet on main when this page was written.',
   'window invalidations in that day': 'the same refresh mend.',
