@@ -128,20 +128,20 @@ const goals = [
   ['`ComputeSunTimes` per day vs suncalc `getTimes`', '9.73×', suncalcSide.ratio, (r) => r >= 20, ratio, '≥ 20×'],
   ['the same vs astronomy-engine `SearchRiseSet` rise + set', '151×', astronomySide.ratio, (r) => r >= 250,
     ratio, '≥ 250×'],
-  ['`GregorianToLunar`, shuffled days of 1900..2100, instructions', '80', counts.GregorianToLunar,
+  ['`GregorianToLunar`, shuffled days of 1900..2100, instructions', BEFORE.GregorianToLunar, counts.GregorianToLunar,
     (n) => n <= 25, int, '≤ 25'],
-  ['`ComputeSunTimes`, Tokyo, instructions a day', '5,050', counts.ComputeSunTimes, (n) => n <= 2500, int,
+  ['`ComputeSunTimes`, Tokyo, instructions a day', BEFORE.ComputeSunTimes, counts.ComputeSunTimes, (n) => n <= 2500, int,
     '≤ 2,500'],
   ['`RefreshItem` every 2 s over a day, example files, mean instructions', BEFORE.RefreshItemDay2s,
     counts.RefreshItemDay2s, (n) => n <= 100, int, '≤ 100'],
   ['window invalidations in that day', BEFORE.InvalidationsDay2s, counts.InvalidationsDay2s, (n) => n <= 1440,
     int, '≤ 1,440'],
-  ['idle `RefreshItem`, instructions', '30', counts.RefreshItemIdle, (n) => n <= 30, int, '≤ 30'],
+  ['idle `RefreshItem`, instructions', BEFORE.RefreshItemIdle, counts.RefreshItemIdle, (n) => n <= 30, int, '≤ 30'],
   ['`RebuildListMap`, example files, month cache warm, instructions', BEFORE.RebuildListMap,
     counts.RebuildListMap, (n) => n <= 10000, int, '≤ 10,000'],
   ['`RebuildListMap`, the first of a process, instructions', BEFORE.RebuildListMapCold,
     counts.RebuildListMapCold, (n) => n <= 20000, int, '≤ 20,000'],
-  ['`PaintItem`, defaults, instructions', '27,131', counts.PaintItemDefaults, (n) => n <= 20000, int,
+  ['`PaintItem`, defaults, instructions', BEFORE.PaintItemDefaults, counts.PaintItemDefaults, (n) => n <= 20000, int,
     '≤ 20,000'],
   ['whole process `sorvel month 2027-01`, instructions', BEFORE.MonthProcess, counts.MonthProcess,
     (n) => n <= 400000, int, '≤ 400,000'],
@@ -149,7 +149,7 @@ const goals = [
     counts.IcsMemory1900to2100, (n) => n < 16 * 1024, (n) => `${(n / 1024).toFixed(1)} MB`, '< 16 MB'],
   ['whole process `sorvel lunar 2010..2040`, 11,323 days, vs node + lunar-javascript', '169×', wholeRatio,
     (r) => r >= 100, ratio, '≥ 100× (the last round\'s)'],
-  ['`sorvel.dll`', '289 KB', dllBytes, (n) => n <= 220 * 1024, (n) => `${int(n / 1024)} KB`, '≤ 220 KB'],
+  ['`sorvel.dll`', `${int(Number(BEFORE['sorvel.dll'].replace(/,/g, '')) / 1024)} KB`, dllBytes, (n) => n <= 220 * 1024, (n) => `${int(n / 1024)} KB`, '≤ 220 KB'],
 ];
 
 // What stands between a figure and its goal, as this round left it.
@@ -201,8 +201,8 @@ w();
 w(`- Machine: ${cpu}, ${os.cpus().length} logical cores, ${int(os.totalmem() / 2 ** 30)} GiB; ${osName}; ${gxx}; Node.js ${peers.node}.`);
 w(`- Load (1, 5, 15-minute averages): ${loadBefore} before the timed runs, ${loadAfter} after. The machine is shared, so times move by some per cent from run to run; the instruction counts do not.`);
 w('- sorvel: the `bench` preset (Release, `-O3`, no sanitizers). Times are Google Benchmark medians of five repetitions, wall clock. On a processor with AVX2 and FMA (this one) the sun\'s series runs its build for them, chosen when the program loads; elsewhere the plain build, some 25% slower.');
-w('- Instructions: valgrind\'s callgrind on the same build, collecting only inside a loop that calls the operation many times (`tests/bench/counts_main.cpp`); the operation\'s own function\'s inclusive count (itself and all it calls) over the calls. They repeat exactly from run to run. The before column is the same count on the code as it was before this work (the lunar table already 1900..2100).');
-w('- Peers: installed from npm into `build/perf` from the pinned `tools/perf/package-lock.json`, run in one warm Node.js process on the same inputs as the benchmarks, many calls a batch, the median batch (`tools/perf/peers.js`).');
+w('- Instructions: valgrind\'s callgrind on the same build, collecting only inside a loop that calls the operation many times (`tests/bench/counts_main.cpp`); the operation\'s own function\'s inclusive count (itself and all it calls) over the calls. They repeat exactly from run to run. A whole process (`MonthProcess`) is counted from the loader\'s first instruction to the exit, the tool run as a new user with no settings or data of their own. The before columns are the same counts on the code before this round (commit 72ae38a, with these fixtures), kept in `tools/perf/before.json`; the ratios\' before is the last round\'s page.');
+w('- Peers: installed from npm into `build/perf` from the pinned `tools/perf/package-lock.json`, run in one warm Node.js process on the same inputs as the benchmarks, many calls a batch, the median batch (`tools/perf/peers.js`); for the ratios they alternate with sorvel\'s own runs round by round (below).');
 w('- Whole process: `sorvel lunar 2010..2040` (all 11,323 days, one line each), against a Node.js script converting the same days with lunar-javascript and printing the same fields (`peers.js years 2010 2040`); the fastest wall time of fifteen runs each after one warm-up (the machine is shared: the slower runs carry its load), output to /dev/null. The tool carries its own C++ runtime and loads libical only when `ics` runs, so its start is little more than the system\'s own. (Given as 11,323 arguments instead, both pay some 10 ms more for the arguments alone.)');
 w('- `sorvel.dll`: the file the `win32` preset links (mingw-w64, `-Os`, a section a function with the unreferenced ones dropped, stripped).');
 w();
