@@ -67,5 +67,3 @@ SettingsBlock DefaultSettings() {
   s.HostHighlightColor = 0;
   return s;
 }
-
-SettingsBlock Settings = DefaultSettings();

@@ -16,7 +16,6 @@
 #include "calendar/lunar_calendar.h"
 #include "calendar/lunar_table.h"
 #include "events/event_file.h"
-#include "events/event_map.h"
 #include "item/fixed_measure.h"
 #include "item/item_state.h"
 #include "item/item_creation.h"
@@ -136,8 +135,8 @@ void StepRebuildExample(int) {
 void SetupRebuildExample() {
   Fresh();
   UseExampleFiles();
-  LocalNow = MakeLocalTime(2025, 7, 15, 0, 0);
-  FinishItemCreation(1, LocalNow);  // reads the holiday and user files
+  TheItem.LocalNow = MakeLocalTime(2025, 7, 15, 0, 0);
+  FinishItemCreation(1, TheItem.LocalNow);  // reads the holiday and user files
   RebuildListMap();  // the day's first build
 }
 
@@ -145,11 +144,11 @@ void SetupRebuildExample() {
 void SetupRebuildCold() {
   Fresh();
   UseExampleFiles();
-  LocalNow = MakeLocalTime(2025, 7, 15, 0, 0);
-  LoadEventFile(2025, EventFileHoliday);
-  LoadEventFile(2026, EventFileHoliday);
-  LoadEventFile(2025, EventFileUser);
-  LoadEventFile(2026, EventFileUser);
+  TheItem.LocalNow = MakeLocalTime(2025, 7, 15, 0, 0);
+  LoadEventFile(Settings.DataFolder, 2025, EventFileHoliday, HolidayMap);
+  LoadEventFile(Settings.DataFolder, 2026, EventFileHoliday, HolidayMap);
+  LoadEventFile(Settings.DataFolder, 2025, EventFileUser, UserMap);
+  LoadEventFile(Settings.DataFolder, 2026, EventFileUser, UserMap);
 }
 
 struct Operation {
@@ -199,7 +198,7 @@ void SetupRebuild() {
   Fresh();
   FillHolidays(2025);
   FillHolidays(2026);
-  LocalNow = MakeLocalTime(2025, 7, 15, 0, 0);
+  TheItem.LocalNow = MakeLocalTime(2025, 7, 15, 0, 0);
   RebuildListMap();  // the day's first build; the lunar index is made once a process
 }
 
