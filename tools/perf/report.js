@@ -155,7 +155,7 @@ const goals = [
 // What stands between a figure and its goal, as this round left it.
 const WHY_NOT = {
   '`ComputeSunTimes` per day vs suncalc `getTimes`':
-    `the same as its instructions: ${int(counts.ComputeSunTimes)} a day, where the ratio asks for some 40% fewer.`,
+    `the same as its instructions: ${int(counts.ComputeSunTimes)} a day, where the ratio asks for about a third less time.`,
   'the same vs astronomy-engine `SearchRiseSet` rise + set': 'the same.',
   '`GregorianToLunar`, shuffled days of 1900..2100, instructions':
     'the quick path is three loads of the date, two range checks, one record per Gregorian month and one comparison between its two entries, and three stores; what remains beyond 25 is the addressing of the record and the checks that send days outside 1..length and months outside 1..12 to the full search.',
@@ -165,11 +165,11 @@ const WHY_NOT = {
     'waits on the refresh mend (a boundary inside the current minute valid until the next minute; invalidating only when the temporal text changed), which was not yet on main when this page was written.',
   'window invalidations in that day': 'the same refresh mend.',
   '`RebuildListMap`, example files, month cache warm, instructions':
-    'waits on the item state record and the month cache keyed on its inputs, not yet on main when this page was written; the maps are still multimaps of wide strings copied daily.',
-  '`RebuildListMap`, the first of a process, instructions': 'the same.',
+    'the item state record and the month cache keyed on its inputs are on main, but half of the rebuild is the every-year file read and parsed again each day and most of the rest the inserts into multimaps of wide strings; keeping the parsed file until it changes and a flat sorted array merged from the sources were not reached in this round.',
+  '`RebuildListMap`, the first of a process, instructions': 'the same, with the holiday and user files parsed as well.',
   '`PaintItem`, defaults, instructions': 'not taken up in this round.',
   '`sorvel.dll`':
-    'the solar-term name field (12.5 KB) is resized by the options work; the thread-safe statics (24 KB), printf and strtod (40 KB) and the packed lunar table were not taken up in this round.',
+    'the solar-term name field (12.5 KB) is resized by the options work; the thread-safe statics (24 KB), printf and strtod (40 KB) and the packed lunar table were not taken up in this round (dropping the statics\' locks alone saved 1.5 KB here: the threading support comes in by other ways).',
 };
 
 const countRows = [
