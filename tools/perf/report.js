@@ -164,6 +164,8 @@ const WHY_NOT = {
   '`RefreshItem` every 2 s over a day, example files, mean instructions':
     'waits on the refresh mend (a boundary inside the current minute valid until the next minute; invalidating only when the temporal text changed), which was not yet on main when this page was written.',
   'window invalidations in that day': 'the same refresh mend.',
+  'idle `RefreshItem`, instructions':
+    'the item\'s record, merged from main this round, has the idle path store the moment for the rest of the item and check the shown day as well: 3 instructions more than the last round\'s 30; left to its owners.',
   '`RebuildListMap`, example files, month cache warm, instructions':
     'the item state record and the month cache keyed on its inputs are on main, but half of the rebuild is the every-year file read and parsed again each day and most of the rest the inserts into multimaps of wide strings; keeping the parsed file until it changes and a flat sorted array merged from the sources were not reached in this round.',
   '`RebuildListMap`, the first of a process, instructions': 'the same, with the holiday and user files parsed as well.',
