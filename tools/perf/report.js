@@ -169,7 +169,8 @@ const WHY_NOT = {
   '`RebuildListMap`, example files, month cache warm, instructions':
     'the item state record and the month cache keyed on its inputs are on main, but half of the rebuild is the every-year file read and parsed again each day and most of the rest the inserts into multimaps of wide strings; keeping the parsed file until it changes and a flat sorted array merged from the sources were not reached in this round.',
   '`RebuildListMap`, the first of a process, instructions': 'the same, with the holiday and user files parsed as well.',
-  '`PaintItem`, defaults, instructions': 'not taken up in this round.',
+  '`PaintItem`, defaults, instructions':
+    'not taken up in this round; the item\'s work merged from main this round (whole dates, the lunar line fitted to what is measured) took it from some 27,100 to this.',
   '`sorvel.dll`':
     'the solar-term name field (12.5 KB) is resized by the options work; the thread-safe statics (24 KB), printf and strtod (40 KB) and the packed lunar table were not taken up in this round (dropping the statics\' locks alone saved 1.5 KB here: the threading support comes in by other ways).',
 };
