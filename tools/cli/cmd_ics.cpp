@@ -15,7 +15,6 @@
 #include "platform/format_text.h"
 #include "calendar/day_number.h"
 #include "calendar/lunar_calendar.h"
-#include "calendar/public_holidays.h"
 #include "events/event_file.h"
 #include "calendar/event_map.h"
 #include "item/list_month_events.h"
@@ -75,14 +74,13 @@ std::vector<IcsEvent> Collect(int year, int month, int months, bool rokuyo) {
   std::vector<IcsEvent> events;
   for (int y = year; y <= endYear; ++y) {
     EventMapClear(ListMap);
-    LoadEventFile(Settings.DataFolder, y, EventFileEveryYear, ListMap);
+    LoadEventFile(Settings.DataFolder, FallbackFolder, y, EventFileEveryYear, ListMap);
     Take(ListMap, firstKey, endKey, User, events);
     EventMapClear(HolidayMap);
-    // Without a holiday file the law's holidays stand in, in the years they are right.
-    if (!LoadEventFile(Settings.DataFolder, y, EventFileHoliday, HolidayMap) && y <= PublicHolidaysLastYear) AddPublicHolidays(y, HolidayMap);
+    LoadEventFile(Settings.DataFolder, FallbackFolder, y, EventFileHoliday, HolidayMap);
     Take(HolidayMap, firstKey, endKey, Holiday, events);
     EventMapClear(UserMap);
-    LoadEventFile(Settings.DataFolder, y, EventFileUser, UserMap);
+    LoadEventFile(Settings.DataFolder, FallbackFolder, y, EventFileUser, UserMap);
     Take(UserMap, firstKey, endKey, User, events);
   }
   ComputedEvents computed;
@@ -203,7 +201,6 @@ std::string Serialise(const IcalFunctions& ical, const std::vector<IcsEvent>& ev
 
 int RunIcs(const CliOptions& options, const std::vector<std::string>& args) {
   if (!args.empty()) return UsageError("ics takes no arguments (--from YYYY-MM, --months N, --rokuyo)");
-  if (!options.format.empty()) return UsageError("ics writes an iCalendar file: no --format");
   int year = 0;
   int month = 0;
   if (options.from.empty()) {
