@@ -169,6 +169,8 @@ const WHY_NOT = {
   '`RebuildListMap`, example files, month cache warm, instructions':
     'the item state record and the month cache keyed on its inputs are on main, but half of the rebuild is the every-year file read and parsed again each day and most of the rest the inserts into multimaps of wide strings; keeping the parsed file until it changes and a flat sorted array merged from the sources were not reached in this round.',
   '`RebuildListMap`, the first of a process, instructions': 'the same, with the holiday and user files parsed as well.',
+  'whole process `sorvel month 2027-01`, instructions':
+    'the lunar index built a year at a time took it to some 337,000; the tool\'s folder chain and the holidays by law where no file has the year, merged from main this round, add the law\'s holidays computed afresh (some 88,000), each event file looked for in every folder of the chain and the names taken from the string table through UTF-8 each time; not reached again in this round.',
   '`PaintItem`, defaults, instructions':
     'not taken up in this round; the item\'s work merged from main this round (whole dates, the lunar line fitted to what is measured) took it from some 27,100 to this.',
   '`sorvel.dll`':
