@@ -198,7 +198,7 @@ TEST(CliIcs, TheLawsHolidaysTo2099) {
 
 TEST(CliIcs, UsageErrors) {
   for (const char* bad : {"ics 2026-01", "ics --from 2026-13", "ics --from 0000-01", "ics --from 2026-1", "ics --from x",
-                          "ics --months 0", "ics --months 1201", "ics --months x", "ics --from 1899-12",
+                          "ics --months 0", "ics --months -3", "ics --months x", "ics --from 1899-12",
                           "ics --from 2100-01", "ics --from 9999-01", "ics --from 2099-12 --months 2",
                           "ics --from 2001-01 --months 1200", "ics --format json"}) {
     const CliRun r = RunSorvel(bad);

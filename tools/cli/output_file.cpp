@@ -18,3 +18,23 @@ int WriteOutput(const std::string& path, const std::string& bytes) {
   }
   return ExitOk;
 }
+
+int OpenOutput(const std::string& path, OutputStream& out) {
+  out = OutputStream{path, std::string()};
+  return ExitOk;
+}
+
+void WriteOutputPart(OutputStream& out, const std::string& bytes) {
+  if (out.path.empty() || out.path == "-") {
+    WriteOut(bytes);
+  } else {
+    out.held += bytes;
+  }
+}
+
+int CloseOutput(OutputStream& out) {
+  if (out.path.empty() || out.path == "-") return ExitOk;
+  const int status = WriteOutput(out.path, out.held);
+  out.held.clear();
+  return status;
+}
