@@ -17,3 +17,6 @@ struct TerminalItem {
 // Every line is clipped at maxCells cells (the terminal's width), whatever
 // the settings make of the rectangles.
 TerminalItem RenderPaintList(const PaintList& list, int width, bool colour, std::size_t maxCells);
+
+// text whole where it fits in cells, else its start in whole characters and a "…".
+std::wstring FitTerminalLine(const std::wstring& text, std::size_t cells);

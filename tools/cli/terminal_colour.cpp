@@ -69,16 +69,25 @@ std::string ColourEscape(COLORREF c) {
   return text;
 }
 
-std::size_t TerminalColumns() {
-  constexpr std::size_t WidestTerminal = 512;
+bool KnownTerminalColumns(std::size_t& columns) {
+  constexpr int WidestTerminal = 512;
   winsize size{};
   if (isatty(STDOUT_FILENO) != 0 && ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) {
-    return size.ws_col;
+    columns = size.ws_col;
+    return true;
   }
-  const char* columns = std::getenv("COLUMNS");
+  const char* text = std::getenv("COLUMNS");
   int value = 0;
-  if (columns != nullptr && ParseInt(columns, value) && value >= 20 && value <= static_cast<int>(WidestTerminal)) {
-    return static_cast<std::size_t>(value);
+  if (text != nullptr && ParseInt(text, value) && value >= 20 && value <= WidestTerminal) {
+    columns = static_cast<std::size_t>(value);
+    return true;
   }
-  return WidestTerminal;
+  columns = WidestTerminal;
+  return false;
+}
+
+std::size_t TerminalColumns() {
+  std::size_t columns = 0;
+  KnownTerminalColumns(columns);
+  return columns;
 }

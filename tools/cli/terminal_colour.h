@@ -20,6 +20,8 @@ std::string ColourEscape(COLORREF c);
 // The terminal's width in cells; when the output is no terminal, COLUMNS
 // when it holds a width, else as wide as any terminal is.
 std::size_t TerminalColumns();
+// The same, and whether a terminal or COLUMNS gave it.
+bool KnownTerminalColumns(std::size_t& columns);
 
 // Back to the terminal's own colours.
 extern const char* const ColourReset;
