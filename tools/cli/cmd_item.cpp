@@ -66,7 +66,8 @@ void ReportRefusedFiles() {
 
 // The item laid out across a terminal of columns cells: as many pixels as
 // its narrowest font's cells, and a subject column as wide as its widest
-// subject, so that the rows show whole as far as the terminal has room.
+// subject, so that the rows show whole as far as the terminal has room;
+// but two list columns stay where the item's own layout has two.
 int TerminalLayout(std::size_t columns, const SYSTEMTIME& now) {
   SettingsBlock& s = Settings;
   const int unit = std::max(1, std::min({s.TextSize, s.KTextSize, s.LTextSize}) / 2);
@@ -78,9 +79,19 @@ int TerminalLayout(std::size_t columns, const SYSTEMTIME& now) {
                        nullptr, true},
             FixedMeasurer(), scratch, &rows);
   const FontDesc listFont{L"", 0, s.LTextSize};
-  long long widest = s.LSubjW;
-  for (const ListRow& row : rows) widest = std::max<long long>(widest, FixedMeasure(nullptr, listFont, row.subject));
-  const long long room = static_cast<long long>(width) - std::max(0, s.LDateW) - std::max(0, s.LDaycW) - 2LL * std::max(0, s.LSepW);
+  long long widest = s.LSubjW, dateW = std::max(0, s.LDateW), daysW = std::max(0, s.LDaycW);
+  for (const ListRow& row : rows) {
+    widest = std::max<long long>(widest, FixedMeasure(nullptr, listFont, row.subject));
+    if (s.LDateW > 0) dateW = std::max<long long>(dateW, FixedMeasure(nullptr, listFont, row.date));
+    if (s.LDaycW > 0) daysW = std::max<long long>(daysW, FixedMeasure(nullptr, listFont, row.days));
+  }
+  const long long fields = dateW + daysW + 2LL * std::max(0, s.LSepW);
+  std::vector<int> lefts;
+  for (const ListRow& row : rows) {
+    if (std::find(lefts.begin(), lefts.end(), row.columnLeft) == lefts.end()) lefts.push_back(row.columnLeft);
+  }
+  const long long keptColumns = lefts.size() >= 2 ? 2 : 1;
+  const long long room = width / keptColumns - fields;
   s.LSubjW = static_cast<int>(std::max<long long>(s.LSubjW, std::min(widest, room)));
   return width;
 }
