@@ -21,9 +21,9 @@ const CommandOptionList OptionsOfCommands[] = {
     {"settings", "--format --data --export"},
     {"header", "--format"},
     {"list", "--format --data --width --scale"},
-    {"month", "--data --color --no-color --monday"},
+    {"month", "--data --color --theme --no-color --monday"},
     {"find", "--format --data --rokuyo --weekday --holiday --kanshi --event"},
-    {"today", "--data --width --scale --color --no-color"},
+    {"today", "--data --width --scale --color --theme --no-color"},
     {"holidays", "--encoding --output --install --force"},
     {"ics", "--data --from --months --rokuyo --output"},
 };

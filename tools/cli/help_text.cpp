@@ -23,7 +23,9 @@ const HelpSection HelpSections[] = {
     {"Colour",
      "today and month colour their output only on a terminal, never when NO_COLOR is set (not empty) "
      "or TERM is dumb, unless --color always asks. The item's white and black texts take the "
-     "terminal's own foreground, so they read on a light background as on a dark one."},
+     "terminal's own foreground, so they read on a light background as on a dark one; on a light "
+     "background --theme light darkens the pale colours (yellow, pink, light blue) so that they "
+     "read too."},
     {"Exit status", "0 success, 1 the asked-for thing does not exist, 2 usage error."},
     {"Environment",
      "NO_COLOR: set and not empty, no colour unless --color always.\n"
