@@ -26,5 +26,10 @@ const CliCommand CliCommands[] = {
     {"holidays", "holidays YEAR | --install DIR [FROM TO]  Japan's public holidays as holidayYYYY.ini",
      RunHolidays},
     {"ics", "ics [--from YYYY-MM] [--months N] [--rokuyo]  the almanac as an iCalendar file", RunIcs},
+    {"rekichu", "rekichu [RANGE]          十二直, 二十八宿, 九星, 選日 and 月齢 of each day", RunRekichu},
+    {"sekki", "sekki YEAR               the moments of the year's 24 節気 (JST)", RunSekki},
+    {"kou", "kou YEAR                 the dates of the year's 72 候", RunKou},
+    {"moon", "moon [RANGE]             moonrise, moonset (JST) at Lat, Lng, Altitude and the day's phase",
+     RunMoon},
 };
 const int CliCommandCount = static_cast<int>(sizeof(CliCommands) / sizeof(CliCommands[0]));

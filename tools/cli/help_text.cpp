@@ -89,6 +89,24 @@ const CommandHelp CommandHelps[] = {
      "祝日, 節気, 雑節, 行事, 暦注 or user, and with --rokuyo each day's 六曜. An event keeps its UID "
      "from run to run, so that importing again updates instead of duplicating.",
      "sorvel ics --from 2026-01 --months 12 --output almanac.ics"},
+    {"rekichu",
+     "The 暦注 of each day of RANGE (none: today): date, 十二直, 二十八宿, 九星, the 選日 joined by ・ "
+     "(- for none) and the moon's age at 12:00 JST in days. The 選日 need the lunar calendar: "
+     "outside 1900..2100 their column is -.",
+     "sorvel rekichu 2026-01"},
+    {"sekki",
+     "The JST moments (to the minute, truncated) at which the sun's apparent longitude reaches "
+     "each multiple of 15° in YEAR, from 小寒 to 冬至.",
+     "sorvel sekki 2026"},
+    {"kou",
+     "The JST dates of the 72 候 of YEAR's 24 節気, three a 節気, from 小寒's 芹乃栄 to 冬至's "
+     "雪下出麦 (often on 1 January of the next year).",
+     "sorvel kou 2026"},
+    {"moon",
+     "Moonrise and moonset (H:MM JST, - when the moon does not rise or set that day) at the place "
+     "of the settings Lat, Lng and Altitude, and the day's principal phase with its minute "
+     "(新月, 上弦, 満月, 下弦), one day a line.",
+     "sorvel moon 2026-01 --set Lat=43.06 --set Lng=141.35"},
 };
 const int CommandHelpCount = static_cast<int>(sizeof CommandHelps / sizeof CommandHelps[0]);
 
@@ -142,6 +160,16 @@ const HelpSection HelpSections[] = {
      "today and month colour their output only on a terminal, never when NO_COLOR is set (not empty) "
      "or TERM is dumb, unless --color always asks. The item's white and black texts take the "
      "terminal's own foreground, so they read on a light background as on a dark one."},
+    {"暦注",
+     "十二直: 建 除 満 平 定 執 破 危 成 納 開 閉, a day's fortune by its branch and the solar month (節月); "
+     "on a 節 day the day before's repeats.\n"
+     "二十八宿: the 28 lunar lodges, one a day in an unbroken cycle.\n"
+     "九星: the day's star 一白 … 九紫, rising from the 甲子 nearest 冬至, falling from the one nearest 夏至.\n"
+     "天赦日: the most auspicious day of a season; 一粒万倍日: what starts grows ten-thousandfold.\n"
+     "大明日, 母倉日, 天恩日: good for most things; 不成就日: nothing started comes to good (by the lunar day).\n"
+     "八専, 十方暮: runs of days of discord; 天一天上: 16 days the god of direction is in heaven.\n"
+     "寅の日, 巳の日, 己巳の日, 甲子の日, 庚申の日: days of their 干支, for money, the gods of fortune and vigils.\n"
+     "月齢: days since the new moon; 七十二候: the 72 five-day seasons, three to a 節気."},
     {"Exit status", "0 success, 1 the asked-for thing does not exist, 2 usage error."},
 };
 const int HelpSectionCount = static_cast<int>(sizeof HelpSections / sizeof HelpSections[0]);
