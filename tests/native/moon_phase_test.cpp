@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "calendar/lunar_calendar.h"
 #include "moon/moon_phase.h"
 #include "moon/moon_rise_set.h"
 #include "sun/universal_time.h"
@@ -76,6 +77,33 @@ TEST(MoonRiseSet, DaysWithoutARiseOrASet) {
     EXPECT_FALSE(t.rise < 0 && t.set < 0) << d;
   }
   EXPECT_EQ(noRise + noSet, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The lunar table (from another ephemeris) starts its months on the JST date
+// of each new moon: every new moon of 1900-2100 falls on a lunar day 1, but
+// for one within a minute of a JST midnight, where the two may differ.
+TEST(MoonPhase, EveryNewMoonIsTheFirstOfALunarMonth) {
+  double t = PhaseMoment(0, JstMidnightUt(1900, 1, 15));
+  int count = 0, nearMidnight = 0;
+  while (true) {
+    JstMoment m{};
+    ASSERT_TRUE(JstMomentOf(t, m));
+    if (m.year > 2100) break;
+    NamedDate lunar = MakeNamedDate(m.year, m.month, m.day);
+    if (m.year >= 1900 && GregorianToLunar(lunar) && lunar.day != 1) {
+      const double local = (t - JstMidnightUt(m.year, m.month, m.day)) * 1440;
+      ASSERT_TRUE(local < 1 || local > 1439) << m.year << "-" << m.month << "-" << m.day << " " << m.minute;
+      ++nearMidnight;
+    }
+    ++count;
+    t = PhaseMoment(0, t + 29.53);
+  }
+  EXPECT_GT(count, 2480);
+  EXPECT_LE(nearMidnight, 2);
 }
 
 }  // namespace

@@ -25,8 +25,8 @@ bool LooksLikeNumber(const char* arg) {
                            (arg[1] == '.' && std::isdigit(static_cast<unsigned char>(arg[2]))));
 }
 
-// After --rokuyo, a word that is no option and no date is find's list of names.
-bool LooksLikeRokuyo(const char* arg) {
+// After --rokuyo or --phase, a word that is no option and no date is find's list of names.
+bool LooksLikeName(const char* arg) {
   return arg[0] != '-' && !std::isdigit(static_cast<unsigned char>(arg[0]));
 }
 
@@ -45,6 +45,8 @@ const OptionSpec OptionSpecs[] = {
     {"--format", &CliOptions::format},         {"--color", &CliOptions::color},
     {"--weekday", &CliOptions::weekday},       {"--kanshi", &CliOptions::kanshi},
     {"--event", &CliOptions::event},
+    {"--choku", &CliOptions::choku},           {"--shuku", &CliOptions::shuku},
+    {"--kyusei", &CliOptions::kyusei},         {"--senjitsu", &CliOptions::senjitsu},
 };
 
 }  // namespace
@@ -87,12 +89,22 @@ int ParseCommandLine(int argc, char** argv, CliOptions& options) {
       options.noColor = true;
     } else if (name == "--force") {
       options.force = true;
+    } else if (name == "--rekichu") {
+      options.rekichu = true;
+    } else if (name == "--phase") {
+      // Any principal phase, or the ones named after it.
+      options.phase = true;
+      if (hasValue) {
+        options.phaseNames = value;
+      } else if (i + 1 < argc && LooksLikeName(argv[i + 1])) {
+        options.phaseNames = argv[++i];
+      }
     } else if (name == "--rokuyo") {
       // A switch for ics; find takes the names after it.
       options.rokuyo = true;
       if (hasValue) {
         options.rokuyoNames = value;
-      } else if (i + 1 < argc && LooksLikeRokuyo(argv[i + 1])) {
+      } else if (i + 1 < argc && LooksLikeName(argv[i + 1])) {
         options.rokuyoNames = argv[++i];
       }
     } else if (name == "--set") {

@@ -1,5 +1,6 @@
 // sorvel month: a month as a grid, each day with its lunar day and 六曜
-// letter, the month's events under it.
+// letter, 新月 and 満月 marked; the month's events and phases under it, and
+// with --rekichu the days' 選日.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -7,6 +8,9 @@
 #include "calendar/day_number.h"
 #include "platform/format_text.h"
 #include "calendar/lunar_calendar.h"
+#include "calendar/rekichu.h"
+#include "calendar/seasonal_points.h"
+#include "moon/moon_phase.h"
 #include "platform/utf8.h"
 #include "settings/settings.h"
 #include "tools/cli/commands.h"
@@ -67,7 +71,17 @@ int RunMonth(const CliOptions& options, const std::vector<std::string>& args) {
   const int start = options.monday ? 1 : 0;
   const std::vector<DayEvent> events = CollectDayEvents(first, first + days - 1);
 
-  // Seven cells of eight columns: a mark, the day, the lunar day, the letter.
+  // The phases by day of the month: -1 none, else the quarter; and the minute.
+  std::vector<int> phase(static_cast<std::size_t>(days) + 1, -1), phaseMinute(phase.size(), 0);
+  if (year >= SeasonalFirstYear && year <= SeasonalLastYear) {
+    for (int day = 1; day <= days; ++day) {
+      phase[static_cast<std::size_t>(day)] = PrincipalPhaseOfDay(year, month, day, phaseMinute[static_cast<std::size_t>(day)]);
+    }
+  }
+
+  // Seven cells of eight columns: a mark, the day, the moon's mark (* 新月,
+  // o 満月; ASCII, so that every terminal gives it one column), the lunar
+  // day, the letter.
   char title[32];
   FormatInto(title, sizeof title, "%d年%d月", year, month);
   const std::size_t titleColumns = std::to_string(year).size() + 2 + std::to_string(month).size() + 2;
@@ -94,7 +108,8 @@ int RunMonth(const CliOptions& options, const std::vector<std::string>& args) {
     }
     const bool isToday = n == today;
     line += isToday && !colour ? ">" : " ";
-    line += paint.Paint(TwoDigits(day), DayColour(weekday, holiday), isToday) + " " +
+    const int q = phase[static_cast<std::size_t>(day)];
+    line += paint.Paint(TwoDigits(day), DayColour(weekday, holiday), isToday) + (q == 0 ? "*" : q == 2 ? "o" : " ") +
             paint.Paint(lunar, Settings.CrKText);
     if (++column == 7 || day == days) {
       line.erase(line.find_last_not_of(' ') + 1);
@@ -104,13 +119,32 @@ int RunMonth(const CliOptions& options, const std::vector<std::string>& args) {
     }
   }
 
-  if (!events.empty()) PrintLine(std::string());
-  for (const DayEvent& event : events) {
-    int y = 0, m = 0, d = 0;
-    DateFromDayNumber(event.dayNumber, y, m, d);
-    const bool holiday = event.category == L"祝日";
-    PrintLine(TwoDigits(d) + "(" + Utf8(WeekdayLetters[WeekdayOfDayNumber(event.dayNumber)]) + ") " +
-              paint.Paint(Utf8FromWide(event.name), holiday ? Settings.CrHol : Settings.CrList));
+  // Under the grid, day by day: the events, the phase, the 選日.
+  static const char* const PhaseNames[4] = {"新月", "上弦", "満月", "下弦"};
+  std::vector<std::string> notes;
+  std::size_t next = 0;
+  for (int day = 1; day <= days; ++day) {
+    const int n = first + day - 1;
+    const std::string lead = TwoDigits(day) + "(" + Utf8(WeekdayLetters[WeekdayOfDayNumber(n)]) + ") ";
+    for (; next < events.size() && events[next].dayNumber == n; ++next) {
+      const bool holiday = events[next].category == L"祝日";
+      notes.push_back(lead + paint.Paint(Utf8FromWide(events[next].name), holiday ? Settings.CrHol : Settings.CrList));
+    }
+    const int q = phase[static_cast<std::size_t>(day)];
+    if (q >= 0) {
+      const int minute = phaseMinute[static_cast<std::size_t>(day)];
+      char text[32];
+      FormatInto(text, sizeof text, "%s %02d:%02d", PhaseNames[q], minute / 60, minute % 60);
+      notes.push_back(lead + text);
+    }
+    Rekichu r{};
+    if (options.rekichu && RekichuOfDay(year, month, day, r) && r.senjitsu) {
+      wchar_t joined[200];
+      JoinSenjitsu(r.senjitsu, joined, 200);
+      notes.push_back(lead + paint.Paint(Utf8FromWide(joined), Settings.CrKText));
+    }
   }
+  if (!notes.empty()) PrintLine(std::string());
+  for (const std::string& note : notes) PrintLine(note);
   return ExitOk;
 }

@@ -18,6 +18,7 @@
 #include "tools/cli/commands.h"
 #include "tools/cli/date_span.h"
 #include "tools/cli/output_format.h"
+#include "tools/cli/rekichu_fields.h"
 
 namespace {
 
@@ -51,23 +52,6 @@ std::string KeyText(int key) {
   return text;
 }
 
-OutputField AgeField(double age) {
-  char text[16];
-  FormatInto(text, sizeof text, "%.1f", age);
-  return OutputField{"moon_age", text, {}, FieldKind::Number};
-}
-
-OutputField SenjitsuField(const Rekichu& r) {
-  if (!r.hasSenjitsu) return NullField("senjitsu");
-  std::vector<std::wstring> names;
-  for (int i = 0; i < SenjitsuCount; ++i)
-    if (r.senjitsu & (1u << i)) names.push_back(SenjitsuNames[i]);
-  if (JsonOutput()) return ListField("senjitsu", names);
-  wchar_t joined[200];
-  JoinSenjitsu(r.senjitsu, joined, 200);
-  return TextField("senjitsu", joined[0] ? std::wstring(joined) : std::wstring(L"-"));
-}
-
 }  // namespace
 
 int RunRekichu(const CliOptions&, const std::vector<std::string>& args) {
@@ -79,11 +63,9 @@ int RunRekichu(const CliOptions&, const std::vector<std::string>& args) {
       DateFromDayNumber(n, y, m, d);
       Rekichu r{};
       if (!RekichuOfDay(y, m, d, r)) continue;
-      PrintRecord({TextField("date", DayText(n)),
-                   r.choku >= 0 ? TextField("choku", ChokuNames[r.choku]) : NullField("choku"),
-                   TextField("shuku", ShukuNames[r.shuku]),
-                   r.kyusei > 0 ? TextField("kyusei", KyuseiNames[r.kyusei]) : NullField("kyusei"),
-                   SenjitsuField(r), InSeasonalYears(y) ? AgeField(MoonAgeAtNoon(y, m, d)) : NullField("moon_age")});
+      OutputRecord record{TextField("date", DayText(n))};
+      AppendRekichuFields(record, r, y, m, d);
+      PrintRecord(record);
     }
   }
   return ExitOk;
