@@ -75,7 +75,7 @@ TEST(CliFormat, JsonLinesParseWithNamedFieldsAndTsvStaysAsItWas) {
        R"j({"date":"2025-03-05","date_line":"令和7年3月5日(水)","lunar_line":"如月六日 癸酉 先勝"})j", 1},
       {"list \"2025-03-05 12:00\" --set ListMonth=1", "", 0},
       {"find --rokuyo 大安 --weekday 土 2027-01",
-       R"j({"categories":[],"date":"2027-01-02","events":[],"holiday":false,"kanshi":"辛巳","leap":false,"lunar_day":25,"lunar_month":11,"lunar_year":2026,"rokuyo":"大安","weekday":"土"})j",
+       R"j({"categories":[],"choku":"執","date":"2027-01-02","events":[],"holiday":false,"kanshi":"辛巳","kyusei":"九紫","leap":false,"lunar_day":25,"lunar_month":11,"lunar_year":2026,"moon_age":24.1,"rokuyo":"大安","senjitsu":["天恩日","巳の日"],"shuku":"柳","weekday":"土"})j",
        1},
   };
   for (const Case& c : cases) {

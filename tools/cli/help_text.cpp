@@ -61,15 +61,18 @@ const CommandHelp CommandHelps[] = {
     {"month",
      "The month (none: this one) as a grid like cal, Sunday first or with --monday Monday first: "
      "each day with its lunar day and 六曜 letter (安赤勝友負仏), holidays and Sundays in the item's "
-     "colours, today marked (> without colour). Under the grid the month's holidays, 節気 and "
-     "events, from the data folder and computed.",
+     "colours, today marked (> without colour), 新月 marked * and 満月 o after the day. Under the "
+     "grid the month's holidays, 節気 and events, from the data folder and computed, and the "
+     "moon's phases with their minute; with --rekichu each day's 選日.",
      "sorvel month 2027-01 --monday"},
     {"find",
      "The days of RANGE (none: a year from today) that pass every test given: --rokuyo NAME "
      "(大安 or its letter 安), --weekday 土 (or sat), --holiday, --kanshi 甲子 (or a stem or a "
-     "branch alone: 丑), --event TEXT (part of an event's name); lists take commas (--weekday 土,日). "
-     "A line a day: date, weekday, lunar month and day, 六曜, 干支, the day's events. Exit 1 when "
-     "no day passes.",
+     "branch alone: 丑), --event TEXT (part of an event's name), --choku, --shuku, --kyusei, "
+     "--senjitsu NAME (a 選日: any of those listed passes), --phase (a principal phase, or those "
+     "named: 満月); lists take commas (--weekday 土,日). "
+     "A line a day: date, weekday, lunar month and day, 六曜, 干支, the day's events; in JSON also "
+     "choku, shuku, kyusei, senjitsu and moon_age. Exit 1 when no day passes.",
      "sorvel find --rokuyo 大安 --weekday 土 2027-01..2027-06"},
     {"today",
      "The item as it reads now, or at the given moment: the sun bar, the date and lunar lines, "
@@ -86,7 +89,8 @@ const CommandHelp CommandHelps[] = {
      "The almanac of N months (default 12) from YYYY-MM (default this month) as an iCalendar "
      "file for any calendar program: the holidays (from the data folder, else by the law), the "
      "user's and every-year events and the computed events, as all-day events with CATEGORIES "
-     "祝日, 節気, 雑節, 行事, 暦注 or user, and with --rokuyo each day's 六曜. An event keeps its UID "
+     "祝日, 節気, 雑節, 行事, 暦注 or user, with --rokuyo each day's 六曜, and with --rekichu "
+     "天赦日 and 一粒万倍日 (暦注) and the moon's phases (月相). An event keeps its UID "
      "from run to run, so that importing again updates instead of duplicating.",
      "sorvel ics --from 2026-01 --months 12 --output almanac.ics"},
     {"rekichu",
@@ -134,6 +138,13 @@ const OptionHelp OptionHelps[] = {
     {"--holiday", "(find) holidays of the holiday files", nullptr},
     {"--kanshi NAME", "(find) days of this 干支, stem or branch", nullptr},
     {"--event TEXT", "(find) days with an event whose name holds TEXT", nullptr},
+    {"--choku NAME[,NAME]", "(find) days of these 十二直", "建 除 満 平 定 執 破 危 成 納 開 閉"},
+    {"--shuku NAME[,NAME]", "(find) days of these 二十八宿", nullptr},
+    {"--kyusei NAME[,NAME]", "(find) days of these 九星", "一白 二黒 三碧 四緑 五黄 六白 七赤 八白 九紫"},
+    {"--senjitsu NAME[,NAME]", "(find) days with any of these 選日",
+     "天赦日 一粒万倍日 大明日 母倉日 天恩日 不成就日 八専 十方暮 天一天上 寅の日 巳の日 己巳の日 甲子の日 庚申の日"},
+    {"--phase [NAME[,NAME]]", "(find) days of a principal phase of the moon, or of these", "新月 上弦 満月 下弦"},
+    {"--rekichu", "(month) the days' 選日 under the grid; (ics) 天赦日, 一粒万倍日 and the phases", nullptr},
     {"--encoding E", "(holidays) cp932 (default) or utf-8 (with a byte-order mark)", "cp932 utf-8"},
     {"--output FILE", "(holidays, ics) write to FILE instead of standard output", "FILE"},
     {"--from YYYY-MM", "(ics) the first month (default this month)", nullptr},
