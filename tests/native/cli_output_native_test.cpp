@@ -70,7 +70,7 @@ TEST(CliFormat, JsonLinesParseWithNamedFieldsAndTsvStaysAsItWas) {
       {"events 2025-07-19..2025-07-22",
        R"j({"category":"雑節","date":"2025-07-19","name":"土用丑の日"})j", 2},
       {"parse user 2013 '" + user + "'", R"j({"date":"2013-03-08","name":"say \"hi\" \\ back"})j", 1},
-      {"settings", R"j({"name":"DataFolder","value":"\\My Documents\\"})j", 55},
+      {"settings", R"j({"name":"DataFolder","value":"\\My Documents\\"})j", 58},
       {"header 2025-03-05",
        R"j({"date":"2025-03-05","date_line":"令和7年3月5日(水)","lunar_line":"如月六日 癸酉 先勝"})j", 1},
       {"list \"2025-03-05 12:00\" --set ListMonth=1", "", 0},

@@ -13,7 +13,7 @@ const CliCommand CliCommands[] = {
      RunTemporal},
     {"events", "events [YYYY-MM [N]]     computed events of N months (default 1), or of DATES", RunEvents},
     {"parse", "parse KIND YEAR FILE     entries of an event file (holiday, user, everyyear)", RunParse},
-    {"settings", "settings [--export F]    the 55 settings NAME<TAB>VALUE, or write them to a .reg",
+    {"settings", "settings [--export F]    the 58 settings NAME<TAB>VALUE, or write them to a .reg",
      RunSettings},
     {"header", "header [DATES]           the date line and the lunar line of each day", RunHeader},
     {"list", "list [\"DATE HH:MM\"]      the event list's rows as drawn (--width PX, --scale 1|2)",

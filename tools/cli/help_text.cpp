@@ -47,7 +47,7 @@ const CommandHelp CommandHelps[] = {
      "the item never shows, is reported on standard error as overridden.",
      "sorvel parse user 2027 ~/.local/share/sorvel/user2027.ini"},
     {"settings",
-     "Lists the 55 settings as NAME, TAB, VALUE after the defaults, --settings and --set; with "
+     "Lists the 58 settings as NAME, TAB, VALUE after the defaults, --settings and --set; with "
      "--export FILE (- for standard output) it writes them as the registry key a device would hold.",
      "sorvel settings --set Gan=1926 --export mine.reg"},
     {"header",
