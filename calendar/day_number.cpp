@@ -82,6 +82,21 @@ void SplitDateKey(int key, int& year, int& month, int& day) {
   day = monthDay % 100;
 }
 
+int DateKeyOfDay(int dayNumber) {
+  int y = 0, m = 0, d = 0;
+  DateFromDayNumber(dayNumber, y, m, d);
+  return DateKey(y, m, d);
+}
+
+bool DayNumberOfKey(int key, int& dayNumber) {
+  if (key == 0) return false;
+  int y = 0, m = 0, d = 0;
+  SplitDateKey(key, y, m, d);
+  if (d < 1 || d > DaysInMonth(y, m)) return false;
+  dayNumber = DayNumberFromDate(y, m, d);
+  return true;
+}
+
 int FloorMod(long long n, int m) {
   const auto r = static_cast<int>(n % m);
   return r < 0 ? r + m : r;

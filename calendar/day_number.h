@@ -18,6 +18,12 @@ int DateKey(int year, int month, int day);
 // are 0..99 whatever the key; key 0 gives 2000-00-00.
 void SplitDateKey(int key, int& year, int& month, int& day);
 
+// The DateKey of a day number.
+int DateKeyOfDay(int dayNumber);
+// The day number of a DateKey; false for key 0 or a key that is no real date
+// (dayNumber then untouched).
+bool DayNumberOfKey(int key, int& dayNumber);
+
 // n mod m in 0..m-1, for m > 0 (the C remainder follows the sign of n).
 int FloorMod(long long n, int m);
 

@@ -19,12 +19,6 @@ int BuildLunarMonthTable(int year) {
 
 namespace {
 
-int DayNumberOfKey(int key) {
-  int year = 0, month = 0, day = 0;
-  SplitDateKey(key, year, month, day);
-  return DayNumberFromDate(year, month, day);
-}
-
 // What the conversions look up in a table year, worked out once from the
 // table itself.
 struct LunarYearIndex {
@@ -49,7 +43,11 @@ struct LunarIndex {
     while (count < LunarMonthTableSize && row[count].start != 0) ++count;
     yi.count = count;
     yi.ascending = true;
-    for (int i = 0; i < LunarMonthTableSize; ++i) yi.startDay[i] = DayNumberOfKey(row[i].start);
+    for (int i = 0; i < LunarMonthTableSize; ++i) {
+      // The padding's key 0 gives day 0.
+      yi.startDay[i] = 0;
+      DayNumberOfKey(row[i].start, yi.startDay[i]);
+    }
     for (int i = 1; i < count; ++i) {
       if (row[i - 1].start >= row[i].start) yi.ascending = false;
     }

@@ -1,5 +1,6 @@
 #include "item/date_lines_draw.h"
 
+#include "calendar/almanac_names.h"
 #include "calendar/day_number.h"
 #include "events/event_map.h"
 #include "item/header_lines.h"

@@ -3,17 +3,15 @@
 #include <map>
 #include <utility>
 
+#include "calendar/almanac_names.h"
 #include "calendar/day_number.h"
 #include "calendar/lunar_calendar.h"
 #include "events/event_map.h"
-#include "item/header_lines.h"
 #include "platform/clamp_int.h"
 #include "platform/decimal_text.h"
 #include "settings/settings.h"
 
 namespace {
-
-const wchar_t RokuyoLetters[] = L"安赤勝友負仏";
 
 using Entry = std::multimap<int, std::wstring>::const_iterator;
 
@@ -138,10 +136,10 @@ COLORREF RowColour(const SettingsBlock& s, int n, int todayNumber, int rowKey) {
   return s.CrList;
 }
 
-wchar_t RokuyoLetter(int year, int month, int day) {
+wchar_t RokuyoLetterOfDay(int year, int month, int day) {
   NamedDate date = MakeNamedDate(year, month, day);
   GregorianToLunar(date);  // on failure the Gregorian month and day stay
-  return RokuyoLetters[RokuyoIndex(date.month, date.day)];
+  return RokuyoLetter(RokuyoIndex(date.month, date.day));
 }
 
 std::wstring DateText(const SettingsBlock& s, Walk& w, int n) {
@@ -154,7 +152,7 @@ std::wstring DateText(const SettingsBlock& s, Walk& w, int n) {
   }
   AppendDecimal(text, w.day);
   text += WeekdayLetter(FloorMod(n, 7));
-  if (s.LRoku != 0) text += RokuyoLetter(w.year, w.month, w.day);
+  if (s.LRoku != 0) text += RokuyoLetterOfDay(w.year, w.month, w.day);
   return text;
 }
 

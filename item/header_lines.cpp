@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cwchar>
 
+#include "calendar/almanac_names.h"
 #include "calendar/day_number.h"
 #include "calendar/lunar_calendar.h"
 #include "resources/resource_ids.h"
@@ -12,10 +13,6 @@
 #include "settings/settings.h"
 
 namespace {
-
-const wchar_t WeekdayLetters[] = L"日月火水木金土";
-const wchar_t Stems[] = L"甲乙丙丁戊己庚辛壬癸";
-const wchar_t Branches[] = L"子丑寅卯辰巳午未申酉戌亥";
 
 // A composed line; every piece is bounded, so 1024 never truncates.
 std::wstring Format(const wchar_t* format, ...) {
@@ -34,8 +31,6 @@ std::wstring KanjiNumber(int n) {
 }
 
 }  // namespace
-
-wchar_t WeekdayLetter(int weekday) { return WeekdayLetters[FloorMod(weekday, 7)]; }
 
 int FormatKanjiNumber(wchar_t* out, int n) {
   out[0] = L'\0';
@@ -112,8 +107,8 @@ std::wstring ComposeLunarLine(int year, int month, int day) {
   }
   const std::wstring kanjiDay = KanjiNumber(ld);
   const int c = SexagenaryIndex(year, month, day);
-  wchar_t sexagenary[3] = {Stems[FloorMod(c / 16, 10)], Branches[FloorMod(c % 16, 12)], L'\0'};
-  const wchar_t* rokuyo = StringResource(IDS_ROKUYO_FIRST + RokuyoIndex(date.month, ld));
+  wchar_t sexagenary[3] = {StemLetter(c / 16), BranchLetter(c % 16), L'\0'};
+  const wchar_t* rokuyo = RokuyoName(RokuyoIndex(date.month, ld));
 
   if (s.KYear == 0 || s.KYear == 4) {
     return Format(L"%ls%ls%ls日 %ls %ls", leap, monthName.c_str(), kanjiDay.c_str(), sexagenary,

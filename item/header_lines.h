@@ -14,6 +14,3 @@ struct DateLineText {
 DateLineText ComposeDateLine(int year, int month, int day, int weekday);
 
 std::wstring ComposeLunarLine(int year, int month, int day);
-
-// The weekday letter 日..土 for 0..6 (any int: taken mod 7).
-wchar_t WeekdayLetter(int weekday);

@@ -9,7 +9,7 @@
 #include "item/sun_bar_draw.h"
 #include "settings/settings.h"
 
-void PaintItem(const PaintInput& input, const TextMeasurer& measurer, PaintList& out) {
+void PaintItem(const PaintInput& input, const TextMeasurer& measurer, PaintList& out, std::vector<ListRow>* rows) {
   const SettingsBlock& s = Settings;
   PaintContext pc{&out, measurer, input.startFont, input.client, input.parentRight};
   const SYSTEMTIME& now = input.now;
@@ -31,5 +31,5 @@ void PaintItem(const PaintInput& input, const TextMeasurer& measurer, PaintList&
   const RightText temporal = TemporalClockText();
   const HeaderLine lastLine = DrawLunarLine(pc, dateLine, now.wYear, now.wMonth, now.wDay,
                                             s.Watokei != 0 ? &temporal : nullptr);
-  if (ListShown == 1 && s.List > 0) DrawEventList(pc, lastLine, now);
+  if (ListShown == 1 && s.List > 0) DrawEventList(pc, lastLine, now, rows);
 }

@@ -1,7 +1,11 @@
 #pragma once
 // One paint pass of the whole item, as a paint list.
+#include <vector>
+
 #include "item/paint_list.h"
 #include "platform/win_types.h"
+
+struct ListRow;
 
 struct PaintInput {
   RECT client;         // the item's client rectangle
@@ -12,4 +16,6 @@ struct PaintInput {
   COLORREF (*hostHighlight)(void* context);
   void* hostContext;
 };
-void PaintItem(const PaintInput& input, const TextMeasurer& measurer, PaintList& out);
+// The event list's drawn rows are also appended to rows when given.
+void PaintItem(const PaintInput& input, const TextMeasurer& measurer, PaintList& out,
+               std::vector<ListRow>* rows = nullptr);

@@ -95,15 +95,30 @@ TEST(DayNumber, SplitKeysAreFloored) {
     SplitDateKey(c.key, y, m, d);
     EXPECT_TRUE(y == c.year && m == c.month && d == c.day) << c.key << ": " << y << "-" << m << "-" << d;
   }
-  // Every day of 1900..2100 comes back from its key.
+  // Every day of 1900..2100 comes back from its key, and its key and day
+  // number from each other.
   for (int y = 1900; y <= 2100; ++y) {
     for (int m = 1; m <= 12; ++m) {
       for (int d = 1; d <= DaysInMonth(y, m); ++d) {
+        const int key = DateKey(y, m, d);
         int ry = 0, rm = 0, rd = 0;
-        SplitDateKey(DateKey(y, m, d), ry, rm, rd);
+        SplitDateKey(key, ry, rm, rd);
         ASSERT_TRUE(ry == y && rm == m && rd == d) << y << "-" << m << "-" << d;
+        int n = 0;
+        ASSERT_TRUE(DayNumberOfKey(key, n)) << key;
+        ASSERT_EQ(DayNumberFromDate(y, m, d), n);
+        ASSERT_EQ(key, DateKeyOfDay(n));
       }
     }
+  }
+}
+
+TEST(DayNumber, KeysOfNoDayHaveNoDayNumber) {
+  // 0, 2001-02-29, 2000-13-01, 2000-04-31, 2000-01-00
+  for (const int key : {0, 10229, 1301, 431, 100}) {
+    int n = -7;
+    EXPECT_FALSE(DayNumberOfKey(key, n)) << key;
+    EXPECT_EQ(-7, n) << key;
   }
 }
 

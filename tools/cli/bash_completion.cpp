@@ -3,33 +3,22 @@
 
 #include "platform/utf8.h"
 #include "settings/setting_values.h"
-#include "tools/cli/cli.h"
+#include "tools/cli/cli_options.h"
+#include "tools/cli/commands.h"
 #include "tools/cli/help_text.h"
-
-namespace {
-
-// "--data DIR" -> "--data"; "--set NAME=VALUE" -> "--set".
-std::string FlagName(const char* flag) {
-  const std::string text = flag;
-  return text.substr(0, text.find(' '));
-}
-
-bool TakesValue(const char* flag) { return std::string(flag).find(' ') != std::string::npos; }
-
-}  // namespace
 
 std::string BashCompletion() {
   std::string commands;
   for (int i = 0; i < CliCommandCount; ++i) commands += std::string(i ? " " : "") + CliCommands[i].name;
   std::string flags;
   std::string cases;
-  for (int i = 0; i < OptionHelpCount; ++i) {
-    const OptionHelp& option = OptionHelps[i];
-    const std::string name = FlagName(option.flag);
+  for (int i = 0; i < CliOptionCount; ++i) {
+    const CliOption& option = CliOptionTable[i];
+    const std::string name = OptionName(option);
     // --rokuyo stands twice: find's names and ics's switch.
     if ((" " + flags + " ").find(" " + name + " ") != std::string::npos) continue;
     flags += (i ? " " : "") + name;
-    if (!TakesValue(option.flag)) continue;
+    if (!TakesValue(option)) continue;
     const std::string values = option.values ? option.values : "";
     cases += "    " + name + ")\n";
     if (values == "FILE") {
@@ -64,8 +53,9 @@ std::string BashCompletion() {
          "      -*) ;;\n"
          "      *) case \"${COMP_WORDS[i-1]}\" in " + [&] {
            std::string valued;
-           for (int i = 0; i < OptionHelpCount; ++i) {
-             if (TakesValue(OptionHelps[i].flag)) valued += (valued.empty() ? "" : "|") + FlagName(OptionHelps[i].flag);
+           for (int i = 0; i < CliOptionCount; ++i) {
+             const CliOption& option = CliOptionTable[i];
+             if (TakesValue(option)) valued += (valued.empty() ? "" : "|") + OptionName(option);
            }
            return valued;
          }() + ") ;; *) command=\"$word\"; break ;; esac ;;\n"

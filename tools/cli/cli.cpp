@@ -7,11 +7,11 @@
 #include <cwchar>
 
 #include "calendar/day_number.h"
-#include "platform/read_file.h"
 #include "platform/utf8.h"
-#include "tools/cli/data_folder.h"
 #include "settings/setting_values.h"
 #include "settings/settings.h"
+#include "tools/cli/data_folder.h"
+#include "tools/cli/settings_file.h"
 
 int UsageError(const std::string& message) {
   std::fprintf(stderr, "sorvel: %s\n", message.c_str());
@@ -29,25 +29,6 @@ bool LooksLikeNumber(const char* arg) {
 bool LooksLikeName(const char* arg) {
   return arg[0] != '-' && !std::isdigit(static_cast<unsigned char>(arg[0]));
 }
-
-struct OptionSpec {
-  const char* name;
-  std::string CliOptions::*value;  // nullptr for a switch
-};
-
-const OptionSpec OptionSpecs[] = {
-    {"--settings", &CliOptions::settingsFile}, {"--data", &CliOptions::dataDir},
-    {"--export", &CliOptions::exportFile},     {"--width", &CliOptions::width},
-    {"--scale", &CliOptions::scale},
-    {"--encoding", &CliOptions::encoding},     {"--output", &CliOptions::output},
-    {"--install", &CliOptions::install},       {"--from", &CliOptions::from},
-    {"--months", &CliOptions::months},
-    {"--format", &CliOptions::format},         {"--color", &CliOptions::color},
-    {"--weekday", &CliOptions::weekday},       {"--kanshi", &CliOptions::kanshi},
-    {"--event", &CliOptions::event},
-    {"--choku", &CliOptions::choku},           {"--shuku", &CliOptions::shuku},
-    {"--kyusei", &CliOptions::kyusei},         {"--senjitsu", &CliOptions::senjitsu},
-};
 
 }  // namespace
 
@@ -77,28 +58,12 @@ int ParseCommandLine(int argc, char** argv, CliOptions& options) {
       into = value;
       return true;
     };
-    if (name == "--help" || name == "-h") {
-      options.help = true;
-    } else if (name == "--version") {
-      options.version = true;
-    } else if (name == "--monday") {
-      options.monday = true;
-    } else if (name == "--holiday") {
-      options.holiday = true;
-    } else if (name == "--no-color") {
-      options.noColor = true;
-    } else if (name == "--force") {
-      options.force = true;
-    } else if (name == "--rekichu") {
-      options.rekichu = true;
-    } else if (name == "--phase") {
-      // Any principal phase, or the ones named after it.
-      options.phase = true;
-      if (hasValue) {
-        options.phaseNames = value;
-      } else if (i + 1 < argc && LooksLikeName(argv[i + 1])) {
-        options.phaseNames = argv[++i];
-      }
+    const CliOption* option = FindOption(name == "-h" ? "--help" : name);
+    if (option == nullptr) return UsageError("unknown option " + name);
+    if (option->on != nullptr) {
+      options.*(option->on) = true;
+    } else if (option->value != nullptr) {
+      if (!takeValue(options.*(option->value))) return UsageError(name + " needs a value");
     } else if (name == "--rokuyo") {
       // A switch for ics; find takes the names after it.
       options.rokuyo = true;
@@ -107,17 +72,18 @@ int ParseCommandLine(int argc, char** argv, CliOptions& options) {
       } else if (i + 1 < argc && LooksLikeName(argv[i + 1])) {
         options.rokuyoNames = argv[++i];
       }
-    } else if (name == "--set") {
+    } else if (name == "--phase") {
+      // Any principal phase, or the ones named after it.
+      options.phase = true;
+      if (hasValue) {
+        options.phaseNames = value;
+      } else if (i + 1 < argc && LooksLikeName(argv[i + 1])) {
+        options.phaseNames = argv[++i];
+      }
+    } else {  // --set, the one row left
       std::string set;
       if (!takeValue(set)) return UsageError("--set needs NAME=VALUE");
       options.sets.push_back(set);
-    } else {
-      const OptionSpec* option = nullptr;
-      for (const auto& s : OptionSpecs) {
-        if (name == s.name) option = &s;
-      }
-      if (option == nullptr) return UsageError("unknown option " + name);
-      if (!takeValue(options.*(option->value))) return UsageError(name + " needs a value");
     }
   }
   return 0;
@@ -254,15 +220,4 @@ void PrintLine(const std::wstring& text) { PrintLine(Utf8FromWide(text)); }
 void PrintLine(const std::string& text) {
   std::fwrite(text.data(), 1, text.size(), stdout);
   std::fputc('\n', stdout);
-}
-
-ReadFileResult ReadInput(const std::string& path, std::string& bytes) {
-  if (path != "-") return ReadWholeFile(path.c_str(), bytes);
-  std::string read;
-  char buffer[65536];
-  std::size_t n = 0;
-  while ((n = std::fread(buffer, 1, sizeof buffer, stdin)) > 0) read.append(buffer, n);
-  if (std::ferror(stdin)) return ReadFileResult::CannotRead;
-  bytes = read;
-  return ReadFileResult::Ok;
 }

@@ -1,6 +1,8 @@
 // sorvel lunar, sorvel gregorian.
 #include <cstdio>
 
+#include "calendar/almanac_names.h"
+#include "calendar/date_text.h"
 #include "calendar/day_number.h"
 #include "calendar/lunar_calendar.h"
 #include "platform/decimal_text.h"
@@ -10,15 +12,15 @@
 #include "tools/cli/output_format.h"
 
 namespace {
-const wchar_t* const RokuyoNames[6] = {L"大安", L"赤口", L"先勝", L"友引", L"先負", L"仏滅"};
 
 const std::string& RokuyoUtf8(int index) {
-  static const std::string names[6] = {Utf8FromWide(RokuyoNames[0]), Utf8FromWide(RokuyoNames[1]),
-                                       Utf8FromWide(RokuyoNames[2]), Utf8FromWide(RokuyoNames[3]),
-                                       Utf8FromWide(RokuyoNames[4]), Utf8FromWide(RokuyoNames[5])};
+  static const std::string names[RokuyoCount] = {Utf8FromWide(RokuyoName(0)), Utf8FromWide(RokuyoName(1)),
+                                                 Utf8FromWide(RokuyoName(2)), Utf8FromWide(RokuyoName(3)),
+                                                 Utf8FromWide(RokuyoName(4)), Utf8FromWide(RokuyoName(5))};
   return names[index];
 }
-}
+
+}  // namespace
 
 int RunLunar(const CliOptions&, const std::vector<std::string>& args) {
   std::vector<DateSpan> spans;
@@ -31,11 +33,7 @@ int RunLunar(const CliOptions&, const std::vector<std::string>& args) {
       DateFromDayNumber(n, date.year, date.month, date.day);
       // DayText(n), from the date already at hand.
       char record[96];
-      char* end = WriteDecimal(record, date.year, 4);
-      *end++ = '-';
-      end = WriteDecimal(end, date.month, 2);
-      *end++ = '-';
-      end = WriteDecimal(end, date.day, 2);
+      char* end = WriteDateText(record, date.year, date.month, date.day);
       const std::string day(record, end);
       if (!GregorianToLunar(date)) {
         if (JsonOutput()) {
@@ -62,15 +60,10 @@ int RunLunar(const CliOptions&, const std::vector<std::string>& args) {
         PrintLine(line);
         continue;
       }
-      const std::wstring rokuyo = RokuyoNames[RokuyoIndex(date.month, date.day)];
-      if (JsonOutput()) {
-        PrintRecord({TextField("date", day), NumberField("year", date.year),
-                     NumberField("month", date.month < 0 ? -date.month : date.month),
-                     FlagField("leap", date.month < 0), NumberField("day", date.day), TextField("rokuyo", rokuyo)});
-      } else {
-        PrintRecord({TextField("date", day), NumberField("year", date.year), NumberField("month", date.month),
-                     NumberField("day", date.day), TextField("rokuyo", rokuyo)});
-      }
+      PrintRecord({TextField("date", day), NumberField("year", date.year),
+                   NumberField("month", date.month < 0 ? -date.month : date.month), FlagField("leap", date.month < 0),
+                   NumberField("day", date.day),
+                   TextField("rokuyo", std::wstring(RokuyoName(RokuyoIndex(date.month, date.day))))});
     }
   }
   return status;

@@ -4,46 +4,30 @@
 #include <string>
 
 #include "calendar/annual_events.h"
-#include "platform/format_text.h"
+#include "calendar/date_text.h"
 #include "calendar/day_number.h"
 #include "events/event_file.h"
 #include "events/event_file_parse.h"
 #include "events/event_map.h"
 #include "platform/utf8.h"
-#include "calendar/day_number.h"
 #include "events/event_category.h"
 #include "tools/cli/commands.h"
 #include "tools/cli/date_span.h"
+#include "tools/cli/input_file.h"
 #include "tools/cli/output_format.h"
-#include "platform/read_file.h"
 
 namespace {
-
-std::string KeyDate(int key) {
-  if (key == 0) return "-";
-  int year = 0, month = 0, day = 0;
-  SplitDateKey(key, year, month, day);
-  char text[48];
-  FormatInto(text, sizeof text, "%04d-%02d-%02d", year, month, day);
-  return text;
-}
 
 void PrintMap(const EventMap& map, const wchar_t* category = nullptr, int firstKey = 0, int lastKey = 0) {
   for (const auto& entry : map.entries) {
     if (lastKey != 0 && (entry.first < firstKey || entry.first > lastKey)) continue;
-    OutputRecord record{entry.first == 0 ? NullField("date") : TextField("date", KeyDate(entry.first)),
+    OutputRecord record{entry.first == 0 ? NullField("date") : TextField("date", KeyText(entry.first)),
                         TextField("name", entry.second)};
     if (category != nullptr && JsonOutput()) {
       record.push_back(TextField("category", *category ? std::wstring(category) : ComputedEventCategory(entry.second)));
     }
     PrintRecord(record);
   }
-}
-
-int KeyOfDay(int dayNumber) {
-  int y = 0, m = 0, d = 0;
-  DateFromDayNumber(dayNumber, y, m, d);
-  return DateKey(y, m, d);
 }
 
 // A second entry on a day of a one-a-day map is never shown: say so.
@@ -56,7 +40,7 @@ void ReportOverridden(const char* data, std::size_t size, int year, int kind, co
       for (auto later = std::next(range.first); later != range.second; ++later) {
         std::fprintf(stderr, "sorvel: %s: %s \"%s\" is overridden by \"%s\" (the item keeps one a day)\n",
                      file == "-" ? "standard input" : file.c_str(),
-                     KeyDate(it->first).c_str(), Utf8FromWide(later->second).c_str(),
+                     KeyText(it->first).c_str(), Utf8FromWide(later->second).c_str(),
                      Utf8FromWide(range.first->second).c_str());
       }
     }
@@ -90,8 +74,8 @@ int RunEvents(const CliOptions&, const std::vector<std::string>& args) {
     months = (y - year) * 12 + (m - month) + 1;
     if (months > MaxMonths) return UsageError("events: range " + args[0] + " longer than " + std::to_string(MaxMonths) + " months");
     if (!args.empty()) {
-      firstKey = KeyOfDay(spans[0].first);
-      lastKey = KeyOfDay(spans[0].last);
+      firstKey = DateKeyOfDay(spans[0].first);
+      lastKey = DateKeyOfDay(spans[0].last);
     }
   }
   EventMap computed{false, {}};

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "calendar/almanac_names.h"
+#include "calendar/date_text.h"
 #include "calendar/day_number.h"
 #include "calendar/kyusei.h"
 #include "calendar/lunar_calendar.h"
@@ -17,11 +19,6 @@
 
 namespace {
 
-const wchar_t WeekdayLetters[] = L"日月火水木金土";
-const wchar_t* const RokuyoNames[6] = {L"大安", L"赤口", L"先勝", L"友引", L"先負", L"仏滅"};
-const wchar_t RokuyoLetters[] = L"安赤勝友負仏";
-const wchar_t Stems[] = L"甲乙丙丁戊己庚辛壬癸";
-const wchar_t Branches[] = L"子丑寅卯辰巳午未申酉戌亥";
 const char* const EnglishWeekdays[7] = {"sun", "mon", "tue", "wed", "thu", "fri", "sat"};
 const char* const EnglishWeekdayNames[7] = {"sunday",   "monday", "tuesday", "wednesday",
                                             "thursday", "friday", "saturday"};
@@ -45,7 +42,7 @@ std::string Lower(std::string text) {
 }
 
 struct FindTests {
-  unsigned rokuyo = 0;   // bit i: RokuyoNames[i] passes; 0: any
+  unsigned rokuyo = 0;   // bit i: 六曜 i passes; 0: any
   unsigned weekday = 0;  // bit i: weekday i passes; 0: any
   int stem = -1;         // 干支 day: stem and/or branch, -1 any
   int branch = -1;
@@ -87,8 +84,8 @@ int ParseTests(const CliOptions& options, FindTests& tests) {
     for (const std::string& part : SplitCommas(options.rokuyoNames)) {
       const std::wstring name = WideFromUtf8(part);
       int found = -1;
-      for (int i = 0; i < 6; ++i) {
-        if (name == RokuyoNames[i] || (name.size() == 1 && name[0] == RokuyoLetters[i])) {
+      for (int i = 0; i < RokuyoCount; ++i) {
+        if (name == RokuyoName(i) || (name.size() == 1 && name[0] == RokuyoLetter(i))) {
           found = i;
         }
       }
@@ -101,7 +98,7 @@ int ParseTests(const CliOptions& options, FindTests& tests) {
       const std::wstring name = WideFromUtf8(part);
       int found = -1;
       for (int i = 0; i < 7; ++i) {
-        const std::wstring letter(1, WeekdayLetters[i]);
+        const std::wstring letter(1, WeekdayLetter(i));
         if (name == letter || name == letter + L"曜" || name == letter + L"曜日" ||
             Lower(part) == EnglishWeekdays[i] || Lower(part) == EnglishWeekdayNames[i]) {
           found = i;
@@ -113,22 +110,21 @@ int ParseTests(const CliOptions& options, FindTests& tests) {
   }
   if (!options.kanshi.empty()) {
     const std::wstring name = WideFromUtf8(options.kanshi);
-    const std::wstring stems = Stems;
-    const std::wstring branches = Branches;
     bool ok = name.size() == 1 || name.size() == 2;
     if (ok && name.size() == 2) {
-      ok = stems.find(name[0]) != std::wstring::npos && branches.find(name[1]) != std::wstring::npos;
+      const int stem = StemOfLetter(name[0]);
+      const int branch = BranchOfLetter(name[1]);
       // Only every other stem meets each branch in the cycle of sixty.
-      if (ok) ok = stems.find(name[0]) % 2 == branches.find(name[1]) % 2;
+      ok = stem >= 0 && branch >= 0 && stem % 2 == branch % 2;
       if (ok) {
-        tests.stem = static_cast<int>(stems.find(name[0]));
-        tests.branch = static_cast<int>(branches.find(name[1]));
+        tests.stem = stem;
+        tests.branch = branch;
       }
     } else if (ok) {
-      if (stems.find(name[0]) != std::wstring::npos) {
-        tests.stem = static_cast<int>(stems.find(name[0]));
-      } else if (branches.find(name[0]) != std::wstring::npos) {
-        tests.branch = static_cast<int>(branches.find(name[0]));
+      if (StemOfLetter(name[0]) >= 0) {
+        tests.stem = StemOfLetter(name[0]);
+      } else if (BranchOfLetter(name[0]) >= 0) {
+        tests.branch = BranchOfLetter(name[0]);
       } else {
         ok = false;
       }
@@ -214,7 +210,7 @@ int RunFind(const CliOptions& options, const std::vector<std::string>& args) {
       const int phase = tests.phase ? PrincipalPhaseOfDay(y, m, d, phaseMinute) : -1;
       if (tests.phase && (phase < 0 || (tests.phases && !(tests.phases & (1u << phase))))) continue;
       ++found;
-      OutputRecord record{TextField("date", DayText(n)), TextField("weekday", std::wstring(1, WeekdayLetters[weekday]))};
+      OutputRecord record{TextField("date", DayText(n)), TextField("weekday", std::wstring(1, WeekdayLetter(weekday)))};
       if (inTable) {
         if (JsonOutput()) {
           record.push_back(NumberField("lunar_year", lunar.year));
@@ -224,7 +220,7 @@ int RunFind(const CliOptions& options, const std::vector<std::string>& args) {
           record.push_back(NumberField("lunar_month", lunar.month));
         }
         record.push_back(NumberField("lunar_day", lunar.day));
-        record.push_back(TextField("rokuyo", std::wstring(RokuyoNames[rokuyo])));
+        record.push_back(TextField("rokuyo", std::wstring(RokuyoName(rokuyo))));
       } else {
         if (JsonOutput()) {
           record.push_back(NullField("lunar_year"));
@@ -236,7 +232,7 @@ int RunFind(const CliOptions& options, const std::vector<std::string>& args) {
         record.push_back(NullField("lunar_day"));
         record.push_back(NullField("rokuyo"));
       }
-      record.push_back(TextField("kanshi", std::wstring{Stems[stem], Branches[branch]}));
+      record.push_back(TextField("kanshi", std::wstring{StemLetter(stem), BranchLetter(branch)}));
       if (JsonOutput()) record.push_back(FlagField("holiday", holiday));
       record.push_back(ListField("events", names));
       if (JsonOutput()) {

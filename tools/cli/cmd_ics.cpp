@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "calendar/almanac_names.h"
 #include "calendar/annual_events.h"
 #include "platform/format_text.h"
 #include "calendar/day_number.h"
@@ -21,7 +22,6 @@
 #include "events/event_map.h"
 #include "platform/content_lines.h"
 #include "platform/utf8.h"
-#include "resources/string_table.h"
 #include "tools/cli/commands.h"
 #include "tools/cli/day_events.h"
 #include "tools/cli/ical_library.h"
@@ -34,7 +34,6 @@ constexpr int MaxMonths = 1200;
 constexpr int FirstYear = 1000;
 constexpr int LastYear = 2999;
 constexpr int DefaultMonths = 12;
-constexpr int RokuyoFirstString = 73;
 
 struct Category {
   const wchar_t* name;  // CATEGORIES
@@ -132,7 +131,7 @@ std::vector<IcsEvent> Collect(int year, int month, int months, bool rokuyo, bool
       DateFromDayNumber(n, y, m, d);
       NamedDate date = MakeNamedDate(y, m, d);
       if (!GregorianToLunar(date)) continue;
-      events.push_back({DateKey(y, m, d), StringResource(RokuyoFirstString + RokuyoIndex(date.month, date.day)),
+      events.push_back({DateKey(y, m, d), RokuyoName(RokuyoIndex(date.month, date.day)),
                         &Rokuyo});
     }
   }

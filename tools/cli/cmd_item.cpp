@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <ctime>
 
+#include "calendar/date_text.h"
 #include "calendar/day_number.h"
 #include "platform/format_text.h"
-#include "item/date_lines_draw.h"
 #include "item/event_list_draw.h"
 #include "item/fixed_measure.h"
 #include "item/header_lines.h"
@@ -109,16 +109,12 @@ int RunList(const CliOptions& options, const std::vector<std::string>& args) {
   FinishItemCreation(scale, now);
   RebuildListMap(now);
   ReportRefusedFiles();
-  if (Settings.List <= 0) return ExitOk;
 
   PaintList scratch;
-  PaintContext pc{&scratch, FixedMeasurer(), FontDesc{L"", 0, Settings.TextSize},
-                  MakeRect(0, 0, width, Settings.ItemHeight), width};
-  const int y = Settings.SunBar > 0 ? Settings.SunBar : 0;
-  const HeaderLine dateLine = DrawDateLine(pc, y, now.wYear, now.wMonth, now.wDay, now.wDayOfWeek);
-  const HeaderLine last = DrawLunarLine(pc, dateLine, now.wYear, now.wMonth, now.wDay);
+  const PaintInput input{MakeRect(0, 0, width, Settings.ItemHeight), width, now,
+                         FontDesc{L"", 0, Settings.TextSize}, nullptr, nullptr};
   std::vector<ListRow> rows;
-  DrawEventList(pc, last, now, &rows);
+  PaintItem(input, FixedMeasurer(), scratch, &rows);
   for (const ListRow& row : rows) {
     PrintRecord({NumberField("column_left", row.columnLeft), NumberField("row", row.rowInColumn),
                  TextField("date", row.date), TextField("days", row.days), TextField("subject", row.subject),

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "calendar/almanac_names.h"
 #include "calendar/day_number.h"
 #include "platform/format_text.h"
 #include "calendar/lunar_calendar.h"
@@ -19,9 +20,6 @@
 #include "tools/cli/terminal_colour.h"
 
 namespace {
-
-const wchar_t WeekdayLetters[] = L"日月火水木金土";
-const wchar_t RokuyoLetters[] = L"安赤勝友負仏";
 
 struct Painter {
   bool colour;
@@ -89,7 +87,7 @@ int RunMonth(const CliOptions& options, const std::vector<std::string>& args) {
   std::string header;
   for (int i = 0; i < 7; ++i) {
     const int weekday = (start + i) % 7;
-    header += " " + paint.Paint(Utf8(WeekdayLetters[weekday]), DayColour(weekday, false)) +
+    header += " " + paint.Paint(Utf8(WeekdayLetter(weekday)), DayColour(weekday, false)) +
               (i < 6 ? "     " : "");
   }
   PrintLine(header);
@@ -104,7 +102,7 @@ int RunMonth(const CliOptions& options, const std::vector<std::string>& args) {
     std::string lunar = "    ";
     NamedDate date = MakeNamedDate(year, month, day);
     if (GregorianToLunar(date)) {
-      lunar = TwoDigits(date.day) + Utf8(RokuyoLetters[RokuyoIndex(date.month, date.day)]);
+      lunar = TwoDigits(date.day) + Utf8(RokuyoLetter(RokuyoIndex(date.month, date.day)));
     }
     const bool isToday = n == today;
     line += isToday && !colour ? ">" : " ";
@@ -125,7 +123,7 @@ int RunMonth(const CliOptions& options, const std::vector<std::string>& args) {
   std::size_t next = 0;
   for (int day = 1; day <= days; ++day) {
     const int n = first + day - 1;
-    const std::string lead = TwoDigits(day) + "(" + Utf8(WeekdayLetters[WeekdayOfDayNumber(n)]) + ") ";
+    const std::string lead = TwoDigits(day) + "(" + Utf8(WeekdayLetter(WeekdayOfDayNumber(n))) + ") ";
     for (; next < events.size() && events[next].dayNumber == n; ++next) {
       const bool holiday = events[next].category == L"祝日";
       notes.push_back(lead + paint.Paint(Utf8FromWide(events[next].name), holiday ? Settings.CrHol : Settings.CrList));

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <string>
 
+#include "calendar/date_text.h"
 #include "calendar/day_number.h"
 #include "calendar/kyusei.h"
 #include "calendar/local_time.h"
@@ -44,13 +45,6 @@ std::string Moment(double ut) {
   return text;
 }
 
-std::string KeyText(int key) {
-  int y = 0, m = 0, d = 0;
-  SplitDateKey(key, y, m, d);
-  char text[16];
-  FormatInto(text, sizeof text, "%04d-%02d-%02d", y, m, d);
-  return text;
-}
 
 }  // namespace
 

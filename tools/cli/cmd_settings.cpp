@@ -1,10 +1,6 @@
-// sorvel settings [--export FILE.reg], and the reader behind --settings.
+// sorvel settings [--export FILE.reg].
 #include <cstdio>
-#include <utility>
 
-#include "platform/read_file.h"
-
-#include "settings/registry_key.h"
 #include "settings/registry_native.h"
 #include "settings/setting_values.h"
 #include "settings/settings.h"
@@ -17,29 +13,6 @@ namespace {
 const wchar_t* const ExportedKey = L"HKEY_CURRENT_USER\\Software\\quarle\\sorvel";
 
 }  // namespace
-
-int ReadSettingsExport(const std::string& path, std::string& error) {
-  if (path == "-") {
-    std::string bytes;
-    RegFile file;
-    if (ReadInput(path, bytes) != ReadFileResult::Ok) {
-      error = "read error";
-      return 0;
-    }
-    if (!ReadRegFile(bytes, file, error)) return 0;
-    NativeRegistry() = std::move(file);
-  } else if (!LoadRegistryFile(path, error)) {
-    return 0;
-  }
-  RegistryKey key;
-  if (!RegistryOpenKey(SettingsKeyPath, key)) {
-    error = "no key [HKEY_CURRENT_USER\\Software\\quarle\\sorvel] in the file";
-    return 0;
-  }
-  RegistryCloseKey(key);
-  LoadSettings();
-  return 1;
-}
 
 int RunSettings(const CliOptions& options, const std::vector<std::string>& args) {
   if (!args.empty()) return UsageError("settings takes no arguments: " + args.front());

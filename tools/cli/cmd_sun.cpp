@@ -2,13 +2,12 @@
 #include <cstdio>
 #include <string>
 
+#include "calendar/date_text.h"
 #include "calendar/day_number.h"
-#include "platform/format_text.h"
 #include "platform/utf8.h"
 #include "settings/settings.h"
 #include "sun/sun_times.h"
 #include "sun/temporal_clock.h"
-#include "calendar/day_number.h"
 #include "tools/cli/commands.h"
 #include "tools/cli/date_span.h"
 #include "tools/cli/output_format.h"
@@ -17,14 +16,6 @@
 namespace {
 
 std::string HourMinute(int minuteOfDay) { return Utf8FromWide(HourMinuteText(minuteOfDay)); }
-
-std::string DateOfKey(int key) {
-  int year = 0, month = 0, day = 0;
-  SplitDateKey(key, year, month, day);
-  char buf[24];
-  FormatInto(buf, sizeof buf, "%04d-%02d-%02d", year, month, day);
-  return buf;
-}
 
 int NoPlace() {
   std::fprintf(stderr, "sorvel: Lat %g / Lng %g is no place on the earth\n", Settings.Lat, Settings.Lng);
@@ -89,7 +80,7 @@ int RunTemporal(const CliOptions&, const std::vector<std::string>& args) {
   if (!IsSunPlace(Settings.Lng, Settings.Lat)) return NoPlace();
   UpdateTemporalClock(MakeLocalTime(y, m, d, hour, minute));
   PrintRecord({TextField("text", std::wstring(TemporalText)), FlagField("night", TemporalNight != 0),
-               TextField("valid_date", DateOfKey(TemporalValidDate)),
+               TextField("valid_date", KeyText(TemporalValidDate)),
                TextField("valid_until", HourMinute(TemporalValidUntil))});
   return ExitOk;
 }

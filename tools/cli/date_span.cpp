@@ -4,7 +4,6 @@
 
 #include "calendar/day_number.h"
 #include "calendar/local_time.h"
-#include "platform/decimal_text.h"
 #include "tools/cli/cli.h"
 
 SYSTEMTIME LocalNow() {
@@ -79,16 +78,4 @@ int ParseDateSpans(const std::vector<std::string>& args, const char* command, st
 
 bool ManyDays(const std::vector<DateSpan>& spans) {
   return spans.size() > 1 || (spans.size() == 1 && spans[0].last > spans[0].first);
-}
-
-std::string DayText(int dayNumber) {
-  int y = 0, m = 0, d = 0;
-  DateFromDayNumber(dayNumber, y, m, d);
-  std::string text;
-  AppendDecimal(text, y, 4);
-  text += '-';
-  AppendDecimal(text, m, 2);
-  text += '-';
-  AppendDecimal(text, d, 2);
-  return text;
 }

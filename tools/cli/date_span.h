@@ -24,6 +24,3 @@ int ParseDateSpans(const std::vector<std::string>& args, const char* command, st
 // True when the arguments name more than one day (a range or several dates):
 // then each line carries its date.
 bool ManyDays(const std::vector<DateSpan>& spans);
-
-// YYYY-MM-DD of a day number.
-std::string DayText(int dayNumber);

@@ -10,12 +10,6 @@
 
 namespace {
 
-int KeyOf(int dayNumber) {
-  int y = 0, m = 0, d = 0;
-  DateFromDayNumber(dayNumber, y, m, d);
-  return DateKey(y, m, d);
-}
-
 void Collect(const EventMap& map, const wchar_t* category, int firstKey, int lastKey, int rank,
              std::vector<std::pair<int, DayEvent>>& out) {
   for (auto it = map.entries.lower_bound(firstKey); it != map.entries.end() && it->first <= lastKey; ++it) {
@@ -26,15 +20,6 @@ void Collect(const EventMap& map, const wchar_t* category, int firstKey, int las
 }
 
 }  // namespace
-
-bool DayNumberOfKey(int key, int& dayNumber) {
-  if (key == 0) return false;
-  int y = 0, m = 0, d = 0;
-  SplitDateKey(key, y, m, d);
-  if (d < 1 || d > DaysInMonth(y, m)) return false;
-  dayNumber = DayNumberFromDate(y, m, d);
-  return true;
-}
 
 std::vector<DayEvent> CollectDayEvents(int first, int last) {
   int firstYear = 0, lastYear = 0, m = 0, d = 0;
@@ -62,8 +47,8 @@ std::vector<DayEvent> CollectDayEvents(int first, int last) {
       ++y;
     }
   }
-  const int firstKey = KeyOf(first);
-  const int lastKey = KeyOf(last);
+  const int firstKey = DateKeyOfDay(first);
+  const int lastKey = DateKeyOfDay(last);
   std::vector<std::pair<int, DayEvent>> ranked;
   Collect(HolidayMap, L"祝日", firstKey, lastKey, 0, ranked);
   Collect(UserMap, L"user", firstKey, lastKey, 1, ranked);
@@ -77,4 +62,4 @@ std::vector<DayEvent> CollectDayEvents(int first, int last) {
   return out;
 }
 
-bool IsHoliday(int dayNumber) { return EventMapFind(HolidayMap, KeyOf(dayNumber)) != nullptr; }
+bool IsHoliday(int dayNumber) { return EventMapFind(HolidayMap, DateKeyOfDay(dayNumber)) != nullptr; }

@@ -17,8 +17,5 @@ struct DayEvent {
 // (31 under [02]) is left out.
 std::vector<DayEvent> CollectDayEvents(int first, int last);
 
-// The day number of a DateKey; false for key 0 or a key that is no real date.
-bool DayNumberOfKey(int key, int& dayNumber);
-
 // Whether the day is a holiday of HolidayMap (after CollectDayEvents).
 bool IsHoliday(int dayNumber);

@@ -89,13 +89,14 @@ std::string HelpText() {
     }
   }
   out += "\nOptions (before or after the command):\n";
-  for (int i = 0; i < OptionHelpCount; ++i) {
+  for (int i = 0; i < CliOptionCount; ++i) {
+    const CliOption& option = CliOptionTable[i];
     // A flag too wide for its column stands on a line of its own.
-    const std::string text = Fill(OptionHelps[i].text, 21);
-    if (Columns(OptionHelps[i].flag) > 17) {
-      out += std::string("  ") + OptionHelps[i].flag + "\n" + text;
+    const std::string text = Fill(option.text, 21);
+    if (Columns(option.flag) > 17) {
+      out += std::string("  ") + option.flag + "\n" + text;
     } else {
-      out += "  " + Pad(OptionHelps[i].flag, 19) + text.substr(21);
+      out += "  " + Pad(option.flag, 19) + text.substr(21);
     }
   }
   for (int i = 0; i < HelpSectionCount; ++i) {
@@ -105,19 +106,13 @@ std::string HelpText() {
 }
 
 std::string CommandHelpText(const std::string& name) {
-  const CliCommand* command = nullptr;
-  for (int i = 0; i < CliCommandCount; ++i) {
-    if (name == CliCommands[i].name) command = &CliCommands[i];
-  }
+  const CliCommand* command = FindCommand(name);
   if (command == nullptr) return "";
   std::string synopsis;
   std::string summary;
   SplitUsage(command->usage, synopsis, summary);
-  std::string out = "usage: sorvel " + synopsis + "\n" + Fill(summary, 2);
-  if (const CommandHelp* help = FindCommandHelp(name)) {
-    out += "\n" + Fill(help->text, 0) + "\nExample:\n  " + help->example + "\n";
-  }
-  return out;
+  return "usage: sorvel " + synopsis + "\n" + Fill(summary, 2) + "\n" + Fill(command->text, 0) +
+         "\nExample:\n  " + command->example + "\n";
 }
 
 int RunHelp(const CliOptions&, const std::vector<std::string>& args) {

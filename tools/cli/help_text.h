@@ -3,35 +3,14 @@
 // the manual page and the bash completion.
 #include <string>
 
-struct CommandHelp {
-  const char* name;
-  const char* text;     // what the command does, one paragraph a line
-  const char* example;  // one command line, as a user types it
-};
-
-struct OptionHelp {
-  const char* flag;    // "--data DIR"
-  const char* text;
-  // What the completion offers after it: a word list, "FILE", "DIR",
-  // "SETTING" (the settings' names) or nullptr.
-  const char* values;
-};
-
 struct HelpSection {
   const char* title;  // "Data folder"
   const char* text;   // one paragraph a line
 };
 
 extern const char* const HelpIntro;
-extern const CommandHelp CommandHelps[];
-extern const int CommandHelpCount;
-extern const OptionHelp OptionHelps[];
-extern const int OptionHelpCount;
 extern const HelpSection HelpSections[];
 extern const int HelpSectionCount;
-
-// nullptr when the command has no entry.
-const CommandHelp* FindCommandHelp(const std::string& name);
 
 // "sorvel 0.21a", the library's version text.
 std::string VersionText();

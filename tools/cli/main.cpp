@@ -4,6 +4,7 @@
 #include <string>
 
 #include "tools/cli/cli.h"
+#include "tools/cli/commands.h"
 #include "tools/cli/help_text.h"
 #include "tools/cli/output_format.h"
 
@@ -29,15 +30,12 @@ int main(int argc, char** argv) {
     std::fputs(text.c_str(), stdout);
     return ExitOk;
   }
-  for (int i = 0; i < CliCommandCount; ++i) {
-    if (name == CliCommands[i].name) {
-      if (const int status = PrepareSettings(options)) return status;
-      if (const int status = SetOutputFormat(options.format)) return status;
-      const std::vector<std::string> args(options.positionals.begin() + 1, options.positionals.end());
-      const int status = CliCommands[i].run(options, args);
-      std::fflush(stdout);
-      return status;
-    }
-  }
-  return UsageError("unknown command " + name);
+  const CliCommand* command = FindCommand(name);
+  if (command == nullptr) return UsageError("unknown command " + name);
+  if (const int status = PrepareSettings(options)) return status;
+  if (const int status = SetOutputFormat(options.format)) return status;
+  const std::vector<std::string> args(options.positionals.begin() + 1, options.positionals.end());
+  const int status = command->run(options, args);
+  std::fflush(stdout);
+  return status;
 }

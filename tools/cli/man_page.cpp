@@ -1,7 +1,8 @@
 // The manual page, laid out from the words of --help.
 #include <string>
 
-#include "tools/cli/cli.h"
+#include "tools/cli/cli_options.h"
+#include "tools/cli/commands.h"
 #include "tools/cli/help_text.h"
 
 namespace {
@@ -53,18 +54,18 @@ std::string ManPage() {
   out += ".SH DESCRIPTION\n" + Paragraphs(HelpIntro);
   out += ".SH COMMANDS\n";
   for (int i = 0; i < CliCommandCount; ++i) {
+    const CliCommand& command = CliCommands[i];
     std::string synopsis;
     std::string summary;
-    SplitUsage(CliCommands[i].usage, synopsis, summary);
+    SplitUsage(command.usage, synopsis, summary);
     out += ".TP\n.B " + Roff(synopsis) + "\n" + Roff(summary) + "\n";
-    if (const CommandHelp* help = FindCommandHelp(CliCommands[i].name)) {
-      out += ".IP\n" + Roff(help->text) + "\n.IP\nExample:\n.RS\n.nf\n" + Roff(help->example) +
-             "\n.fi\n.RE\n";
-    }
+    out += ".IP\n" + Roff(command.text) + "\n.IP\nExample:\n.RS\n.nf\n" + Roff(command.example) +
+           "\n.fi\n.RE\n";
   }
   out += ".SH OPTIONS\n";
-  for (int i = 0; i < OptionHelpCount; ++i) {
-    out += ".TP\n.B " + Roff(OptionHelps[i].flag) + "\n" + Roff(OptionHelps[i].text) + "\n";
+  for (int i = 0; i < CliOptionCount; ++i) {
+    const CliOption& option = CliOptionTable[i];
+    out += ".TP\n.B " + Roff(option.flag) + "\n" + Roff(option.text) + "\n";
   }
   for (int i = 0; i < HelpSectionCount; ++i) {
     out += ".SH " + Upper(HelpSections[i].title) + "\n" + Paragraphs(HelpSections[i].text);
