@@ -1,4 +1,4 @@
-// The 色 page: fourteen colours edited through the picker on working copies,
+// The 色 page: fifteen colours edited through the picker on working copies,
 // and the list's colour switches.
 #include <windows.h>
 // After windows.h, whose types it uses.
@@ -17,7 +17,7 @@ struct ColourRow {
   int labelId;  // 0: shown by no label of its own
   int buttonId;
 };
-constexpr int ColourCount = 14;
+constexpr int ColourCount = 15;
 const ColourRow Colours[ColourCount] = {
     {&SettingsBlock::CrText, IDC_COLOUR_TEXT_LABEL, IDC_COLOUR_TEXT},
     {&SettingsBlock::CrKText, IDC_COLOUR_KTEXT_LABEL, IDC_COLOUR_KTEXT},
@@ -33,6 +33,7 @@ const ColourRow Colours[ColourCount] = {
     {&SettingsBlock::CrSunBarBk, IDC_COLOUR_SUNBARBK_LABEL, IDC_COLOUR_SUNBARBK},
     {&SettingsBlock::CrSunBarSky, IDC_COLOUR_SUNBARSKY_LABEL, IDC_COLOUR_SUNBARSKY},
     {&SettingsBlock::CrSunBar, 0, IDC_COLOUR_SUNBAR},
+    {&SettingsBlock::CrRekichu, IDC_COLOUR_REKICHU_LABEL, IDC_COLOUR_REKICHU},
 };
 constexpr int SunBarBkRow = 11;
 constexpr int SunBarSkyRow = 12;
@@ -45,7 +46,7 @@ struct FlagRow {
 const FlagRow Flags[] = {
     {IDC_COLOUR_SUNBAR_BK, &SettingsBlock::SunBarBk},   {IDC_COLOUR_DRAW_SAT, &SettingsBlock::LDrawSat},
     {IDC_COLOUR_DRAW_SUN, &SettingsBlock::LDrawSun},    {IDC_COLOUR_DRAW_HOL, &SettingsBlock::LDrawHol},
-    {IDC_COLOUR_DRAW_TODAY, &SettingsBlock::LDrawToday},
+    {IDC_COLOUR_DRAW_TODAY, &SettingsBlock::LDrawToday}, {IDC_COLOUR_DRAW_REKICHU, &SettingsBlock::LDrawRekichu},
 };
 
 // Process-wide, reused by every opening of the page.

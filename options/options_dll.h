@@ -13,6 +13,7 @@ INT_PTR CALLBACK DisplayPageDlgProc(HWND page, UINT message, WPARAM wParam, LPAR
 int CALLBACK AddFontFamilyProc(const LOGFONTW* family, const TEXTMETRICW* metrics, DWORD fontType,
                                LPARAM list);
 INT_PTR CALLBACK ColourPageDlgProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK RekichuPageDlgProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
 INT_PTR CALLBACK ColourPickerDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Set by the basic page when the user deleted the stored settings; the sheet

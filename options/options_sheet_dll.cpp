@@ -1,4 +1,4 @@
-// The options export (ordinal 241): dialog 500 runs the four-page sheet and
+// The options export (ordinal 241): dialog 500 runs the five-page sheet and
 // saves what its pages applied.
 #include <windows.h>
 // After windows.h, whose types it uses.
@@ -21,6 +21,7 @@ const PageRow Pages[] = {
     {IDD_PAGE_LUNAR, L"旧暦", LunarPageDlgProc},
     {IDD_PAGE_DISPLAY, L"表示", DisplayPageDlgProc},
     {IDD_PAGE_COLOUR, L"色", ColourPageDlgProc},
+    {IDD_PAGE_REKICHU, L"暦注", RekichuPageDlgProc},
 };
 constexpr int PageCount = sizeof Pages / sizeof Pages[0];
 

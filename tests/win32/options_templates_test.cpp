@@ -170,6 +170,14 @@ TEST_F(OptionsTemplates, LunarPage102) {
                   {1026, Check, L"六曜", 39, 66, 35, 10},         {1024, Check, L"三りんぼう", 76, 66, 48, 10}});
 }
 
+TEST_F(OptionsTemplates, RekichuPage111) {
+  ExpectTemplate(dll, IDD_PAGE_REKICHU, 187, 131,
+                 {{1200, Label, L"リストに表示", 4, 4, 60, 8},     {1201, Check, L"天赦日", 4, 16, 56, 10},
+                  {1202, Check, L"一粒万倍日", 64, 16, 64, 10},    {1203, Check, L"不成就日", 4, 28, 56, 10},
+                  {1204, Check, L"寅の日", 64, 28, 56, 10},        {1205, Check, L"巳の日・己巳の日", 4, 40, 88, 10},
+                  {1206, Check, L"月の満ち欠け", 4, 52, 70, 10},   {1207, Check, L"七十二候", 4, 64, 56, 10}});
+}
+
 TEST_F(OptionsTemplates, DisplayPage105) {
   ExpectTemplate(dll, IDD_PAGE_DISPLAY, 187, 178,
                  {{1029, Label, L"フォント", 4, 4, 42, 8},  {1046, List, L"", 28, 2, 54, 45},
@@ -207,7 +215,8 @@ TEST_F(OptionsTemplates, ColourPage107) {
                   {1132, Button, L"", 104, 39, 12, 10},     {1181, Check, L"", 64, 51, 10, 9},
                   {1137, Sample, L"今日", 74, 51, 28, 10},  {1136, Button, L"", 104, 51, 12, 10},
                   {1106, Button, L"戻す", 49, 63, 20, 10},  {1093, Sample, L"──", 74, 63, 28, 10},
-                  {1108, Button, L"", 104, 63, 12, 10}});
+                  {1108, Button, L"", 104, 63, 12, 10},     {1183, Check, L"", 64, 75, 10, 9},
+                  {1184, Sample, L"暦注", 74, 75, 28, 10},  {1185, Button, L"", 104, 75, 12, 10}});
 }
 
 TEST_F(OptionsTemplates, ColourPicker132) {

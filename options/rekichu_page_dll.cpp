@@ -1,0 +1,47 @@
+// The 暦注 page: which 暦注 the event list shows, a box for each Rekichu flag.
+#include <windows.h>
+
+#include "calendar/rekichu_events.h"
+#include "options/dialog_controls.h"
+#include "options/options_dll.h"
+#include "resources/resource_ids.h"
+#include "settings/settings.h"
+
+namespace {
+
+struct FlagBox {
+  int boxId;
+  int flag;
+};
+const FlagBox Boxes[] = {
+    {IDC_REKICHU_TENSHA, RekichuTensha},    {IDC_REKICHU_ICHIRYU, RekichuIchiryumanbai},
+    {IDC_REKICHU_FUJOJU, RekichuFujoju},    {IDC_REKICHU_TORA, RekichuToraNoHi},
+    {IDC_REKICHU_MI, RekichuMiNoHi},        {IDC_REKICHU_PHASE, RekichuMoonPhases},
+    {IDC_REKICHU_KOU, RekichuKou},
+};
+
+void Fill(HWND page) {
+  for (const FlagBox& box : Boxes) SetCheck(page, box.boxId, (Settings.Rekichu & box.flag) != 0);
+}
+
+void Apply(HWND page) {
+  int flags = 0;
+  for (const FlagBox& box : Boxes) {
+    if (CheckedFlag(page, box.boxId)) flags |= box.flag;
+  }
+  Settings.Rekichu = flags;
+}
+
+}  // namespace
+
+INT_PTR CALLBACK RekichuPageDlgProc(HWND page, UINT message, WPARAM /*wParam*/, LPARAM lParam) {
+  switch (message) {
+    case WM_INITDIALOG:
+      Fill(page);
+      return TRUE;
+    case WM_NOTIFY:
+      return ApplyOnNotify(page, lParam, Apply);
+    default:
+      return FALSE;
+  }
+}
