@@ -1,5 +1,5 @@
 #pragma once
-#include "calendar/event_map.h"
+#include "calendar/computed_event.h"
 
-// Adds every 三りんぼう day of that Gregorian month to map.
-void AddSanrinboDays(int year, int month, EventMap& map);
+// Adds every 三りんぼう day of that Gregorian month to out (as 暦注).
+void AddSanrinboDays(int year, int month, ComputedEvents& out);

@@ -41,9 +41,10 @@ int SolarTermDay(int year, int index) {
   return static_cast<int>(static_cast<long long>(v) - y / 4);
 }
 
-int AddSolarTerm(int year, int index, EventMap& map) {
+int AddSolarTerm(int year, int index, ComputedEvents& out) {
   const int day = SolarTermDay(year, index);
   if (index < 0 || index > 23) return day;
-  EventMapInsert(map, DateKey(year, SolarTermTable[index].month, day), SolarTermTable[index].name);
+  AddComputedEvent(out, DateKey(year, SolarTermTable[index].month, day), SolarTermTable[index].name,
+                   SolarTermCategory);
   return day;
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "calendar/event_map.h"
+#include "calendar/computed_event.h"
 
 // The 24 solar terms, each a day of a fixed month from a linear formula.
 struct SolarTermEntry {
@@ -14,5 +14,5 @@ extern const SolarTermEntry SolarTermTable[24];
 // Day of the month (SolarTermTable[index].month) on which term index 0..23 falls.
 int SolarTermDay(int year, int index);
 
-// SolarTermDay, and adds the term to map under its DateKey.
-int AddSolarTerm(int year, int index, EventMap& map);
+// SolarTermDay, and adds the term to out under its DateKey (as 節気).
+int AddSolarTerm(int year, int index, ComputedEvents& out);

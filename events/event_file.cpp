@@ -8,8 +8,6 @@
 
 #include "events/ansi_text.h"
 #include "events/event_file_parse.h"
-#include "events/event_map.h"
-#include "settings/settings.h"
 #include "platform/decimal_text.h"
 #include "platform/read_file.h"
 
@@ -23,23 +21,13 @@ constexpr std::size_t PathLimit = 260;
 #define SORVEL_SEP L"/"
 #endif
 
-EventMap* MapOfKind(int kind) {
-  switch (kind) {
-    case EventFileHoliday:
-      return &HolidayMap;
-    case EventFileUser:
-      return &UserMap;
-    case EventFileEveryYear:
-      return &ListMap;
-    default:
-      return nullptr;
-  }
+bool IsKind(int kind) {
+  return kind == EventFileHoliday || kind == EventFileUser || kind == EventFileEveryYear;
 }
 
 // The file's path, or false when it does not fit its buffers.
-bool EventFilePath(int year, int kind, char (&bytes)[PathLimit]) {
-  const wchar_t* setting = Settings.DataFolder;
-  const std::size_t capacity = sizeof Settings.DataFolder / sizeof Settings.DataFolder[0];
+bool EventFilePath(const wchar_t (&setting)[260], int year, int kind, char (&bytes)[PathLimit]) {
+  const std::size_t capacity = sizeof setting / sizeof setting[0];
   std::size_t length = 0;
   while (length < capacity && setting[length] != L'\0') ++length;
   if (length == capacity) return false;  // no terminator
@@ -75,17 +63,16 @@ void NoteRefusedFile(const char* path, const char* problem) {
 
 std::vector<std::string> RefusedEventFiles;
 
-int LoadEventFile(int year, int kind) {
-  EventMap* map = MapOfKind(kind);
-  if (map == nullptr) return 0;
+int LoadEventFile(const wchar_t (&folder)[260], int year, int kind, EventMap& map) {
+  if (!IsKind(kind)) return 0;
   char path[PathLimit];
-  if (!EventFilePath(year, kind, path)) return 0;
+  if (!EventFilePath(folder, year, kind, path)) return 0;
   std::string bytes;
   const ReadFileResult read = ReadWholeFile(path, bytes);
   if (read != ReadFileResult::Ok) {
     if (read != ReadFileResult::CannotOpen || errno != ENOENT) NoteRefusedFile(path, ReadFileProblem(read));
     return 0;
   }
-  ParseEventFile(bytes.data(), bytes.size(), year, kind, *map);
+  ParseEventFile(bytes.data(), bytes.size(), year, kind, map);
   return 1;
 }

@@ -2,15 +2,19 @@
 #include <string>
 #include <vector>
 
+#include "calendar/event_map.h"
+
 enum EventFileKind {
-  EventFileHoliday = 0,    // "holiday%d.ini" into HolidayMap
-  EventFileUser = 1,       // "user%d.ini" into UserMap
-  EventFileEveryYear = 2,  // "everyYear.ini" into ListMap
+  EventFileHoliday = 0,    // "holiday%d.ini", one entry a day
+  EventFileUser = 1,       // "user%d.ini", one entry a day
+  EventFileEveryYear = 2,  // "everyYear.ini", with that year's dates
 };
 
-// Reads one event file of the DataFolder setting for that year into the map
-// of its kind. 1 when the file was opened and read, 0 when it could not be opened.
-int LoadEventFile(int year, int kind);
+// Reads the event file of that kind and year in folder (a DataFolder: a
+// terminator within its 260, a trailing backslash allowed) into map. 1 when
+// the file was opened and read, 0 when it could not be opened or the kind is
+// none of the three.
+int LoadEventFile(const wchar_t (&folder)[260], int year, int kind, EventMap& map);
 
 // Event files that exist but were refused (not a regular file, larger than
 // the limit, unreadable), "path: why", each once and at most 16, for the tool

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstddef>
 
-#include "events/event_map.h"
+#include "calendar/event_map.h"
 
 // Reads the bytes of an event file of `kind` (EventFileKind) for `year` and
 // inserts its entries into `map`. A file that opens with the UTF-8 byte-order

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "events/event_map.h"
+#include "calendar/event_map.h"
 
 enum class EventFileEncoding { Cp932, Utf8 };
 

@@ -1,6 +1,7 @@
 #include "item/clocks_draw.h"
 
 #include "calendar/local_time.h"
+#include "item/item_state.h"
 #include "settings/settings.h"
 #include "sun/temporal_clock.h"
 

@@ -2,8 +2,8 @@
 
 #include "calendar/almanac_names.h"
 #include "calendar/day_number.h"
-#include "events/event_map.h"
 #include "item/header_lines.h"
+#include "item/item_state.h"
 #include "settings/settings.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <cwchar>
 
+#include "item/item_state.h"
 #include "platform/wide_copy.h"
 #include "settings/settings.h"
 

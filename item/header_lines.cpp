@@ -1,4 +1,5 @@
 #include "item/header_lines.h"
+#include "item/item_state.h"
 #include "platform/format_text.h"
 
 #include <cstdarg>

@@ -9,12 +9,12 @@ void FinishItemCreation(int scale, const SYSTEMTIME& now) {
   Settings.ScreenScale = scale;
   ListShown = 1;
   Settings.ItemHeight = ComputeItemHeight();
-  LocalNow = now;
+  TheItem.LocalNow = now;
   const int y = now.wYear;
   LoadedYear = y;
   // Not cleared first: a re-created window adds to what the maps hold.
-  LoadEventFile(y, EventFileHoliday);
-  LoadEventFile(y + 1, EventFileHoliday);
-  LoadEventFile(y, EventFileUser);
-  LoadEventFile(y + 1, EventFileUser);
+  LoadEventFile(Settings.DataFolder, y, EventFileHoliday, HolidayMap);
+  LoadEventFile(Settings.DataFolder, y + 1, EventFileHoliday, HolidayMap);
+  LoadEventFile(Settings.DataFolder, y, EventFileUser, UserMap);
+  LoadEventFile(Settings.DataFolder, y + 1, EventFileUser, UserMap);
 }

@@ -1,5 +1,6 @@
 #include "item/item_height.h"
 
+#include "item/item_state.h"
 #include "platform/clamp_int.h"
 #include "settings/settings.h"
 

@@ -1,15 +1,45 @@
 #pragma once
-// The item's process-wide state: what the window shows and what the last
-// refresh saw.
+// The item's process-wide state, all of it in one record: what the window
+// shows, what the last refresh saw, and what the lower floors are handed as
+// parameters. `TheItem = ItemProcess{};` is a fresh process (the tests and the
+// command run several in one).
+#include "calendar/event_map.h"
+#include "item/list_month_events.h"
 #include "platform/win_types.h"
+#include "settings/settings.h"
+#include "sun/sun_times.h"
+#include "sun/temporal_clock.h"
 
-extern int ListShown;
-extern int ItemSelected;
-extern SYSTEMTIME LocalNow;
-extern int LoadedYear;
-extern int ListBuiltDay;
-extern int MinuteStamp;
+struct ItemProcess {
+  SettingsBlock Settings = DefaultSettings();
+  EventMap HolidayMap{true, {}};  // the holiday files of this year and the next
+  EventMap UserMap{true, {}};     // the user files of this year and the next
+  EventMap ListMap{false, {}};    // everything the list shows, from today on
+  int ListShown = 1;
+  int ItemSelected = 0;
+  SYSTEMTIME LocalNow{};
+  int LoadedYear = 0;
+  int ListBuiltDay = 0;
+  int MinuteStamp = 0;
+  TemporalClock Temporal{};
+  SunBarState SunBar{};
+  ListMonthCache MonthCache{};
+};
 
-// Back at the values at load (for tests and the command, which run several
-// "processes" in one).
-void ResetItemState();
+extern ItemProcess TheItem;
+
+// The record's fields under the names the item's code reads them by.
+inline SettingsBlock& Settings = TheItem.Settings;
+inline EventMap& HolidayMap = TheItem.HolidayMap;
+inline EventMap& UserMap = TheItem.UserMap;
+inline EventMap& ListMap = TheItem.ListMap;
+inline int& ListShown = TheItem.ListShown;
+inline int& ItemSelected = TheItem.ItemSelected;
+inline int& LoadedYear = TheItem.LoadedYear;
+inline int& ListBuiltDay = TheItem.ListBuiltDay;
+inline int& MinuteStamp = TheItem.MinuteStamp;
+inline int& TemporalValidDate = TheItem.Temporal.validDate;
+inline int& TemporalValidUntil = TheItem.Temporal.validUntil;
+inline wchar_t (&TemporalText)[260] = TheItem.Temporal.text;
+inline int& TemporalNight = TheItem.Temporal.night;
+inline int (&SunBarTimes)[6] = TheItem.SunBar.times;

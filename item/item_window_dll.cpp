@@ -53,7 +53,7 @@ void OnCreate(HWND hwnd) {
   // Read the store before publishing the handle: publishing creates the key,
   // and a key that exists tells LoadSettings this is not the first run.
   SettingsBlock defaults = Settings;
-  if (LoadSettings() == 0) {
+  if (LoadSettings(Settings) == 0) {
     Settings = defaults;
     AdaptToDevice(hwnd, scale);
   }
@@ -64,14 +64,14 @@ void OnCreate(HWND hwnd) {
 }
 
 void PaintOnto(HWND hwnd, HDC dc) {
-  GetLocalTime(&LocalNow);
+  GetLocalTime(&TheItem.LocalNow);
   RECT client{};
   GetClientRect(hwnd, &client);
   HWND parent = GetParent(hwnd);
   RECT parentClient{};
   if (parent) GetClientRect(parent, &parentClient);
   PaintInput input{client, parent ? static_cast<int>(parentClient.right) : static_cast<int>(client.right),
-                   LocalNow, CurrentFontDesc(dc), AskHostHighlight, parent};
+                   TheItem.LocalNow, CurrentFontDesc(dc), AskHostHighlight, parent};
   PaintList list;
   PaintItem(input, GdiMeasurer(dc), list);
   ExecutePaintList(dc, list);
@@ -134,7 +134,7 @@ void OnAction() {
 }
 
 void OnReloadLocation() {
-  LoadLocation();
+  LoadLocation(Settings);
   ResetAfterLocationReload();
 }
 

@@ -7,5 +7,5 @@
 void ResetAfterLocationReload() {
   MinuteStamp = 0;
   TemporalValidDate = 0;
-  ForgetSunBarTimes();
+  ForgetSunBarTimes(TheItem.SunBar);
 }

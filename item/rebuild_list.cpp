@@ -2,19 +2,18 @@
 
 #include "calendar/day_number.h"
 #include "events/event_file.h"
-#include "events/event_map.h"
 #include "item/item_state.h"
 #include "item/list_month_events.h"
 #include "settings/settings.h"
 
-void RebuildListMap() { RebuildListMap(LocalNow); }
+void RebuildListMap() { RebuildListMap(TheItem.LocalNow); }
 
 void RebuildListMap(const SYSTEMTIME& now) {
   const int y = now.wYear;
   const int m = now.wMonth;
   EventMapClear(ListMap);
-  LoadEventFile(y, EventFileEveryYear);
-  LoadEventFile(y + 1, EventFileEveryYear);
+  LoadEventFile(Settings.DataFolder, y, EventFileEveryYear, ListMap);
+  LoadEventFile(Settings.DataFolder, y + 1, EventFileEveryYear, ListMap);
   // Entries before today would only be erased again below.
   const int today = DateKey(y, m, now.wDay);
   for (const EventMap* source : {&HolidayMap, &UserMap}) {
@@ -22,6 +21,6 @@ void RebuildListMap(const SYSTEMTIME& now) {
       EventMapInsert(ListMap, it->first, it->second);
     }
   }
-  AddListMonthEvents(y, m, Settings.ListMonth, ListMap);
+  AddListMonthEvents(y, m, Settings.ListMonth, MonthEventInputsOf(Settings), TheItem.MonthCache, ListMap);
   EventMapEraseBefore(ListMap, today);
 }

@@ -2,9 +2,9 @@
 
 #include "calendar/day_number.h"
 #include "events/event_file.h"
-#include "events/event_map.h"
 #include "item/item_state.h"
 #include "item/rebuild_list.h"
+#include "item/update_temporal_clock.h"
 #include "settings/settings.h"
 #include "sun/sun_times.h"
 #include "sun/temporal_clock.h"
@@ -15,7 +15,7 @@ namespace {
 // host gets almost every time, nothing changed, costs no more than its checks.
 [[gnu::noinline]] RefreshResult RefreshWithWork(const SYSTEMTIME& now, int& cyp) {
   const SettingsBlock& s = Settings;
-  LocalNow = now;
+  TheItem.LocalNow = now;
   const int y = now.wYear;
   const int m = now.wMonth;
   const int d = now.wDay;
@@ -25,7 +25,7 @@ namespace {
 
   if (!((key == TemporalValidDate && minuteOfDay < TemporalValidUntil) || s.Kyureki == 0 ||
         s.Watokei == 0)) {
-    UpdateTemporalClock(LocalNow);
+    UpdateTemporalClock(TheItem.LocalNow);
     changed = true;
   }
 
@@ -34,7 +34,7 @@ namespace {
     if (stamp != MinuteStamp) {
       // The clock went back, or a new year began.
       if (stamp < MinuteStamp) TemporalValidDate = 0;
-      if (s.SunBar != 0) UpdateSunBarTimes(LocalNow, s.Lng, s.Lat, s.Altitude);
+      if (s.SunBar != 0) UpdateSunBarTimes(TheItem.SunBar, TheItem.LocalNow, s.Lng, s.Lat, s.Altitude);
       MinuteStamp = stamp;
       changed = true;
     }
@@ -43,11 +43,11 @@ namespace {
   if (y != LoadedYear && s.List > 0) {
     LoadedYear = y;
     EventMapClear(HolidayMap);
-    LoadEventFile(y, EventFileHoliday);
-    LoadEventFile(y + 1, EventFileHoliday);
+    LoadEventFile(Settings.DataFolder, y, EventFileHoliday, HolidayMap);
+    LoadEventFile(Settings.DataFolder, y + 1, EventFileHoliday, HolidayMap);
     EventMapClear(UserMap);
-    LoadEventFile(y, EventFileUser);
-    LoadEventFile(y + 1, EventFileUser);
+    LoadEventFile(Settings.DataFolder, y, EventFileUser, UserMap);
+    LoadEventFile(Settings.DataFolder, y + 1, EventFileUser, UserMap);
     ListBuiltDay = 0;
   }
 
@@ -80,7 +80,7 @@ RefreshResult RefreshItem(const SYSTEMTIME& now, int& cyp) {
     if (monthDay * 10000 + minuteOfDay == MinuteStamp || (s.Clock == 0 && s.SunBar == 0)) {
       if ((y == LoadedYear && monthDay == ListBuiltDay) || s.List <= 0) {
         if (cyp == s.ItemHeight) {
-          LocalNow = now;
+          TheItem.LocalNow = now;
           return RefreshResult{false, false};
         }
       }

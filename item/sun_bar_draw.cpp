@@ -1,5 +1,6 @@
 #include "item/sun_bar_draw.h"
 
+#include "item/item_state.h"
 #include "settings/settings.h"
 #include "sun/sun_times.h"
 #include "sun/temporal_boundary.h"

@@ -5,6 +5,7 @@
 #include <commctrl.h>
 
 #include "options/dialog_controls.h"
+#include "item/item_state.h"
 #include "options/options_dll.h"
 #include "options/picker_colours.h"
 #include "resources/resource_ids.h"

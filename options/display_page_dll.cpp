@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 #include "options/dialog_controls.h"
+#include "item/item_state.h"
 #include "options/options_dll.h"
 #include "resources/resource_ids.h"
 #include "settings/settings.h"

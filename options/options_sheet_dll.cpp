@@ -5,6 +5,7 @@
 #include <commctrl.h>
 
 #include "options/options_dll.h"
+#include "item/item_state.h"
 #include "platform/ce_shell.h"
 #include "resources/resource_ids.h"
 #include "settings/settings_store.h"
@@ -120,7 +121,7 @@ extern "C" INT_PTR CALLBACK CustomItemOptionsDlgProc(HWND dialog, UINT message, 
                                                      LPARAM /*lParam*/) {
   switch (message) {
     case WM_INITDIALOG: {
-      LoadSettings();
+      LoadSettings(Settings);
       SHINITDLGINFO init{SHIDIM_FLAGS, dialog,
                          SHIDIF_DONEBUTTON | SHIDIF_SIZEDLG | SHIDIF_SIPDOWN | SHIDIF_EMPTYMENU};
       SHInitDialog(&init);
@@ -129,7 +130,7 @@ extern "C" INT_PTR CALLBACK CustomItemOptionsDlgProc(HWND dialog, UINT message, 
       InitCommonControlsEx(&controls);
       SettingsDeleted = 0;
       const INT_PTR result = RunSheet(dialog);
-      if (!SettingsDeleted) SaveSettings();
+      if (!SettingsDeleted) SaveSettings(Settings);
       EndDialog(dialog, result > 0 ? IDOK : IDCANCEL);
       return TRUE;
     }

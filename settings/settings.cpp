@@ -70,5 +70,3 @@ SettingsBlock DefaultSettings() {
   s.HostHighlightColor = 0;
   return s;
 }
-
-SettingsBlock Settings = DefaultSettings();

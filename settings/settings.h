@@ -73,6 +73,3 @@ struct SettingsBlock {
 
 // The built-in defaults.
 SettingsBlock DefaultSettings();
-
-// The process's settings; holds the defaults from load.
-extern SettingsBlock Settings;

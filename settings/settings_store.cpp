@@ -137,14 +137,14 @@ bool IsLocation(const SettingValue& value) {
          std::wcscmp(value.name, L"Altitude") == 0;
 }
 
-int Load(bool locationOnly) {
+int Load(SettingsBlock& block, bool locationOnly) {
   RegistryKey key;
   if (!RegistryOpenKey(SettingsKeyPath, key)) {
     if (RegistryCreateKey(SettingsKeyPath, key)) RegistryCloseKey(key);
     return 0;
   }
   for (const SettingValue& value : SettingValues) {
-    if (!locationOnly || IsLocation(value)) ReadSetting(key, value, Settings);
+    if (!locationOnly || IsLocation(value)) ReadSetting(key, value, block);
   }
   RegistryCloseKey(key);
   return 1;
@@ -152,14 +152,14 @@ int Load(bool locationOnly) {
 
 }  // namespace
 
-int LoadSettings() { return Load(false); }
+int LoadSettings(SettingsBlock& block) { return Load(block, false); }
 
-int LoadLocation() { return Load(true); }
+int LoadLocation(SettingsBlock& block) { return Load(block, true); }
 
-int SaveSettings() {
+int SaveSettings(const SettingsBlock& block) {
   RegistryKey key;
   if (!RegistryCreateKey(SettingsKeyPath, key)) return 0;
-  for (const SettingValue& value : SettingValues) WriteSetting(key, value, Settings);
+  for (const SettingValue& value : SettingValues) WriteSetting(key, value, block);
   RegistryCloseKey(key);
   return 1;
 }

@@ -1,10 +1,14 @@
 #pragma once
 #include <cstdint>
 
-// The registry store of Settings under HKEY_CURRENT_USER "\Software\quarle\sorvel".
-int LoadSettings();
-int LoadLocation();
-int SaveSettings();
+#include "settings/settings.h"
+
+// The registry store of a settings block under HKEY_CURRENT_USER
+// "\Software\quarle\sorvel". LoadSettings reads every stored value into
+// block, LoadLocation only Lat, Lng and Altitude.
+int LoadSettings(SettingsBlock& block);
+int LoadLocation(SettingsBlock& block);
+int SaveSettings(const SettingsBlock& block);
 int DeleteSettings();
 // Writes the handle's low 32 bits as lower-case hexadecimal to the value HWND.
 int PublishWindowHandle(std::uintptr_t windowHandle);

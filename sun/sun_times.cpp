@@ -5,8 +5,6 @@
 
 #include "sun/solar_position.h"
 
-int SunBarTimes[6] = {0, 0, 0, 0, 0, 0};
-
 namespace {
 
 constexpr int LastMinuteOfDay = 23 * 60 + 59;
@@ -63,29 +61,19 @@ int ComputeSunTimes(int year, int month, int day, double lng, double lat, int al
 
 namespace {
 
-// What SunBarTimes were last computed for, and what they were: the minute
-// refresh asks for the same day and place 1,440 times a day.
-struct SunBarMemo {
-  bool valid;
-  int year, month, day;
-  double lng, lat;
-  int altitude;
-  int times[6];
-};
-SunBarMemo SunBarLast{};
-
 bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 }  // namespace
 
-void ForgetSunBarTimes() { SunBarLast.valid = false; }
+void ForgetSunBarTimes(SunBarState& bar) { bar.last.valid = false; }
 
-void UpdateSunBarTimes(const SYSTEMTIME& now, double lng, double lat, int altitude) {
-  SunBarMemo& last = SunBarLast;
+void UpdateSunBarTimes(SunBarState& bar, const SYSTEMTIME& now, double lng, double lat, int altitude) {
+  SunBarState::Memo& last = bar.last;
+  int (&times)[6] = bar.times;
   if (last.valid && last.year == now.wYear && last.month == now.wMonth && last.day == now.wDay &&
       SameBits(last.lng, lng) && SameBits(last.lat, lat) && last.altitude == altitude) {
     // Put back, not trusted: others may have written the times since.
-    std::memcpy(SunBarTimes, last.times, sizeof SunBarTimes);
+    std::memcpy(times, last.times, sizeof times);
     return;
   }
   const int months[3] = {now.wMonth, 6, 12};
@@ -94,12 +82,12 @@ void UpdateSunBarTimes(const SYSTEMTIME& now, double lng, double lat, int altitu
     SYSTEMTIME set = now;
     if (!ComputeSunTimes(now.wYear, months[i], now.wDay, lng, lat, altitude, rise, set)) {
       // No place, no daylight: the bar shows what it shows before any computation.
-      for (int& t : SunBarTimes) t = 0;
+      for (int& t : times) t = 0;
       break;
     }
-    SunBarTimes[2 * i] = rise.wHour * 60 + rise.wMinute;
-    SunBarTimes[2 * i + 1] = set.wHour * 60 + set.wMinute;
+    times[2 * i] = rise.wHour * 60 + rise.wMinute;
+    times[2 * i + 1] = set.wHour * 60 + set.wMinute;
   }
-  last = SunBarMemo{true, now.wYear, now.wMonth, now.wDay, lng, lat, altitude, {}};
-  std::memcpy(last.times, SunBarTimes, sizeof SunBarTimes);
+  last = SunBarState::Memo{true, now.wYear, now.wMonth, now.wDay, lng, lat, altitude, {}};
+  std::memcpy(last.times, times, sizeof times);
 }

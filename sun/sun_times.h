@@ -2,17 +2,28 @@
 #include "platform/win_types.h"
 #include "sun/sun_event.h"
 
-// Minutes after 0:00 JST: today's sunrise and sunset, then those of the same
-// day of the month in June, then in December.
-extern int SunBarTimes[6];
+// The sun bar's times and what they were last computed for: the minute
+// refresh asks for the same day and place 1,440 times a day.
+struct SunBarState {
+  // Minutes after 0:00 JST: today's sunrise and sunset, then those of the
+  // same day of the month in June, then in December (by SunBarTime).
+  int times[6];
+  struct Memo {
+    bool valid;
+    int year, month, day;
+    double lng, lat;
+    int altitude;
+    int times[6];
+  } last;
+};
 
-// SunBarTimes for the date of now, recomputed unless they were last
-// computed for the same date, place and altitude.
-void UpdateSunBarTimes(const SYSTEMTIME& now, double lng, double lat, int altitude);
+// bar.times for the date of now, recomputed unless they were last computed
+// for the same date, place and altitude.
+void UpdateSunBarTimes(SunBarState& bar, const SYSTEMTIME& now, double lng, double lat, int altitude);
 // The next UpdateSunBarTimes recomputes (after the location is reloaded).
-void ForgetSunBarTimes();
+void ForgetSunBarTimes(SunBarState& bar);
 
-// Indexes into SunBarTimes.
+// Indexes into SunBarState::times.
 enum SunBarTime {
   SunriseToday = 0,
   SunsetToday = 1,

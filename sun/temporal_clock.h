@@ -1,12 +1,14 @@
 #pragma once
 #include "platform/win_types.h"
 
-// The temporal clock's text, night flag and validity (DateKey and minute of
-// day until which the text holds).
-extern int TemporalValidDate;
-extern int TemporalValidUntil;
-extern wchar_t TemporalText[260];
-extern int TemporalNight;
+// The temporal clock's text and night flag, and until when they hold.
+struct TemporalClock {
+  int validDate;   // DateKey
+  int validUntil;  // minute of that day
+  wchar_t text[260];
+  int night;
+};
 
-// Recomputes the temporal clock (and SunBarTimes) for now.
-void UpdateTemporalClock(const SYSTEMTIME& now);
+// The temporal clock at now for the place, with divisions parts to an hour
+// (the Watokei setting; 0 is the clock off: no text, valid until tomorrow).
+TemporalClock TemporalClockAt(const SYSTEMTIME& now, double lng, double lat, int altitude, int divisions);

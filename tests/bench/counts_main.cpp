@@ -11,7 +11,6 @@
 #include "calendar/day_number.h"
 #include "calendar/local_time.h"
 #include "calendar/lunar_calendar.h"
-#include "events/event_map.h"
 #include "item/fixed_measure.h"
 #include "item/item_state.h"
 #include "item/item_creation.h"
@@ -123,7 +122,7 @@ void SetupRebuild() {
   Fresh();
   FillHolidays(2025);
   FillHolidays(2026);
-  LocalNow = MakeLocalTime(2025, 7, 15, 0, 0);
+  TheItem.LocalNow = MakeLocalTime(2025, 7, 15, 0, 0);
   RebuildListMap();  // the day's first build; the lunar index is made once a process
 }
 

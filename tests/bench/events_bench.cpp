@@ -5,27 +5,22 @@
 #include <string>
 
 #include "calendar/annual_events.h"
-#include "events/computed_events.h"
+#include "item/item_state.h"
+#include "item/list_month_events.h"
 #include "events/event_file.h"
 #include "events/event_file_parse.h"
-#include "events/event_map.h"
 #include "settings/settings.h"
 
 namespace {
 
-// The daily list rebuild's share: 13 months from July on, into an empty map.
+// The daily list rebuild's share when its months change: 13 months from
+// July on, computed anew, into an empty map.
 void BM_AddMonthEvents13Months(benchmark::State& state) {
+  const MonthEventInputs inputs = MonthEventInputsOf(DefaultSettings());
   for (auto _ : state) {
     EventMapClear(ListMap);
-    int year = 2025;
-    int month = 7;
-    for (int i = 0; i < 13; ++i) {
-      AddMonthEvents(year, month);
-      if (++month > 12) {
-        month = 1;
-        ++year;
-      }
-    }
+    ListMonthCache cache{};
+    AddListMonthEvents(2025, 7, 13, inputs, cache, ListMap);
     benchmark::DoNotOptimize(EventMapSize(ListMap));
   }
   state.counters["entries"] = static_cast<double>(EventMapSize(ListMap));
@@ -80,7 +75,7 @@ void BM_LoadHolidayFile20(benchmark::State& state) {
   std::wcscpy(Settings.DataFolder, L"/tmp");
   for (auto _ : state) {
     EventMapClear(HolidayMap);
-    benchmark::DoNotOptimize(LoadEventFile(2025, EventFileHoliday));
+    benchmark::DoNotOptimize(LoadEventFile(Settings.DataFolder, 2025, EventFileHoliday, HolidayMap));
   }
   state.counters["entries"] = static_cast<double>(EventMapSize(HolidayMap));
   EventMapClear(HolidayMap);

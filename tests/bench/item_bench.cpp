@@ -4,7 +4,6 @@
 #include <string>
 
 #include "tests/bench/item_fixture.h"
-#include "events/event_map.h"
 #include "item/fixed_measure.h"
 #include "item/item_creation.h"
 #include "item/item_state.h"
@@ -33,7 +32,7 @@ void BM_RebuildListMap(benchmark::State& state) {
   Fresh();
   FillHolidays(2025);
   FillHolidays(2026);
-  LocalNow = MakeLocalTime(2025, 7, 15, 0, 0);
+  TheItem.LocalNow = MakeLocalTime(2025, 7, 15, 0, 0);
   for (auto _ : state) {
     RebuildListMap();
     benchmark::DoNotOptimize(EventMapSize(ListMap));

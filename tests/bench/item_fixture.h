@@ -1,18 +1,12 @@
 #pragma once
 // The item's process state as the benchmarks and the instruction counts start
 // from: the defaults, nothing loaded, and sixteen holidays a year on demand.
-#include "events/event_map.h"
 #include "item/item_state.h"
 #include "settings/settings.h"
 #include "sun/temporal_clock.h"
 
 inline void Fresh() {
-  Settings = DefaultSettings();
-  ResetItemState();
-  TemporalValidDate = 0;
-  EventMapClear(HolidayMap);
-  EventMapClear(UserMap);
-  EventMapClear(ListMap);
+  TheItem = ItemProcess{};
 }
 
 // Sixteen holidays a year, as a holiday file would give them.

@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include "calendar/day_number.h"
+#include "item/item_state.h"
+#include "item/update_temporal_clock.h"
 #include "settings/settings.h"
 #include "sun/sun_times.h"
 #include "sun/temporal_clock.h"
@@ -44,7 +46,7 @@ BENCHMARK(BM_ComputeSunTimes);
 void BM_UpdateSunBarTimes(benchmark::State& state) {
   int day = 0;
   for (auto _ : state) {
-    UpdateSunBarTimes(DayOf2013(day, 0, 0), TokyoLng, TokyoLat, 0);
+    UpdateSunBarTimes(TheItem.SunBar, DayOf2013(day, 0, 0), TokyoLng, TokyoLat, 0);
     benchmark::DoNotOptimize(SunBarTimes);
     day = (day + 1) % 365;
   }

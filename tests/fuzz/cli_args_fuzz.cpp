@@ -14,6 +14,7 @@
 #include <fcntl.h>
 
 #include "platform/utf8.h"
+#include "item/item_state.h"
 #include "settings/setting_values.h"
 #include "settings/settings.h"
 #include "tools/cli/cli.h"

@@ -5,7 +5,6 @@
 
 #include "events/event_file.h"
 #include "events/event_file_parse.h"
-#include "events/event_map.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;

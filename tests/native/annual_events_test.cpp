@@ -9,8 +9,8 @@
 #include "calendar/lunar_table.h"
 #include "calendar/sanrinbo.h"
 #include "calendar/solar_terms.h"
-#include "events/computed_events.h"
-#include "events/event_map.h"
+#include "calendar/computed_event.h"
+#include "item/list_month_events.h"
 #include "settings/settings.h"
 #include "tests/native/test_support.h"
 
@@ -18,10 +18,19 @@ namespace {
 
 using Entries = std::vector<std::pair<int, std::wstring>>;
 
+// The settings the builds read; back at the defaults for every test.
+MonthEventInputs Inputs{};
+
+void AddMonth(int year, int month, EventMap& map) {
+  ComputedEvents events;
+  AddMonthEvents(year, month, Inputs, events);
+  InsertComputedEvents(events, map);
+}
+
 // The entries one month's build adds to an empty map, in map order.
 Entries Build(int year, int month) {
   EventMap map{false, {}};
-  AddMonthEvents(year, month, map);
+  AddMonth(year, month, map);
   return Entries(map.entries.begin(), map.entries.end());
 }
 
@@ -36,8 +45,7 @@ std::vector<int> DaysOf(int year, int month, const std::wstring& name) {
 
 class AnnualEvents : public testing::Test {
  protected:
-  void SetUp() override { ResetProcessState(); }
-  void TearDown() override { ResetProcessState(); }
+  void SetUp() override { Inputs = MonthEventInputsOf(DefaultSettings()); }
 };
 
 struct Expected {
@@ -97,7 +105,7 @@ TEST_F(AnnualEvents, TwoMonthEventsOnlyByTheMonthTheyFallIn) {
   }
   // Building the whole year adds each of them once.
   EventMap year{false, {}};
-  for (int m = 1; m <= 12; ++m) AddMonthEvents(2012, m, year);
+  for (int m = 1; m <= 12; ++m) AddMonth(2012, m, year);
   for (const wchar_t* name : {L"旧正月", L"二百十日", L"盂蘭盆", L"八朔", L"十五夜（中秋）", L"十三夜",
                               L"亥の子", L"十日夜", L"復活祭"}) {
     int count = 0;
@@ -165,7 +173,7 @@ TEST_F(AnnualEvents, NyubaiAndHangeshoInBothModes) {
       {0, 2026, 7, L"半夏生", 260702}, {0, 2010, 7, L"半夏生", 100702},
   };
   for (const Case& c : cases) {
-    Settings.Zassetsu = c.zassetsu;
+    Inputs.Zassetsu = c.zassetsu;
     EXPECT_EQ((std::vector<int>{c.key}), DaysOf(c.year, c.month, c.name))
         << "Zassetsu " << c.zassetsu << " " << c.year << " " << U8(c.name);
   }
@@ -184,18 +192,18 @@ TEST_F(AnnualEvents, EasterDates) {
 }
 
 TEST_F(AnnualEvents, ObonFollowsItsSettings) {
-  Settings.ObonMonth = 7;
-  Settings.ObonDay = 13;
+  Inputs.ObonMonth = 7;
+  Inputs.ObonDay = 13;
   EXPECT_EQ((std::vector<int>{100713}), DaysOf(2010, 7, L"お盆"));
   EXPECT_TRUE(DaysOf(2010, 8, L"お盆").empty());
 }
 
 TEST_F(AnnualEvents, SanrinboDaysComeFirstWhenOn) {
   EXPECT_TRUE(DaysOf(2010, 1, L"三りんぼう").empty());
-  Settings.Sanrinbo = 1;
+  Inputs.Sanrinbo = 1;
   EXPECT_EQ((std::vector<int>{100104, 100108, 100120}), DaysOf(2010, 1, L"三りんぼう"));
   // Within a day the 三りんぼう entry precedes the table's.
-  Settings.Sanrinbo = 1;
+  Inputs.Sanrinbo = 1;
   const Entries july = Build(2010, 7);
   auto first = july.begin();
   while (first != july.end() && first->first != 100707) ++first;
@@ -221,7 +229,7 @@ TEST_F(AnnualEvents, SameDayEntriesKeepTheTablesOrder) {
 TEST_F(AnnualEvents, YearsOutsideTheLunarTableGetEverythingElse) {
   EventMap map{false, {}};
   const int after = LunarLastYear + 1;
-  for (int m = 1; m <= 12; ++m) AddMonthEvents(after, m, map);
+  for (int m = 1; m <= 12; ++m) AddMonth(after, m, map);
   std::vector<std::wstring> names;
   for (const auto& e : map.entries) {
     EXPECT_EQ(after - 2000, e.first / 10000) << U8(e.second);
@@ -244,29 +252,47 @@ TEST_F(AnnualEvents, YearsOutsideTheLunarTableGetEverythingElse) {
   // Far years and bad months add nothing odd and never fail.
   for (const int year : {1, -3000, 2147483647, -2147483647 - 1}) {
     EventMapClear(map);
-    for (int m = 0; m <= 13; ++m) AddMonthEvents(year, m, map);
+    for (int m = 0; m <= 13; ++m) AddMonth(year, m, map);
   }
   EventMapClear(map);
-  AddMonthEvents(2010, 0, map);
-  AddMonthEvents(2010, 13, map);
+  AddMonth(2010, 0, map);
+  AddMonth(2010, 13, map);
   EXPECT_TRUE(EventMapEmpty(map));
 }
 
-TEST_F(AnnualEvents, TheItemsFormsWriteListMap) {
-  EventMap expected{false, {}};
-  EventMapInsert(ListMap, 1, L"kept");
-  EventMapInsert(expected, 1, L"kept");
-  AddMonthEvents(2025, 3);
-  AddMonthEvents(2025, 3, expected);
-  AddSanrinboDays(2025, 3);
-  AddSanrinboDays(2025, 3, expected);
-  EXPECT_EQ(7, AddSolarTerm(2025, 14));  // 立秋
-  AddSolarTerm(2025, 14, expected);
-  EXPECT_GT(EventMapSize(expected), 10u);
-  EXPECT_EQ(Entries(expected.entries.begin(), expected.entries.end()),
-            Entries(ListMap.entries.begin(), ListMap.entries.end()));
-  EXPECT_TRUE(EventMapEmpty(HolidayMap));
-  EXPECT_TRUE(EventMapEmpty(UserMap));
+// Each generator files its events under their kind: the terms, the
+// seasonal days, the almanac's notes and every other day.
+TEST_F(AnnualEvents, EveryEventCarriesItsCategory) {
+  const std::vector<std::wstring> seasonal = {L"節分",         L"彼岸入",   L"彼岸明", L"社日（春社）",
+                                              L"社日（秋社）", L"八十八夜", L"入梅",   L"半夏生",
+                                              L"土用丑の日",   L"二百十日", L"二百二十日"};
+  std::vector<std::wstring> terms;
+  for (const SolarTermEntry& term : SolarTermTable) terms.push_back(term.name);
+  auto in = [](const std::vector<std::wstring>& names, const wchar_t* name) {
+    for (const auto& n : names) {
+      if (n == name) return true;
+    }
+    return false;
+  };
+  Inputs.Sanrinbo = 1;
+  const wchar_t* const kinds[4] = {SolarTermCategory, SeasonalDayCategory, AlmanacNoteCategory, FestivalCategory};
+  int counts[4] = {};
+  for (int year = 1930; year <= 2110; year += 7) {
+    for (int month = 1; month <= 12; ++month) {
+      ComputedEvents events;
+      AddMonthEvents(year, month, Inputs, events);
+      for (const ComputedEvent& e : events) {
+        const std::wstring name = e.name;
+        const wchar_t* want = in(terms, e.name)      ? SolarTermCategory
+                              : in(seasonal, e.name) ? SeasonalDayCategory
+                              : name == L"三りんぼう" ? AlmanacNoteCategory
+                                                      : FestivalCategory;
+        EXPECT_STREQ(want, e.category) << year << "-" << month << " " << U8(name);
+        for (int k = 0; k < 4; ++k) counts[k] += std::wstring(kinds[k]) == e.category ? 1 : 0;
+      }
+    }
+  }
+  for (const int count : counts) EXPECT_GT(count, 0);  // every kind was seen
 }
 
 }  // namespace

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "events/event_file.h"
-#include "events/event_map.h"
 #include "item/fixed_measure.h"
 #include "item/item_creation.h"
+#include "item/item_state.h"
 #include "item/paint_item.h"
 #include "item/refresh_item.h"
 #include "platform/read_file.h"
@@ -126,19 +126,19 @@ void RunItem(const std::string& what) {
 class BadInput : public testing::Test {
  protected:
   void SetUp() override {
-    ResetItemProcess();
+    TheItem = ItemProcess{};
     RegistryDeleteKey(SettingsKeyPath);
   }
   void TearDown() override {
     RegistryDeleteKey(SettingsKeyPath);
-    ResetItemProcess();
+    TheItem = ItemProcess{};
   }
 };
 
 TEST_F(BadInput, EveryStoredValueWrittenWrongly) {
   for (const StoreRow& row : StoreRows()) {
     SCOPED_TRACE(row.what);
-    ResetItemProcess();
+    TheItem = ItemProcess{};
     RegistryDeleteKey(SettingsKeyPath);
     if (!row.deleteKey) {
       RegistryKey key;
@@ -148,13 +148,13 @@ TEST_F(BadInput, EveryStoredValueWrittenWrongly) {
       }
       RegistryCloseKey(key);
     }
-    EXPECT_EQ(row.deleteKey ? 0 : 1, LoadSettings());
+    EXPECT_EQ(row.deleteKey ? 0 : 1, LoadSettings(Settings));
     ExpectSound(Settings, row.what);
     // What a later save writes reads back as the same sound block.
     const SettingsBlock loaded = Settings;
-    ASSERT_EQ(1, SaveSettings());
+    ASSERT_EQ(1, SaveSettings(Settings));
     Settings = DefaultSettings();
-    ASSERT_EQ(1, LoadSettings());
+    ASSERT_EQ(1, LoadSettings(Settings));
     for (const SettingValue& v : SettingValues) {
       EXPECT_EQ(SettingToText(loaded, v), SettingToText(Settings, v)) << U8(v.name);
     }
@@ -183,7 +183,7 @@ TEST_F(BadInput, StoredExtremesAreHeldToTheirRanges) {
     const DWORD type = c.data.size() == 4 ? RegistryTypeDword : RegistryTypeString;
     RegistryWriteRaw(key, c.name, type, c.data.data(), static_cast<DWORD>(c.data.size()));
     RegistryCloseKey(key);
-    ASSERT_EQ(1, LoadSettings());
+    ASSERT_EQ(1, LoadSettings(Settings));
     EXPECT_EQ(std::wstring(c.field), SettingToText(Settings, *FindSettingValue(c.name))) << U8(c.name);
   }
 }
@@ -224,13 +224,13 @@ TEST_F(BadInput, EventFilesThatAreNotWhatTheyShouldBe) {
   };
   for (const FileRow& row : rows) {
     SCOPED_TRACE(row.what);
-    ResetItemProcess();
+    TheItem = ItemProcess{};
     std::wcsncpy(Settings.DataFolder, WideFromUtf8(dir).c_str(), 259);
     std::FILE* f = std::fopen(path.c_str(), "wb");
     ASSERT_NE(nullptr, f);
     std::fwrite(row.bytes.data(), 1, row.bytes.size(), f);
     std::fclose(f);
-    EXPECT_EQ(row.loaded, LoadEventFile(2026, EventFileHoliday));
+    EXPECT_EQ(row.loaded, LoadEventFile(Settings.DataFolder, 2026, EventFileHoliday, HolidayMap));
     EXPECT_LE(HolidayMap.entries.size(), 366u * 2);
     RunItem(row.what);
     std::remove(path.c_str());
@@ -249,10 +249,10 @@ TEST_F(BadInput, EventFilesThatAreNotWhatTheyShouldBe) {
   };
   for (const auto& s : special) {
     SCOPED_TRACE(s.what);
-    ResetItemProcess();
+    TheItem = ItemProcess{};
     std::wcsncpy(Settings.DataFolder, WideFromUtf8(dir).c_str(), 259);
     ASSERT_EQ(0, std::system(s.make.c_str()));
-    EXPECT_EQ(0, LoadEventFile(2026, EventFileHoliday));
+    EXPECT_EQ(0, LoadEventFile(Settings.DataFolder, 2026, EventFileHoliday, HolidayMap));
     EXPECT_EQ(0u, HolidayMap.entries.size());
     RunItem(s.what);
     std::system(("rm -rf '" + path + "'").c_str());

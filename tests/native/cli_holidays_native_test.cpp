@@ -10,7 +10,6 @@
 #include "calendar/public_holidays.h"
 #include "events/event_file.h"
 #include "events/event_file_parse.h"
-#include "events/event_map.h"
 #include "platform/read_file.h"
 #include "tests/native/cli_support.h"
 

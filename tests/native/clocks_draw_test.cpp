@@ -4,13 +4,14 @@
 
 #include <cwchar>
 
+#include "item/item_state.h"
 #include "settings/settings.h"
 #include "tests/native/paint_list_support.h"
 
 namespace {
 
 TEST(Clocks, TextsInTheirColours) {
-  ResetItemProcess();
+  TheItem = ItemProcess{};
   EXPECT_EQ(L"9:05", ClockText(MakeTime(2013, 6, 21, 9, 5)).text);
   const RightText late = ClockText(MakeTime(2013, 6, 21, 23, 59));
   EXPECT_EQ(L"23:59", late.text);
@@ -20,7 +21,7 @@ TEST(Clocks, TextsInTheirColours) {
   EXPECT_EQ(Settings.CrWClock, TemporalClockText().colour);
   TemporalNight = 1;
   EXPECT_EQ(Settings.CrWClock1, TemporalClockText().colour);
-  ResetItemProcess();
+  TheItem = ItemProcess{};
 }
 
 }  // namespace

@@ -9,8 +9,6 @@
 #include "calendar/lunar_table.h"
 #include "events/event_file.h"
 #include "events/event_file_parse.h"
-#include "events/event_map.h"
-#include "settings/settings.h"
 #include "tests/native/test_support.h"
 
 namespace {
@@ -25,8 +23,9 @@ Entries Parse(const std::string& bytes, int year, int kind) {
 
 class EventFile : public testing::Test {
  protected:
-  void SetUp() override { ResetProcessState(); }
-  void TearDown() override { ResetProcessState(); }
+  void SetUp() override { Reset(); }
+  void TearDown() override { Reset(); }
+  static void Reset();
 };
 
 TEST_F(EventFile, HolidayFileWithSpacesAroundTheEqualsSign) {
@@ -188,9 +187,22 @@ const char Sep = '\\';
 const char Sep = '/';
 #endif
 
+// The folder and the maps the loads below read and fill, as the item's are.
+wchar_t Folder[260] = {};
+EventMap Holidays{true, {}};
+EventMap Users{true, {}};
+EventMap EveryYear{false, {}};
+
+void EventFile::Reset() {
+  Folder[0] = L'\0';
+  EventMapClear(Holidays);
+  EventMapClear(Users);
+  EventMapClear(EveryYear);
+}
+
 void SetDataFolder(const std::wstring& folder) {
-  std::wcsncpy(Settings.DataFolder, folder.c_str(), 259);
-  Settings.DataFolder[259] = L'\0';
+  std::wcsncpy(Folder, folder.c_str(), 259);
+  Folder[259] = L'\0';
 }
 
 void WriteFile(const std::string& path, const std::string& bytes) {
@@ -210,18 +222,18 @@ TEST_F(EventFile, LoadsEachKindFromTheDataFolder) {
   WriteFile(every, "[03]\n4=Birthday\t2001\n");
   // With the trailing separator the folder is given as the options page writes it.
   SetDataFolder(WideFromUtf8(dir) + L"\\");
-  EXPECT_EQ(1, LoadEventFile(2031, EventFileHoliday));
-  EXPECT_EQ(1, LoadEventFile(2031, EventFileUser));
-  EXPECT_EQ(1, LoadEventFile(2031, EventFileEveryYear));
-  EXPECT_EQ(1, LoadEventFile(2032, EventFileEveryYear));
-  EXPECT_EQ((Entries{{310101, L"元日"}}), Entries(HolidayMap.entries.begin(), HolidayMap.entries.end()));
-  EXPECT_EQ((Entries{{310203, L"mine"}}), Entries(UserMap.entries.begin(), UserMap.entries.end()));
+  EXPECT_EQ(1, LoadEventFile(Folder, 2031, EventFileHoliday, Holidays));
+  EXPECT_EQ(1, LoadEventFile(Folder, 2031, EventFileUser, Users));
+  EXPECT_EQ(1, LoadEventFile(Folder, 2031, EventFileEveryYear, EveryYear));
+  EXPECT_EQ(1, LoadEventFile(Folder, 2032, EventFileEveryYear, EveryYear));
+  EXPECT_EQ((Entries{{310101, L"元日"}}), Entries(Holidays.entries.begin(), Holidays.entries.end()));
+  EXPECT_EQ((Entries{{310203, L"mine"}}), Entries(Users.entries.begin(), Users.entries.end()));
   EXPECT_EQ((Entries{{310304, L"Birthday(30)"}, {320304, L"Birthday(31)"}}),
-            Entries(ListMap.entries.begin(), ListMap.entries.end()));
+            Entries(EveryYear.entries.begin(), EveryYear.entries.end()));
   // A year without its file.
-  EXPECT_EQ(0, LoadEventFile(2033, EventFileHoliday));
-  EXPECT_EQ(0, LoadEventFile(2031, 3));
-  EXPECT_EQ(1u, EventMapSize(HolidayMap));
+  EXPECT_EQ(0, LoadEventFile(Folder, 2033, EventFileHoliday, Holidays));
+  EXPECT_EQ(0, LoadEventFile(Folder, 2031, 3, Holidays));  // no such kind
+  EXPECT_EQ(1u, EventMapSize(Holidays));
   std::remove(holiday.c_str());
   std::remove(user.c_str());
   std::remove(every.c_str());
@@ -233,15 +245,18 @@ TEST_F(EventFile, DataFolderStaysAsSet) {
   WriteFile(user, "[02]\n3=mine\n");
   for (const std::wstring& folder : {WideFromUtf8(dir) + L"\\", std::wstring(L"\\a\\\\"), std::wstring(L"\\b")}) {
     SetDataFolder(folder);
-    for (int kind : {EventFileHoliday, EventFileUser, EventFileEveryYear}) LoadEventFile(2031, kind);
-    EXPECT_EQ(folder, std::wstring(Settings.DataFolder));
+    EventMap scratch{false, {}};
+    for (int kind : {EventFileHoliday, EventFileUser, EventFileEveryYear}) {
+      LoadEventFile(Folder, 2031, kind, scratch);
+    }
+    EXPECT_EQ(folder, std::wstring(Folder));
   }
   // Loaded twice from the folder with its backslash: the second load found the file too.
   SetDataFolder(WideFromUtf8(dir) + L"\\");
-  EventMapClear(UserMap);
-  EXPECT_EQ(1, LoadEventFile(2031, EventFileUser));
-  EXPECT_EQ(1, LoadEventFile(2031, EventFileUser));
-  EXPECT_EQ(1u, EventMapSize(UserMap));
+  EventMapClear(Users);
+  EXPECT_EQ(1, LoadEventFile(Folder, 2031, EventFileUser, Users));
+  EXPECT_EQ(1, LoadEventFile(Folder, 2031, EventFileUser, Users));
+  EXPECT_EQ(1u, EventMapSize(Users));
   std::remove(user.c_str());
 }
 
@@ -250,13 +265,13 @@ TEST_F(EventFile, TooLongFolderCountsAsMissing) {
   for (const std::wstring& folder : {std::wstring(245, L'd'), std::wstring(100, L'日'),
                                      std::wstring(259, L'e')}) {
     SetDataFolder(folder);
-    EXPECT_EQ(0, LoadEventFile(2010, EventFileHoliday));
-    EXPECT_EQ(0, LoadEventFile(2010, EventFileEveryYear));
+    EXPECT_EQ(0, LoadEventFile(Folder, 2010, EventFileHoliday, Holidays));
+    EXPECT_EQ(0, LoadEventFile(Folder, 2010, EventFileEveryYear, EveryYear));
   }
   // No terminator in the whole field.
-  for (wchar_t& c : Settings.DataFolder) c = L'x';
-  EXPECT_EQ(0, LoadEventFile(2010, EventFileUser));
-  EXPECT_TRUE(EventMapEmpty(UserMap));
+  for (wchar_t& c : Folder) c = L'x';
+  EXPECT_EQ(0, LoadEventFile(Folder, 2010, EventFileUser, Users));
+  EXPECT_TRUE(EventMapEmpty(Users));
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "events/event_file.h"
 #include "events/event_file_parse.h"
 #include "events/event_file_write.h"
-#include "events/event_map.h"
 #include "tests/native/test_support.h"
 
 namespace {

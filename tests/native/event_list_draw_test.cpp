@@ -9,8 +9,8 @@
 
 #include "calendar/day_number.h"
 #include "calendar/lunar_table.h"
-#include "events/event_map.h"
 #include "item/fixed_measure.h"
+#include "item/item_state.h"
 #include "settings/settings.h"
 #include "tests/native/paint_list_support.h"
 #include "tests/native/test_support.h"
@@ -20,7 +20,7 @@ namespace {
 class EventList : public testing::Test {
  protected:
   void SetUp() override {
-    ResetItemProcess();
+    TheItem = ItemProcess{};
     Settings.CrToday = MakeColour(1, 0, 0);
     Settings.CrHol = MakeColour(2, 0, 0);
     Settings.CrSun = MakeColour(3, 0, 0);
@@ -28,7 +28,7 @@ class EventList : public testing::Test {
     Settings.CrList = MakeColour(5, 0, 0);
     Settings.CrLine = MakeColour(6, 0, 0);
   }
-  void TearDown() override { ResetItemProcess(); }
+  void TearDown() override { TheItem = ItemProcess{}; }
 
   // The list under a header line whose bottom is 30, on a client 240 wide.
   PaintList Draw(const SYSTEMTIME& now, int clientBottom = 400) {
@@ -225,7 +225,8 @@ TEST_F(EventList, KeysThatAreNoRealDate) {
 }
 
 TEST_F(EventList, DatesBefore2000) {
-  // Their keys are negative: a truncating split read 1999-12-31 as 2000-(-87)-(-69).
+  // Their keys are negative: a split that truncates toward zero reads
+  // 1999-12-31 as 2000-(-87)-(-69).
   EventMapInsert(ListMap, DateKey(1999, 12, 31), L"eve");
   EventMapInsert(ListMap, DateKey(2000, 1, 1), L"new");
   EventMapInsert(ListMap, DateKey(1935, 1, 1), L"past");  // the list rebuild drops it; the walk shows it

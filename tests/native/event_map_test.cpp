@@ -1,10 +1,10 @@
-#include "events/event_map.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "tests/native/test_support.h"
+#include "item/item_state.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ TEST(EventMap, SeveralPerKeyKeepInsertionOrder) {
 }
 
 TEST(EventMap, ClearAndTheThreeInstances) {
-  ResetProcessState();
+  TheItem = ItemProcess{};
   EXPECT_TRUE(HolidayMap.uniqueKeys);
   EXPECT_TRUE(UserMap.uniqueKeys);
   EXPECT_FALSE(ListMap.uniqueKeys);

@@ -5,6 +5,7 @@
 #include <cwchar>
 
 #include "calendar/lunar_table.h"
+#include "item/item_state.h"
 #include "settings/settings.h"
 #include "tests/native/test_support.h"
 
@@ -13,11 +14,11 @@ namespace {
 class HeaderLines : public testing::Test {
  protected:
   void SetUp() override {
-    ResetProcessState();
+    TheItem = ItemProcess{};
     std::wcscpy(Settings.Gengo, L"平成");
     Settings.Gan = 1989;
   }
-  void TearDown() override { ResetProcessState(); }
+  void TearDown() override { TheItem = ItemProcess{}; }
 };
 
 std::wstring Kanji(int n) {

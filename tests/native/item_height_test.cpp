@@ -14,8 +14,8 @@ namespace {
 
 class ItemHeight : public testing::Test {
  protected:
-  void SetUp() override { ResetItemProcess(); }
-  void TearDown() override { ResetItemProcess(); }
+  void SetUp() override { TheItem = ItemProcess{}; }
+  void TearDown() override { TheItem = ItemProcess{}; }
 };
 
 TEST_F(ItemHeight, DefaultsAndTaps) {

@@ -14,12 +14,12 @@
 
 #include "calendar/day_number.h"
 #include "calendar/local_time.h"
-#include "events/event_map.h"
 #include "item/fixed_measure.h"
 #include "item/item_creation.h"
 #include "item/item_state.h"
 #include "item/paint_item.h"
 #include "item/refresh_item.h"
+#include "item/update_temporal_clock.h"
 #include "platform/read_file.h"
 #include "settings/settings.h"
 #include "sun/temporal_clock.h"
@@ -49,7 +49,7 @@ SYSTEMTIME NextMinute(const SYSTEMTIME& t) {
 }
 
 TEST(ItemSoak, AYearMinuteByMinute) {
-  ResetItemProcess();
+  TheItem = ItemProcess{};
   const std::string dir = testing::TempDir() + "item_soak";
   ASSERT_EQ(0, std::system(("rm -rf '" + dir + "' && mkdir -p '" + dir + "'").c_str()));
   for (const int year : {2026, 2027}) {
@@ -140,7 +140,7 @@ TEST(ItemSoak, AYearMinuteByMinute) {
   EXPECT_EQ(refreshes, paints) << "the clock asks for a paint every minute";
   EXPECT_EQ(0L, stale);
   std::system(("rm -rf '" + dir + "'").c_str());
-  ResetItemProcess();
+  TheItem = ItemProcess{};
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstring>
 #include <string>
 
 #include "calendar/annual_events.h"
@@ -24,11 +26,13 @@ void Prefill(EventMap& map, int year) {
   EventMapInsert(map, DateKey(year + 1, 1, 1), L"file");
 }
 
-std::wstring Direct(bool unique, int year, int month, int count) {
+std::wstring Direct(const MonthEventInputs& inputs, bool unique, int year, int month, int count) {
   EventMap map{unique, {}};
   Prefill(map, year);
   for (int i = 0; i < count; ++i) {
-    AddMonthEvents(year, month, map);
+    ComputedEvents events;
+    AddMonthEvents(year, month, inputs, events);
+    InsertComputedEvents(events, map);
     if (++month > 12) {
       month = 1;
       ++year;
@@ -37,47 +41,78 @@ std::wstring Direct(bool unique, int year, int month, int count) {
   return Dump(map);
 }
 
-std::wstring Kept(bool unique, int year, int month, int count) {
+std::wstring Kept(const MonthEventInputs& inputs, ListMonthCache& cache, bool unique, int year, int month,
+                  int count) {
   EventMap map{unique, {}};
   Prefill(map, year);
-  AddListMonthEvents(year, month, count, map);
+  AddListMonthEvents(year, month, count, inputs, cache, map);
   return Dump(map);
 }
 
 // The months kept from one call to the next must never stand in for other
 // months or for months under other settings.
 TEST(ListMonthEvents, SameAsComputingEachMonthAcrossCalls) {
-  ResetProcessState();
+  MonthEventInputs inputs = MonthEventInputsOf(DefaultSettings());
+  ListMonthCache cache{};
   struct Step {
     int year, month, count;
-    void (*settings)();
+    void (*settings)(MonthEventInputs&);
   };
   const Step steps[] = {
-      {2025, 7, 13, [] {}},
-      {2025, 7, 13, [] {}},
-      {2025, 8, 13, [] {}},   // a month on
-      {2025, 10, 13, [] {}},  // two more
-      {2025, 10, 25, [] {}},  // longer
-      {2025, 10, 3, [] {}},   // shorter
-      {2025, 9, 13, [] {}},   // back one
-      {2024, 12, 13, [] { Settings.Zassetsu = Settings.Zassetsu != 0 ? 0 : 1; }},
-      {2024, 12, 13, [] { Settings.Sanrinbo = Settings.Sanrinbo != 0 ? 0 : 1; }},
-      {2024, 12, 13, [] { Settings.ObonMonth = 7; }},
-      {2024, 12, 13, [] { Settings.ObonDay = 13; }},
-      {2024, 12, 13, [] { Settings.ObonMonth = 8; }},
-      {2024, 12, 0, [] {}},
-      {2024, 12, 1, [] {}},
-      {2036, 6, 4, [] {}},  // a leap sixth month: 伝統的七夕 in August
+      {2025, 7, 13, [](MonthEventInputs&) {}},
+      {2025, 7, 13, [](MonthEventInputs&) {}},
+      {2025, 8, 13, [](MonthEventInputs&) {}},   // a month on
+      {2025, 10, 13, [](MonthEventInputs&) {}},  // two more
+      {2025, 10, 25, [](MonthEventInputs&) {}},  // longer
+      {2025, 10, 3, [](MonthEventInputs&) {}},   // shorter
+      {2025, 9, 13, [](MonthEventInputs&) {}},   // back one
+      {2024, 12, 13, [](MonthEventInputs& in) { in.Zassetsu = in.Zassetsu != 0 ? 0 : 1; }},
+      {2024, 12, 13, [](MonthEventInputs& in) { in.Sanrinbo = in.Sanrinbo != 0 ? 0 : 1; }},
+      {2024, 12, 13, [](MonthEventInputs& in) { in.ObonMonth = 7; }},
+      {2024, 12, 13, [](MonthEventInputs& in) { in.ObonDay = 13; }},
+      {2024, 12, 13, [](MonthEventInputs& in) { in.ObonMonth = 8; }},
+      {2024, 12, 0, [](MonthEventInputs&) {}},
+      {2024, 12, 1, [](MonthEventInputs&) {}},
+      {2036, 6, 4, [](MonthEventInputs&) {}},  // a leap sixth month: 伝統的七夕 in August
   };
   for (const Step& s : steps) {
-    s.settings();
+    s.settings(inputs);
     for (bool unique : {false, true}) {
       SCOPED_TRACE(testing::Message() << s.year << "-" << s.month << " x" << s.count << " unique " << unique);
-      const std::wstring want = Direct(unique, s.year, s.month, s.count);
-      EXPECT_EQ(U8(want), U8(Kept(unique, s.year, s.month, s.count)));
+      const std::wstring want = Direct(inputs, unique, s.year, s.month, s.count);
+      EXPECT_EQ(U8(want), U8(Kept(inputs, cache, unique, s.year, s.month, s.count)));
     }
   }
-  ResetProcessState();
+}
+
+// The cache's key is the whole record: a change of any one field, the ones
+// added later too, makes other inputs.
+TEST(ListMonthEvents, EveryFieldOfTheInputsCounts) {
+  const MonthEventInputs base = MonthEventInputsOf(DefaultSettings());
+  EXPECT_TRUE(SameMonthEventInputs(base, base));
+  constexpr std::size_t fields = sizeof(MonthEventInputs) / sizeof(int);
+  for (std::size_t i = 0; i < fields; ++i) {
+    MonthEventInputs other = base;
+    int field = 0;
+    std::memcpy(&field, reinterpret_cast<const char*>(&other) + i * sizeof(int), sizeof field);
+    ++field;
+    std::memcpy(reinterpret_cast<char*>(&other) + i * sizeof(int), &field, sizeof field);
+    EXPECT_FALSE(SameMonthEventInputs(base, other)) << "field " << i;
+  }
+}
+
+// What the item reads of its settings, field by field.
+TEST(ListMonthEvents, InputsComeFromTheirSettings) {
+  SettingsBlock s = DefaultSettings();
+  s.Zassetsu = 1;
+  s.Sanrinbo = 1;
+  s.ObonMonth = 7;
+  s.ObonDay = 13;
+  const MonthEventInputs in = MonthEventInputsOf(s);
+  EXPECT_EQ(1, in.Zassetsu);
+  EXPECT_EQ(1, in.Sanrinbo);
+  EXPECT_EQ(7, in.ObonMonth);
+  EXPECT_EQ(13, in.ObonDay);
 }
 
 }  // namespace

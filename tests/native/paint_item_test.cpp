@@ -2,7 +2,6 @@
 
 #include <cwchar>
 
-#include "events/event_map.h"
 #include "item/fixed_measure.h"
 #include "item/item_height.h"
 #include "item/item_state.h"
@@ -17,7 +16,7 @@ COLORREF Highlight(void* context) { return *static_cast<COLORREF*>(context); }
 class PaintItemTest : public testing::Test {
  protected:
   void SetUp() override {
-    ResetItemProcess();
+    TheItem = ItemProcess{};
     std::wcscpy(Settings.Gengo, L"平成");
     Settings.Gan = 1989;
     Settings.CrText = MakeColour(1, 0, 0);
@@ -27,7 +26,7 @@ class PaintItemTest : public testing::Test {
     Settings.CrKText = MakeColour(5, 0, 0);
     Settings.ItemHeight = ComputeItemHeight();
   }
-  void TearDown() override { ResetItemProcess(); }
+  void TearDown() override { TheItem = ItemProcess{}; }
 
   PaintList Paint(const SYSTEMTIME& now) {
     PaintInput input{Rect(0, 0, 240, 90), 240, now, FontDesc{L"host", 128, 18}, Highlight, &highlight};

@@ -11,16 +11,6 @@
 #include "tests/native/test_support.h"
 #include "calendar/local_time.h"
 
-inline void ResetItemProcess() {
-  ResetProcessState();
-  ResetItemState();
-  TemporalValidDate = 0;
-  TemporalValidUntil = 0;
-  TemporalText[0] = L'\0';
-  TemporalNight = 0;
-  for (int& t : SunBarTimes) t = 0;
-}
-
 inline std::vector<PaintRecord> RecordsOf(const PaintList& list, PaintOp op) {
   std::vector<PaintRecord> out;
   for (const PaintRecord& r : list.records) {

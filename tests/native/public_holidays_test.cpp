@@ -11,7 +11,6 @@
 #include "events/event_file.h"
 #include "events/event_file_parse.h"
 #include "events/event_file_write.h"
-#include "events/event_map.h"
 #include "platform/read_file.h"
 #include "platform/utf8.h"
 #include "tests/native/test_support.h"

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "calendar/day_number.h"
-#include "events/event_map.h"
 #include "item/item_creation.h"
 #include "item/item_height.h"
 #include "item/item_state.h"
@@ -26,7 +25,7 @@ const char Sep = '/';
 class Refresh : public testing::Test {
  protected:
   void SetUp() override {
-    ResetItemProcess();
+    TheItem = ItemProcess{};
     dir = testing::TempDir();
     while (!dir.empty() && (dir.back() == '/' || dir.back() == '\\')) dir.pop_back();
     dir += Sep;
@@ -46,7 +45,7 @@ class Refresh : public testing::Test {
                           "everyYear.ini"}) {
       std::remove((dir + Sep + f).c_str());
     }
-    ResetItemProcess();
+    TheItem = ItemProcess{};
   }
   void Write(const char* name, const std::string& bytes) {
     std::FILE* f = std::fopen((dir + Sep + name).c_str(), "wb");

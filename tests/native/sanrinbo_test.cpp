@@ -4,18 +4,20 @@
 
 #include <vector>
 
-#include "calendar/event_map.h"
+#include "calendar/computed_event.h"
 
 namespace {
 
 // The days added, in key order (the map sorts; adding order is not visible).
 std::vector<int> Days(int year, int month) {
-  EventMap map{false, {}};
-  AddSanrinboDays(year, month, map);
+  ComputedEvents events;
+  AddSanrinboDays(year, month, events);
+  SortComputedEvents(events);
   std::vector<int> days;
-  for (const auto& e : map.entries) {
-    EXPECT_EQ(L"三りんぼう", e.second);
-    days.push_back(e.first % 100);
+  for (const ComputedEvent& e : events) {
+    EXPECT_STREQ(L"三りんぼう", e.name);
+    EXPECT_STREQ(AlmanacNoteCategory, e.category);
+    days.push_back(e.key % 100);
   }
   return days;
 }

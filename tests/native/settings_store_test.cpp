@@ -16,15 +16,17 @@
 
 namespace {
 
+// The block the store reads into and writes from.
+SettingsBlock Block = DefaultSettings();
+
 class SettingsStore : public testing::Test {
  protected:
   void SetUp() override {
-    ResetProcessState();
+    Block = DefaultSettings();
     RegistryDeleteKey(SettingsKeyPath);
   }
   void TearDown() override {
     RegistryDeleteKey(SettingsKeyPath);
-    ResetProcessState();
   }
 };
 
@@ -74,24 +76,24 @@ bool SameBlock(const SettingsBlock& a, const SettingsBlock& b) {
 void Set(const char* name, const std::wstring& text) {
   const SettingValue* v = FindSettingValue(WideFromUtf8(name));
   ASSERT_NE(nullptr, v) << name;
-  ASSERT_TRUE(SetSettingFromText(Settings, *v, text)) << name;
+  ASSERT_TRUE(SetSettingFromText(Block, *v, text)) << name;
 }
 
 TEST_F(SettingsStore, MissingKeyIsCreatedEmptyAndNothingChanges) {
   Set("Gan", L"1926");
-  Settings.ItemHeight = 77;
-  const SettingsBlock before = Settings;
+  Block.ItemHeight = 77;
+  const SettingsBlock before = Block;
   RegistryKey key;
   ASSERT_FALSE(RegistryOpenKey(SettingsKeyPath, key));
 
-  EXPECT_EQ(0, LoadSettings());
-  EXPECT_TRUE(SameBlock(before, Settings));
+  EXPECT_EQ(0, LoadSettings(Block));
+  EXPECT_TRUE(SameBlock(before, Block));
   ASSERT_TRUE(RegistryOpenKey(SettingsKeyPath, key));
   RegistryCloseKey(key);
   EXPECT_FALSE(ReadRawValue(L"Gan").present);
 
-  EXPECT_EQ(1, LoadSettings());
-  EXPECT_TRUE(SameBlock(before, Settings));
+  EXPECT_EQ(1, LoadSettings(Block));
+  EXPECT_TRUE(SameBlock(before, Block));
 }
 
 TEST_F(SettingsStore, SaveThenLoadGivesTheSameFields) {
@@ -104,23 +106,23 @@ TEST_F(SettingsStore, SaveThenLoadGivesTheSameFields) {
       {"Lat", "-33.8688"},  {"Lng", "151.2093"},
   };
   for (const auto& c : changes) Set(c[0], WideFromUtf8(c[1]));
-  Settings.ItemHeight = 99;  // derived: not stored
-  const SettingsBlock saved = Settings;
+  Block.ItemHeight = 99;  // derived: not stored
+  const SettingsBlock saved = Block;
 
-  ASSERT_EQ(1, SaveSettings());
-  Settings = DefaultSettings();
-  ASSERT_EQ(1, LoadSettings());
-  Settings.ItemHeight = 99;
-  EXPECT_TRUE(SameBlock(saved, Settings));
-  EXPECT_DOUBLE_EQ(-33.8688, Settings.Lat);
-  EXPECT_EQ(L"昭和", std::wstring(Settings.Gengo));
+  ASSERT_EQ(1, SaveSettings(Block));
+  Block = DefaultSettings();
+  ASSERT_EQ(1, LoadSettings(Block));
+  Block.ItemHeight = 99;
+  EXPECT_TRUE(SameBlock(saved, Block));
+  EXPECT_DOUBLE_EQ(-33.8688, Block.Lat);
+  EXPECT_EQ(L"昭和", std::wstring(Block.Gengo));
 
   // Coordinates keep six decimals.
   Set("Lat", L"35.6812345");
-  ASSERT_EQ(1, SaveSettings());
-  Settings.Lat = 0;
-  ASSERT_EQ(1, LoadSettings());
-  EXPECT_DOUBLE_EQ(35.681235, Settings.Lat);
+  ASSERT_EQ(1, SaveSettings(Block));
+  Block.Lat = 0;
+  ASSERT_EQ(1, LoadSettings(Block));
+  EXPECT_DOUBLE_EQ(35.681235, Block.Lat);
 }
 
 TEST_F(SettingsStore, RegistryDataIsAsEncoded) {
@@ -129,7 +131,7 @@ TEST_F(SettingsStore, RegistryDataIsAsEncoded) {
   Set("Lat", L"35.68");
   Set("Lng", L"-0.5");
   Set("Gan", L"-7");
-  ASSERT_EQ(1, SaveSettings());
+  ASSERT_EQ(1, SaveSettings(Block));
 
   for (const SettingValue& v : SettingValues) {
     const RawValue raw = ReadRawValue(v.name);
@@ -160,57 +162,57 @@ TEST_F(SettingsStore, YearStylesAreStoredPlusOne) {
                {L"KYear", 1, 0}};
   for (const auto& c : cases) {
     WriteRawValue(c.name, RegistryTypeDword, Dword(c.stored));
-    ASSERT_EQ(1, LoadSettings());
-    EXPECT_EQ(c.field, *SettingInt(Settings, *FindSettingValue(c.name))) << U8(c.name) << c.stored;
+    ASSERT_EQ(1, LoadSettings(Block));
+    EXPECT_EQ(c.field, *SettingInt(Block, *FindSettingValue(c.name))) << U8(c.name) << c.stored;
   }
   // An absurd stored value wraps instead of overflowing, then is held to the range.
   WriteRawValue(L"Year", RegistryTypeDword, Dword(0x80000000u));
-  ASSERT_EQ(1, LoadSettings());
-  EXPECT_EQ(2, Settings.Year);
+  ASSERT_EQ(1, LoadSettings(Block));
+  EXPECT_EQ(2, Block.Year);
 }
 
 TEST_F(SettingsStore, MissingValuesKeepTheirFields) {
   WriteRawValue(L"Gan", RegistryTypeDword, Dword(1868));
   WriteRawValue(L"Lng", RegistryTypeString, Sz(L"135.000000"));
   WriteRawValue(L"Gengo", RegistryTypeString, Sz(L"明治"));
-  ASSERT_EQ(1, LoadSettings());
+  ASSERT_EQ(1, LoadSettings(Block));
   SettingsBlock expected = DefaultSettings();
   expected.Gan = 1868;
   expected.Lng = 135.0;
   std::wcscpy(expected.Gengo, L"明治");
-  EXPECT_TRUE(SameBlock(expected, Settings));
+  EXPECT_TRUE(SameBlock(expected, Block));
 }
 
 TEST_F(SettingsStore, LoadLocationReadsOnlyThePlace) {
-  Settings.Gan = 1;
-  EXPECT_EQ(0, LoadLocation());  // creates the key
-  EXPECT_EQ(1, Settings.Gan);
+  Block.Gan = 1;
+  EXPECT_EQ(0, LoadLocation(Block));  // creates the key
+  EXPECT_EQ(1, Block.Gan);
   WriteRawValue(L"Gan", RegistryTypeDword, Dword(1926));
   WriteRawValue(L"Lat", RegistryTypeString, Sz(L"43.064000"));
   WriteRawValue(L"Lng", RegistryTypeString, Sz(L"141.347000"));
   WriteRawValue(L"Altitude", RegistryTypeDword, Dword(25));
   WriteRawValue(L"List", RegistryTypeDword, Dword(9));
-  ASSERT_EQ(1, LoadLocation());
-  EXPECT_EQ(1, Settings.Gan);
-  EXPECT_EQ(5, Settings.List);
-  EXPECT_DOUBLE_EQ(43.064, Settings.Lat);
-  EXPECT_DOUBLE_EQ(141.347, Settings.Lng);
-  EXPECT_EQ(25, Settings.Altitude);
+  ASSERT_EQ(1, LoadLocation(Block));
+  EXPECT_EQ(1, Block.Gan);
+  EXPECT_EQ(5, Block.List);
+  EXPECT_DOUBLE_EQ(43.064, Block.Lat);
+  EXPECT_DOUBLE_EQ(141.347, Block.Lng);
+  EXPECT_EQ(25, Block.Altitude);
 }
 
 TEST_F(SettingsStore, DeleteRemovesTheKeyAndKeepsTheFields) {
   Set("Gan", L"1912");
-  ASSERT_EQ(1, SaveSettings());
+  ASSERT_EQ(1, SaveSettings(Block));
   ASSERT_EQ(1, PublishWindowHandle(0x10abc));
-  const SettingsBlock before = Settings;
+  const SettingsBlock before = Block;
 
   EXPECT_EQ(1, DeleteSettings());
   RegistryKey key;
   EXPECT_FALSE(RegistryOpenKey(SettingsKeyPath, key));
-  EXPECT_TRUE(SameBlock(before, Settings));
-  Settings = DefaultSettings();
-  EXPECT_EQ(0, LoadSettings());
-  EXPECT_EQ(DefaultSettings().Gan, Settings.Gan);
+  EXPECT_TRUE(SameBlock(before, Block));
+  Block = DefaultSettings();
+  EXPECT_EQ(0, LoadSettings(Block));
+  EXPECT_EQ(DefaultSettings().Gan, Block.Gan);
 
   EXPECT_EQ(1, RegistryDeleteKey(SettingsKeyPath));  // LoadSettings made it again
   EXPECT_EQ(0, DeleteSettings());                    // nothing left to delete
@@ -232,7 +234,7 @@ TEST_F(SettingsStore, WindowHandleIsLowerCaseHexOfItsLow32Bits) {
   ASSERT_EQ(1, PublishWindowHandle(static_cast<std::uintptr_t>(wide)));
   EXPECT_EQ(L"beef", TextOf(ReadRawValue(L"HWND")));
   // Saving the settings leaves the handle where it is.
-  ASSERT_EQ(1, SaveSettings());
+  ASSERT_EQ(1, SaveSettings(Block));
   EXPECT_EQ(L"beef", TextOf(ReadRawValue(L"HWND")));
 }
 
@@ -248,14 +250,14 @@ TEST_F(SettingsStore, OversizeValuesAreCutToFitOrSkipped) {
   split += Sz(L"z");
   WriteRawValue(L"KFaceName", RegistryTypeString, split);
   WriteRawValue(L"Gan", RegistryTypeDword, Dword(2000) + Dword(1));  // 8 bytes
-  ASSERT_EQ(1, LoadSettings());
+  ASSERT_EQ(1, LoadSettings(Block));
 
-  EXPECT_EQ(longFace.substr(0, 31), std::wstring(Settings.FaceName));
-  EXPECT_EQ(longFolder.substr(0, 259), std::wstring(Settings.DataFolder));
-  EXPECT_EQ(std::wstring(30, L'k'), std::wstring(Settings.KFaceName));
-  EXPECT_EQ(DefaultSettings().Gan, Settings.Gan);
+  EXPECT_EQ(longFace.substr(0, 31), std::wstring(Block.FaceName));
+  EXPECT_EQ(longFolder.substr(0, 259), std::wstring(Block.DataFolder));
+  EXPECT_EQ(std::wstring(30, L'k'), std::wstring(Block.KFaceName));
+  EXPECT_EQ(DefaultSettings().Gan, Block.Gan);
   // The field after DataFolder is untouched.
-  EXPECT_EQ(std::wstring(DefaultSettings().Gengo), std::wstring(Settings.Gengo));
+  EXPECT_EQ(std::wstring(DefaultSettings().Gengo), std::wstring(Block.Gengo));
 }
 
 TEST_F(SettingsStore, ValuesOfAnotherTypeAreSkipped) {
@@ -265,8 +267,8 @@ TEST_F(SettingsStore, ValuesOfAnotherTypeAreSkipped) {
   WriteRawValue(L"DataFolder", RegistryTypeDword, Dword(7));
   WriteRawValue(L"Lat", RegistryTypeDword, Dword(12));
   WriteRawValue(L"Gengo", 2 /* REG_EXPAND_SZ */, Sz(L"%ERA%"));
-  ASSERT_EQ(1, LoadSettings());
-  EXPECT_TRUE(SameBlock(DefaultSettings(), Settings));
+  ASSERT_EQ(1, LoadSettings(Block));
+  EXPECT_TRUE(SameBlock(DefaultSettings(), Block));
 }
 
 TEST_F(SettingsStore, CoordinateTextsReadAsFarAsTheyAreNumbers) {
@@ -276,10 +278,10 @@ TEST_F(SettingsStore, CoordinateTextsReadAsFarAsTheyAreNumbers) {
   } cases[] = {{L"abc", 0.0}, {L"", 0.0},       {L"  12.5", 12.5},
                {L"35,68", 35.0}, {L"-1.25xyz", -1.25}, {L"1e1", 10.0}};
   for (const auto& c : cases) {
-    Settings.Lat = 99.0;
+    Block.Lat = 99.0;
     WriteRawValue(L"Lat", RegistryTypeString, Sz(c.stored));
-    ASSERT_EQ(1, LoadSettings());
-    EXPECT_DOUBLE_EQ(c.lat, Settings.Lat) << U8(c.stored);
+    ASSERT_EQ(1, LoadSettings(Block));
+    EXPECT_DOUBLE_EQ(c.lat, Block.Lat) << U8(c.stored);
   }
 }
 
@@ -287,10 +289,10 @@ TEST_F(SettingsStore, TextsWithoutTerminatorOrWithOddSizeAreTaken) {
   WriteRawValue(L"Gengo", RegistryTypeString, Utf16LeFromWide(L"大正"));  // no NUL
   WriteRawValue(L"FaceName", RegistryTypeString, Utf16LeFromWide(L"ab") + std::string("c", 1));
   WriteRawValue(L"KFaceName", RegistryTypeString, Sz(L"x") + Sz(L"hidden"));
-  ASSERT_EQ(1, LoadSettings());
-  EXPECT_EQ(L"大正", std::wstring(Settings.Gengo));
-  EXPECT_EQ(L"ab", std::wstring(Settings.FaceName));
-  EXPECT_EQ(L"x", std::wstring(Settings.KFaceName));
+  ASSERT_EQ(1, LoadSettings(Block));
+  EXPECT_EQ(L"大正", std::wstring(Block.Gengo));
+  EXPECT_EQ(L"ab", std::wstring(Block.FaceName));
+  EXPECT_EQ(L"x", std::wstring(Block.KFaceName));
 }
 
 }  // namespace

@@ -22,15 +22,19 @@ TEST(SolarTerms, Days) {
 }
 
 TEST(SolarTerms, AddPutsTheTermAfterEntriesOfItsDay) {
+  ComputedEvents events;
+  AddComputedEvent(events, 100321, L"先", FestivalCategory);
+  EXPECT_EQ(21, AddSolarTerm(2010, 5, events));
+  EXPECT_EQ(0, AddSolarTerm(2010, 24, events));  // no such term: nothing added
   EventMap map{false, {}};
-  EventMapInsert(map, 100321, L"先");
-  EXPECT_EQ(21, AddSolarTerm(2010, 5, map));
+  InsertComputedEvents(events, map);
   ASSERT_EQ(2u, EventMapSize(map));
   auto it = map.entries.begin();
   EXPECT_EQ(L"先", it->second);
   ++it;
   EXPECT_EQ(100321, it->first);
   EXPECT_EQ(L"春分", it->second);
+  EXPECT_STREQ(SolarTermCategory, events[1].category);
 }
 
 // Each term's day stays inside its month for the years anyone will read.

@@ -24,7 +24,6 @@
 #include "calendar/local_time.h"
 #include "calendar/lunar_calendar.h"
 #include "calendar/lunar_table.h"
-#include "events/event_map.h"
 #include "item/fixed_measure.h"
 #include "item/item_creation.h"
 #include "item/item_state.h"
@@ -64,8 +63,9 @@ std::map<std::string, std::string> ReadReference() {
   return digests;
 }
 
-// Compares (or, asked to, records) the digest of dump under name.
-void ExpectSameAsBefore(const std::string& name, const std::string& dump) {
+// Compares the digest of dump with the reference under name (or, asked to,
+// records it there).
+void ExpectDigestOfReference(const std::string& name, const std::string& dump) {
   const std::string digest = Hex(Fnv1a(dump));
   if (std::getenv("SORVEL_WRITE_IDENTITY") != nullptr) {
     std::map<std::string, std::string> digests = ReadReference();
@@ -113,7 +113,7 @@ TEST(SpeedIdentity, GregorianToLunarEveryDay) {
     NamedDate date = MakeNamedDate(p[0], p[1], p[2]);
     dump << GregorianToLunar(date) << ' ' << date.year << ' ' << date.month << ' ' << date.day << '\n';
   }
-  ExpectSameAsBefore("gregorian-to-lunar", dump.str());
+  ExpectDigestOfReference("gregorian-to-lunar", dump.str());
 }
 
 TEST(SpeedIdentity, LunarToGregorianEveryMonthAndDay) {
@@ -128,7 +128,7 @@ TEST(SpeedIdentity, LunarToGregorianEveryMonthAndDay) {
       }
     }
   }
-  ExpectSameAsBefore("lunar-to-gregorian", dump.str());
+  ExpectDigestOfReference("lunar-to-gregorian", dump.str());
 }
 
 struct Place {
@@ -160,7 +160,7 @@ TEST(SpeedIdentity, SunTimesEveryDayAtSixPlaces) {
                << ' ' << report.set.outcome << ' ' << report.set.steps << '\n';
     }, &context);
   }
-  ExpectSameAsBefore("sun-times", dump.str());
+  ExpectDigestOfReference("sun-times", dump.str());
 }
 
 // The sun bar and the temporal boundaries day by day, the place changing
@@ -174,7 +174,7 @@ TEST(SpeedIdentity, SunBarAndTemporalBoundariesDayByDay) {
     DateFromDayNumber(n, y, m, d);
     const Place& p = Places[(i / 97) % 6];
     const SYSTEMTIME now = MakeLocalTime(y, m, d, (i * 7) % 24, (i * 13) % 60);
-    UpdateSunBarTimes(now, p.lng, p.lat, p.altitude);
+    UpdateSunBarTimes(TheItem.SunBar, now, p.lng, p.lat, p.altitude);
     for (int t : SunBarTimes) dump << t << ' ';
     SYSTEMTIME b = now;
     const int segment = NextTemporalBoundary(b, p.lng, p.lat, p.altitude, i % 3 == 0 ? 1 : 10);
@@ -182,9 +182,9 @@ TEST(SpeedIdentity, SunBarAndTemporalBoundariesDayByDay) {
          << b.wMinute << '\n';
   }
   // No place: the bar falls back to zeros.
-  UpdateSunBarTimes(MakeLocalTime(2025, 7, 15), 200.0, 0.0, 0);
+  UpdateSunBarTimes(TheItem.SunBar, MakeLocalTime(2025, 7, 15), 200.0, 0.0, 0);
   for (int t : SunBarTimes) dump << t << ' ';
-  ExpectSameAsBefore("sun-bar-and-boundaries", dump.str());
+  ExpectDigestOfReference("sun-bar-and-boundaries", dump.str());
 }
 
 void WriteFile(const std::string& path, const std::string& bytes) {
@@ -257,7 +257,7 @@ TEST(SpeedIdentity, PaintRecordsOverDatesAndSettings) {
   const std::string data = WriteEventFiles();
   std::ostringstream dump;
   for (const Mix& mix : Mixes) {
-    ResetItemProcess();
+    TheItem = ItemProcess{};
     Settings = DefaultSettings();
     const std::wstring folder = WideFromUtf8(data) + L"\\";
     std::wcsncpy(Settings.DataFolder, folder.c_str(), 259);
@@ -297,8 +297,8 @@ TEST(SpeedIdentity, PaintRecordsOverDatesAndSettings) {
       }
     }
   }
-  ResetItemProcess();
-  ExpectSameAsBefore("paint-records", dump.str());
+  TheItem = ItemProcess{};
+  ExpectDigestOfReference("paint-records", dump.str());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "item/fixed_measure.h"
+#include "item/item_state.h"
 #include "settings/settings.h"
 #include "tests/native/paint_list_support.h"
 
@@ -11,7 +12,7 @@ namespace {
 class SunBar : public testing::Test {
  protected:
   void SetUp() override {
-    ResetItemProcess();
+    TheItem = ItemProcess{};
     Settings.CrSunBarBk = MakeColour(1, 0, 0);
     Settings.CrSunBarSky = MakeColour(2, 0, 0);
     Settings.CrSunBarMark = MakeColour(3, 0, 0);
@@ -23,7 +24,7 @@ class SunBar : public testing::Test {
     SunBarTimes[SunriseDecember] = 406;
     SunBarTimes[SunsetDecember] = 991;
   }
-  void TearDown() override { ResetItemProcess(); }
+  void TearDown() override { TheItem = ItemProcess{}; }
 
   std::vector<PaintRecord> Draw(const SYSTEMTIME& now) {
     list.records.clear();

@@ -202,55 +202,57 @@ TEST(SunEvent, CorrectionStaysInAHalfTurnAndSurvivesHugeInput) {
 }
 
 TEST(SunBarTimes, TodayJuneAndDecember) {
-  for (int& t : SunBarTimes) t = -1;
+  SunBarState bar{};
+  for (int& t : bar.times) t = -1;
   SYSTEMTIME now{};
   now.wYear = 2013;
   now.wMonth = 6;
   now.wDay = 21;
-  UpdateSunBarTimes(now, TokyoLng, TokyoLat, 0);
-  EXPECT_EQ(265, SunBarTimes[SunriseToday]);
-  EXPECT_EQ(1140, SunBarTimes[SunsetToday]);
-  EXPECT_EQ(265, SunBarTimes[SunriseJune]);
-  EXPECT_EQ(1140, SunBarTimes[SunsetJune]);
-  EXPECT_EQ(406, SunBarTimes[SunriseDecember]);
-  EXPECT_EQ(991, SunBarTimes[SunsetDecember]);
+  UpdateSunBarTimes(bar, now, TokyoLng, TokyoLat, 0);
+  EXPECT_EQ(265, bar.times[SunriseToday]);
+  EXPECT_EQ(1140, bar.times[SunsetToday]);
+  EXPECT_EQ(265, bar.times[SunriseJune]);
+  EXPECT_EQ(1140, bar.times[SunsetJune]);
+  EXPECT_EQ(406, bar.times[SunriseDecember]);
+  EXPECT_EQ(991, bar.times[SunsetDecember]);
 
   // The 31st runs on into July 1 for June.
   now.wMonth = 3;
   now.wDay = 31;
-  UpdateSunBarTimes(now, TokyoLng, TokyoLat, 0);
+  UpdateSunBarTimes(bar, now, TokyoLng, TokyoLat, 0);
   SYSTEMTIME rise{};
   SYSTEMTIME set{};
   ComputeSunTimes(2013, 7, 1, TokyoLng, TokyoLat, 0, rise, set);
-  EXPECT_EQ(rise.wHour * 60 + rise.wMinute, SunBarTimes[SunriseJune]);
-  EXPECT_EQ(set.wHour * 60 + set.wMinute, SunBarTimes[SunsetJune]);
+  EXPECT_EQ(rise.wHour * 60 + rise.wMinute, bar.times[SunriseJune]);
+  EXPECT_EQ(set.wHour * 60 + set.wMinute, bar.times[SunsetJune]);
 
   // No place: no daylight anywhere on the bar.
-  UpdateSunBarTimes(now, std::numeric_limits<double>::quiet_NaN(), TokyoLat, 0);
-  for (int t : SunBarTimes) EXPECT_EQ(0, t);
+  UpdateSunBarTimes(bar, now, std::numeric_limits<double>::quiet_NaN(), TokyoLat, 0);
+  for (int t : bar.times) EXPECT_EQ(0, t);
 }
 
 // The bar remembers its last day and place: asked again it gives the same
 // times even when they were overwritten since, and any other input recomputes.
 TEST(SunBarTimes, SameDayAndPlaceGiveTheSameTimesAnyOtherRecomputes) {
+  SunBarState bar{};
   SYSTEMTIME now{};
   now.wYear = 2013;
   now.wMonth = 6;
   now.wDay = 21;
-  UpdateSunBarTimes(now, TokyoLng, TokyoLat, 0);
+  UpdateSunBarTimes(bar, now, TokyoLng, TokyoLat, 0);
   int tokyo[6];
-  for (int i = 0; i < 6; ++i) tokyo[i] = SunBarTimes[i];
-  for (int& t : SunBarTimes) t = -1;
-  UpdateSunBarTimes(now, TokyoLng, TokyoLat, 0);
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(tokyo[i], SunBarTimes[i]) << i;
+  for (int i = 0; i < 6; ++i) tokyo[i] = bar.times[i];
+  for (int& t : bar.times) t = -1;
+  UpdateSunBarTimes(bar, now, TokyoLng, TokyoLat, 0);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(tokyo[i], bar.times[i]) << i;
 
   const auto expectFresh = [&](const SYSTEMTIME& when, double lng, double lat, int altitude) {
-    UpdateSunBarTimes(when, lng, lat, altitude);
+    UpdateSunBarTimes(bar, when, lng, lat, altitude);
     SYSTEMTIME rise{};
     SYSTEMTIME set{};
     ComputeSunTimes(when.wYear, when.wMonth, when.wDay, lng, lat, altitude, rise, set);
-    EXPECT_EQ(rise.wHour * 60 + rise.wMinute, SunBarTimes[SunriseToday]);
-    EXPECT_EQ(set.wHour * 60 + set.wMinute, SunBarTimes[SunsetToday]);
+    EXPECT_EQ(rise.wHour * 60 + rise.wMinute, bar.times[SunriseToday]);
+    EXPECT_EQ(set.wHour * 60 + set.wMinute, bar.times[SunsetToday]);
   };
   expectFresh(now, TokyoLng, 43.06, 0);     // another latitude
   expectFresh(now, 141.35, 43.06, 0);       // another longitude
@@ -259,15 +261,15 @@ TEST(SunBarTimes, SameDayAndPlaceGiveTheSameTimesAnyOtherRecomputes) {
   expectFresh(now, 141.35, 43.06, 900);     // another day
   now.wYear = 2014;
   expectFresh(now, 141.35, 43.06, 900);     // another year
-  EXPECT_NE(tokyo[SunsetToday], SunBarTimes[SunsetToday]);
+  EXPECT_NE(tokyo[SunsetToday], bar.times[SunsetToday]);
 
   // After a location reload the same inputs are computed again.
-  for (int& t : SunBarTimes) t = -1;
-  ForgetSunBarTimes();
+  for (int& t : bar.times) t = -1;
+  ForgetSunBarTimes(bar);
   now.wYear = 2013;
   now.wDay = 21;
-  UpdateSunBarTimes(now, TokyoLng, TokyoLat, 0);
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(tokyo[i], SunBarTimes[i]) << i;
+  UpdateSunBarTimes(bar, now, TokyoLng, TokyoLat, 0);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(tokyo[i], bar.times[i]) << i;
 }
 
 }  // namespace

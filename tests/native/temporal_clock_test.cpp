@@ -6,6 +6,8 @@
 #include <string>
 
 #include "calendar/day_number.h"
+#include "item/item_state.h"
+#include "item/update_temporal_clock.h"
 #include "settings/settings.h"
 #include "sun/sun_times.h"
 #include "tests/native/test_support.h"
@@ -16,13 +18,13 @@ namespace {
 class TemporalClock : public testing::Test {
  protected:
   void SetUp() override {
-    ResetProcessState();
+    TheItem = ItemProcess{};
     TemporalText[0] = L'\0';
     TemporalNight = -1;
     TemporalValidDate = -1;
     TemporalValidUntil = -1;
   }
-  void TearDown() override { ResetProcessState(); }
+  void TearDown() override { TheItem = ItemProcess{}; }
 
   static void Run(int y, int m, int d, int hour, int minute) {
     UpdateTemporalClock(MakeLocalTime(y, m, d, hour, minute));

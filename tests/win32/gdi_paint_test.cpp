@@ -7,6 +7,7 @@
 #include <cwchar>
 
 #include "calendar/local_time.h"
+#include "item/item_state.h"
 #include "item/paint_item.h"
 #include "item_host.h"
 #include "settings/settings.h"

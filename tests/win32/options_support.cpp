@@ -1,5 +1,6 @@
 #include "options_support.h"
 
+#include "item/item_state.h"
 #include "item_host.h"
 #include "settings/setting_values.h"
 #include "settings/settings_store.h"
@@ -25,13 +26,13 @@ bool SettingsKeyExists() {
 
 SettingsBlock StoredSettings() {
   Settings = DefaultSettings();
-  LoadSettings();
+  LoadSettings(Settings);
   return Settings;
 }
 
 void StoreSettings(const SettingsBlock& block) {
   Settings = block;
-  SaveSettings();
+  SaveSettings(Settings);
   Settings = DefaultSettings();
 }
 

@@ -7,6 +7,7 @@
 #include <cwchar>
 
 #include "calendar/day_number.h"
+#include "item/item_state.h"
 #include "platform/utf8.h"
 #include "settings/setting_values.h"
 #include "settings/settings.h"

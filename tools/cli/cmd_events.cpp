@@ -8,9 +8,11 @@
 #include "calendar/day_number.h"
 #include "events/event_file.h"
 #include "events/event_file_parse.h"
-#include "events/event_map.h"
+#include "calendar/event_map.h"
+#include "item/item_state.h"
 #include "platform/utf8.h"
-#include "events/event_category.h"
+#include "item/list_month_events.h"
+#include "settings/settings.h"
 #include "tools/cli/commands.h"
 #include "tools/cli/date_span.h"
 #include "tools/cli/input_file.h"
@@ -18,14 +20,19 @@
 
 namespace {
 
-void PrintMap(const EventMap& map, const wchar_t* category = nullptr, int firstKey = 0, int lastKey = 0) {
+void PrintMap(const EventMap& map) {
   for (const auto& entry : map.entries) {
-    if (lastKey != 0 && (entry.first < firstKey || entry.first > lastKey)) continue;
-    OutputRecord record{entry.first == 0 ? NullField("date") : TextField("date", KeyText(entry.first)),
-                        TextField("name", entry.second)};
-    if (category != nullptr && JsonOutput()) {
-      record.push_back(TextField("category", *category ? std::wstring(category) : ComputedEventCategory(entry.second)));
-    }
+    PrintRecord({entry.first == 0 ? NullField("date") : TextField("date", KeyText(entry.first)),
+                 TextField("name", entry.second)});
+  }
+}
+
+// In key order; lastKey 0 prints them all.
+void PrintComputed(const ComputedEvents& events, int firstKey, int lastKey) {
+  for (const ComputedEvent& event : events) {
+    if (lastKey != 0 && (event.key < firstKey || event.key > lastKey)) continue;
+    OutputRecord record{TextField("date", KeyText(event.key)), TextField("name", event.name)};
+    if (JsonOutput()) record.push_back(TextField("category", event.category));
     PrintRecord(record);
   }
 }
@@ -78,15 +85,17 @@ int RunEvents(const CliOptions&, const std::vector<std::string>& args) {
       lastKey = DateKeyOfDay(spans[0].last);
     }
   }
-  EventMap computed{false, {}};
+  ComputedEvents computed;
+  const MonthEventInputs inputs = MonthEventInputsOf(Settings);
   for (int i = 0; i < months; ++i) {
-    AddMonthEvents(year, month, computed);
+    AddMonthEvents(year, month, inputs, computed);
     if (++month > 12) {
       month = 1;
       ++year;
     }
   }
-  PrintMap(computed, L"", firstKey, lastKey);
+  SortComputedEvents(computed);
+  PrintComputed(computed, firstKey, lastKey);
   return ExitOk;
 }
 

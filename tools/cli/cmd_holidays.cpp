@@ -8,7 +8,6 @@
 
 #include "calendar/public_holidays.h"
 #include "events/event_file_write.h"
-#include "events/event_map.h"
 #include "platform/utf8.h"
 #include "tools/cli/commands.h"
 #include "tools/cli/output_file.h"

@@ -4,12 +4,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <cwchar>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "calendar/almanac_names.h"
 #include "calendar/annual_events.h"
+#include "item/item_state.h"
 #include "platform/format_text.h"
 #include "calendar/day_number.h"
 #include "calendar/lunar_calendar.h"
@@ -17,11 +19,12 @@
 #include "calendar/rekichu.h"
 #include "calendar/seasonal_points.h"
 #include "moon/moon_phase.h"
-#include "events/event_category.h"
 #include "events/event_file.h"
-#include "events/event_map.h"
+#include "calendar/event_map.h"
+#include "item/list_month_events.h"
 #include "platform/content_lines.h"
 #include "platform/utf8.h"
+#include "settings/settings.h"
 #include "tools/cli/commands.h"
 #include "tools/cli/day_events.h"
 #include "tools/cli/ical_library.h"
@@ -44,7 +47,7 @@ const Category User{L"user", "user"};
 const Category Rokuyo{L"六曜", "rokuyo"};
 const Category Senjitsu{L"暦注", "senjitsu"};
 const Category MoonPhase{L"月相", "phase"};
-// The kinds of the computed events, as events/event_category names them.
+// The kinds of the computed events, as their generators give them.
 const Category Computed[] = {
     {L"節気", "term"}, {L"雑節", "zassetsu"}, {L"暦注", "sanrinbo"}, {L"行事", "festival"}};
 
@@ -54,10 +57,9 @@ struct IcsEvent {
   const Category* category;
 };
 
-const Category* ComputedCategory(const std::wstring& name) {
-  const std::wstring kind = ComputedEventCategory(name);
+const Category* ComputedCategory(const wchar_t* kind) {
   for (const Category& c : Computed) {
-    if (kind == c.name) return &c;
+    if (std::wcscmp(kind, c.name) == 0) return &c;
   }
   return &Computed[3];
 }
@@ -69,8 +71,6 @@ void Take(const EventMap& map, int firstKey, int endKey, const Category& categor
   }
 }
 
-// What the item's list would hold for the months, day by day in its order:
-// every-year events, the holiday, the user's event, the computed events.
 // With --rekichu: 天赦日, 一粒万倍日 and the principal phases ("満月 19:02").
 void AddRekichu(int first, int end, std::vector<IcsEvent>& events) {
   static const wchar_t* const PhaseNames[4] = {L"新月", L"上弦", L"満月", L"下弦"};
@@ -92,6 +92,8 @@ void AddRekichu(int first, int end, std::vector<IcsEvent>& events) {
   }
 }
 
+// What the item's list would hold for the months, day by day in its order:
+// every-year events, the holiday, the user's event, the computed events.
 std::vector<IcsEvent> Collect(int year, int month, int months, bool rokuyo, bool rekichu) {
   const int firstKey = DateKey(year, month, 1);
   int endYear = year + (month - 1 + months) / 12;
@@ -100,27 +102,29 @@ std::vector<IcsEvent> Collect(int year, int month, int months, bool rokuyo, bool
   std::vector<IcsEvent> events;
   for (int y = year; y <= endYear; ++y) {
     EventMapClear(ListMap);
-    LoadEventFile(y, EventFileEveryYear);
+    LoadEventFile(Settings.DataFolder, y, EventFileEveryYear, ListMap);
     Take(ListMap, firstKey, endKey, User, events);
     EventMapClear(HolidayMap);
     // Without a holiday file the law's holidays stand in, in the years they are right.
-    if (!LoadEventFile(y, EventFileHoliday) && y <= PublicHolidaysLastYear) AddPublicHolidays(y, HolidayMap);
+    if (!LoadEventFile(Settings.DataFolder, y, EventFileHoliday, HolidayMap) && y <= PublicHolidaysLastYear) AddPublicHolidays(y, HolidayMap);
     Take(HolidayMap, firstKey, endKey, Holiday, events);
     EventMapClear(UserMap);
-    LoadEventFile(y, EventFileUser);
+    LoadEventFile(Settings.DataFolder, y, EventFileUser, UserMap);
     Take(UserMap, firstKey, endKey, User, events);
   }
-  EventMap computed{false, {}};
+  ComputedEvents computed;
+  const MonthEventInputs inputs = MonthEventInputsOf(Settings);
   for (int i = 0, y = year, m = month; i < months; ++i) {
-    AddMonthEvents(y, m, computed);
+    AddMonthEvents(y, m, inputs, computed);
     if (++m > 12) {
       m = 1;
       ++y;
     }
   }
-  for (const auto& entry : computed.entries) {
-    if (entry.first >= firstKey && entry.first < endKey) {
-      events.push_back({entry.first, entry.second, ComputedCategory(entry.second)});
+  SortComputedEvents(computed);
+  for (const ComputedEvent& event : computed) {
+    if (event.key >= firstKey && event.key < endKey) {
+      events.push_back({event.key, event.name, ComputedCategory(event.category)});
     }
   }
   if (rokuyo) {

@@ -7,6 +7,7 @@
 
 #include "calendar/date_text.h"
 #include "calendar/day_number.h"
+#include "item/item_state.h"
 #include "platform/format_text.h"
 #include "item/event_list_draw.h"
 #include "item/fixed_measure.h"
@@ -136,7 +137,7 @@ int RunToday(const CliOptions& options, const std::vector<std::string>& args) {
   int cyp = 0;
   RefreshItem(now, cyp);
   ReportRefusedFiles();
-  UpdateSunBarTimes(now, Settings.Lng, Settings.Lat, Settings.Altitude);
+  UpdateSunBarTimes(TheItem.SunBar, now, Settings.Lng, Settings.Lat, Settings.Altitude);
 
   PaintList list;
   PaintInput input{MakeRect(0, 0, width, Settings.ItemHeight), width, now,

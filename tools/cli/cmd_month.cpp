@@ -7,6 +7,7 @@
 
 #include "calendar/almanac_names.h"
 #include "calendar/day_number.h"
+#include "item/item_state.h"
 #include "platform/format_text.h"
 #include "calendar/lunar_calendar.h"
 #include "calendar/rekichu.h"

@@ -12,6 +12,7 @@
 #include "moon/moon_rise_set.h"
 #include "platform/format_text.h"
 #include "platform/utf8.h"
+#include "item/item_state.h"
 #include "settings/settings.h"
 #include "sun/sun_event.h"
 #include "sun/universal_time.h"

@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "settings/registry_native.h"
+#include "item/item_state.h"
 #include "settings/setting_values.h"
 #include "settings/settings.h"
 #include "settings/settings_store.h"
@@ -25,7 +26,7 @@ int RunSettings(const CliOptions& options, const std::vector<std::string>& args)
   // Through the store, so the file holds exactly what the registry would.
   std::string error;
   RegFile file;
-  if (SaveSettings()) {
+  if (SaveSettings(Settings)) {
     if (RegFileKey* key = FindRegFileKey(NativeRegistry(), ExportedKey)) file.keys.push_back(*key);
   }
   if (options.exportFile == "-" && !file.keys.empty()) {

@@ -4,6 +4,8 @@
 
 #include "calendar/date_text.h"
 #include "calendar/day_number.h"
+#include "item/item_state.h"
+#include "item/update_temporal_clock.h"
 #include "platform/utf8.h"
 #include "settings/settings.h"
 #include "sun/sun_times.h"
@@ -54,7 +56,7 @@ int RunSunBar(const CliOptions&, const std::vector<std::string>& args) {
     for (int n = span.first; n <= span.last; ++n) {
       int y = 0, m = 0, d = 0;
       DateFromDayNumber(n, y, m, d);
-      UpdateSunBarTimes(MakeLocalTime(y, m, d, 0, 0), Settings.Lng, Settings.Lat, Settings.Altitude);
+      UpdateSunBarTimes(TheItem.SunBar, MakeLocalTime(y, m, d, 0, 0), Settings.Lng, Settings.Lat, Settings.Altitude);
       OutputRecord record;
       if (dated) record.push_back(TextField("date", DayText(n)));
       for (int i = 0; i < 6; ++i) record.push_back(NumberField(Names[i], SunBarTimes[i]));

@@ -4,9 +4,11 @@
 
 #include "calendar/annual_events.h"
 #include "calendar/day_number.h"
-#include "events/event_category.h"
 #include "events/event_file.h"
-#include "events/event_map.h"
+#include "calendar/event_map.h"
+#include "item/item_state.h"
+#include "item/list_month_events.h"
+#include "settings/settings.h"
 
 namespace {
 
@@ -15,7 +17,16 @@ void Collect(const EventMap& map, const wchar_t* category, int firstKey, int las
   for (auto it = map.entries.lower_bound(firstKey); it != map.entries.end() && it->first <= lastKey; ++it) {
     int n = 0;
     if (!DayNumberOfKey(it->first, n)) continue;
-    out.push_back({rank, DayEvent{n, it->second, category ? category : ComputedEventCategory(it->second)}});
+    out.push_back({rank, DayEvent{n, it->second, category}});
+  }
+}
+
+void Collect(const ComputedEvents& events, int firstKey, int lastKey, int rank,
+             std::vector<std::pair<int, DayEvent>>& out) {
+  for (const ComputedEvent& event : events) {
+    int n = 0;
+    if (event.key < firstKey || event.key > lastKey || !DayNumberOfKey(event.key, n)) continue;
+    out.push_back({rank, DayEvent{n, event.name, event.category}});
   }
 }
 
@@ -30,30 +41,32 @@ std::vector<DayEvent> CollectDayEvents(int first, int last) {
   EventMapClear(UserMap);
   EventMapClear(ListMap);
   EventMap every{false, {}};
-  EventMap computed{false, {}};
+  ComputedEvents computed;
+  const MonthEventInputs inputs = MonthEventInputsOf(Settings);
   for (int year = firstYear; year <= lastYear; ++year) {
-    LoadEventFile(year, EventFileHoliday);
-    LoadEventFile(year, EventFileUser);
-    LoadEventFile(year, EventFileEveryYear);
+    LoadEventFile(Settings.DataFolder, year, EventFileHoliday, HolidayMap);
+    LoadEventFile(Settings.DataFolder, year, EventFileUser, UserMap);
+    LoadEventFile(Settings.DataFolder, year, EventFileEveryYear, ListMap);
     for (const auto& entry : ListMap.entries) every.entries.insert(entry);
     EventMapClear(ListMap);
   }
   int firstMonth = 0;
   DateFromDayNumber(first, firstYear, firstMonth, d);
   for (int y = firstYear, mo = firstMonth; y < lastYear || (y == lastYear && mo <= lastMonth);) {
-    AddMonthEvents(y, mo, computed);
+    AddMonthEvents(y, mo, inputs, computed);
     if (++mo > 12) {
       mo = 1;
       ++y;
     }
   }
+  SortComputedEvents(computed);
   const int firstKey = DateKeyOfDay(first);
   const int lastKey = DateKeyOfDay(last);
   std::vector<std::pair<int, DayEvent>> ranked;
   Collect(HolidayMap, L"祝日", firstKey, lastKey, 0, ranked);
   Collect(UserMap, L"user", firstKey, lastKey, 1, ranked);
   Collect(every, L"user", firstKey, lastKey, 2, ranked);
-  Collect(computed, nullptr, firstKey, lastKey, 2, ranked);
+  Collect(computed, firstKey, lastKey, 2, ranked);
   std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) {
     return a.second.dayNumber != b.second.dayNumber ? a.second.dayNumber < b.second.dayNumber : a.first < b.first;
   });

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "item/fixed_measure.h"
+#include "item/item_state.h"
 #include "platform/utf8.h"
 #include "settings/settings.h"
 #include "tools/cli/terminal_colour.h"

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "item/item_state.h"
 #include "settings/registry_key.h"
 #include "settings/registry_native.h"
 #include "settings/settings_store.h"
@@ -26,6 +27,6 @@ int ReadSettingsExport(const std::string& path, std::string& error) {
     return 0;
   }
   RegistryCloseKey(key);
-  LoadSettings();
+  LoadSettings(Settings);
   return 1;
 }
