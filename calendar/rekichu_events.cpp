@@ -30,7 +30,7 @@ bool IsRekichuCategory(const wchar_t* category) {
                                  std::wcscmp(category, KouCategory) == 0);
 }
 
-void AddRekichuEvents(int year, int month, int flags, std::vector<RekichuEntry>& out) {
+void AddRekichuEvents(int year, int month, int flags, ComputedEvents& out) {
   if ((flags & RekichuAllFlags) == 0 || month < 1 || month > 12) return;
   if (year < SeasonalFirstYear || year > SeasonalLastYear) return;
   struct Marked {
@@ -52,17 +52,17 @@ void AddRekichuEvents(int year, int month, int flags, std::vector<RekichuEntry>&
     Rekichu r{};
     if (RekichuOfDay(year, month, day, r)) {
       for (const Marked& m : Marks) {
-        if ((flags & m.flag) && (r.senjitsu & m.bits)) out.push_back({key, SenjitsuNames[m.nameIndex], SenjitsuCategory});
+        if ((flags & m.flag) && (r.senjitsu & m.bits)) AddComputedEvent(out, key, SenjitsuNames[m.nameIndex], SenjitsuCategory);
       }
     }
     int minute = 0;
     const int quarter = flags & RekichuMoonPhases ? PrincipalPhaseOfDay(year, month, day, minute) : -1;
-    if (quarter >= 0) out.push_back({key, PhaseName(quarter, minute), MoonPhaseCategory});
+    if (quarter >= 0) AddComputedEvent(out, key, PhaseName(quarter, minute), MoonPhaseCategory);
     if (flags & RekichuKou) {
       // 雪下出麦 of last year's 冬至 can fall on 1 or 2 January.
-      if (key == lastYearsLast) out.push_back({key, KouNames[71], KouCategory});
+      if (key == lastYearsLast) AddComputedEvent(out, key, KouNames[71], KouCategory);
       for (int i = 0; i < 72; ++i) {
-        if (kou[i] == key) out.push_back({key, KouNames[i], KouCategory});
+        if (kou[i] == key) AddComputedEvent(out, key, KouNames[i], KouCategory);
       }
     }
   }

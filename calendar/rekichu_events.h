@@ -1,5 +1,5 @@
 #pragma once
-#include <vector>
+#include "calendar/computed_event.h"
 
 // The 暦注 the event list can show, as the bits of the Rekichu setting.
 enum RekichuFlag : int {
@@ -19,12 +19,6 @@ inline constexpr wchar_t MoonPhaseCategory[] = L"月相";
 inline constexpr wchar_t KouCategory[] = L"七十二候";
 bool IsRekichuCategory(const wchar_t* category);
 
-struct RekichuEntry {
-  int key;  // DateKey
-  const wchar_t* name;      // of static storage
-  const wchar_t* category;  // one of the three above
-};
-
-// The entries of the flags in that Gregorian month, day by day: the 選日 in
-// the order of the flags, then the phase, then the 候.
-void AddRekichuEvents(int year, int month, int flags, std::vector<RekichuEntry>& out);
+// Adds the entries of the flags in that Gregorian month to out, day by day:
+// the 選日 in the order of the flags, then the phase, then the 候.
+void AddRekichuEvents(int year, int month, int flags, ComputedEvents& out);

@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include "calendar/rekichu_events.h"
+#include "item/item_state.h"
 #include "options/dialog_controls.h"
 #include "options/options_dll.h"
 #include "resources/resource_ids.h"

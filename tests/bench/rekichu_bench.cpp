@@ -25,7 +25,7 @@ BENCHMARK(BM_KouOfAYear);
 void BM_RekichuMonthAllFlags(benchmark::State& state) {
   int month = 1;
   for (auto _ : state) {
-    std::vector<RekichuEntry> out;
+    ComputedEvents out;
     AddRekichuEvents(2026, month, RekichuAllFlags, out);
     benchmark::DoNotOptimize(out.data());
     month = month % 12 + 1;

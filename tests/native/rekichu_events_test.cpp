@@ -8,9 +8,9 @@
 
 namespace {
 
-std::wstring Listed(const std::vector<RekichuEntry>& entries, const wchar_t* category) {
+std::wstring Listed(const ComputedEvents& entries, const wchar_t* category) {
   std::wstring text;
-  for (const RekichuEntry& e : entries) {
+  for (const ComputedEvent& e : entries) {
     if (std::wstring(e.category) != category) continue;
     int y, m, d;
     SplitDateKey(e.key, y, m, d);
@@ -20,19 +20,19 @@ std::wstring Listed(const std::vector<RekichuEntry>& entries, const wchar_t* cat
 }
 
 TEST(RekichuEvents, EachFlagAddsItsEntriesOfTheMonth) {
-  std::vector<RekichuEntry> all;
+  ComputedEvents all;
   AddRekichuEvents(2023, 10, RekichuAllFlags, all);
   EXPECT_NE(Listed(all, SenjitsuCategory).find(L"17 天赦日; "), std::wstring::npos);
-  std::vector<RekichuEntry> ichiryu;
+  ComputedEvents ichiryu;
   AddRekichuEvents(2023, 10, RekichuIchiryumanbai, ichiryu);
   EXPECT_EQ(Listed(ichiryu, SenjitsuCategory), L"5 一粒万倍日; 15 一粒万倍日; 18 一粒万倍日; 27 一粒万倍日; 30 一粒万倍日; ");
-  std::vector<RekichuEntry> phases;
+  ComputedEvents phases;
   AddRekichuEvents(2026, 1, RekichuMoonPhases, phases);
   ASSERT_EQ(phases.size(), 4u);
   EXPECT_EQ(phases[0].key, DateKey(2026, 1, 3));
   EXPECT_EQ(std::wstring(phases[0].name).substr(0, 7), L"満月 19:0");
   // The 寒露 day opens 鴻雁来; every entry sits in the month, days in order.
-  std::vector<RekichuEntry> kou;
+  ComputedEvents kou;
   AddRekichuEvents(2023, 10, RekichuKou, kou);
   EXPECT_NE(Listed(kou, KouCategory).find(L"8 鴻雁来; "), std::wstring::npos) << Listed(kou, KouCategory);
   EXPECT_GE(kou.size(), 6u);
@@ -43,13 +43,13 @@ TEST(RekichuEvents, EachFlagAddsItsEntriesOfTheMonth) {
     }
     EXPECT_TRUE(IsRekichuCategory(all[i].category));
   }
-  std::vector<RekichuEntry> none;
+  ComputedEvents none;
   AddRekichuEvents(2023, 10, 0, none);
   EXPECT_TRUE(none.empty());
 }
 
 TEST(RekichuEvents, MiNoHiFlagCoversTsuchinotoMi) {
-  std::vector<RekichuEntry> mi;
+  ComputedEvents mi;
   AddRekichuEvents(2023, 5, RekichuMiNoHi, mi);
   const std::wstring listed = Listed(mi, SenjitsuCategory);
   EXPECT_NE(listed.find(L"11 己巳の日; "), std::wstring::npos) << listed;
@@ -59,14 +59,14 @@ TEST(RekichuEvents, MiNoHiFlagCoversTsuchinotoMi) {
 
 // The last 候 of a year's 冬至 opens on 1 January of the next: January lists it.
 TEST(RekichuEvents, YukiwataruOnNewYearsDay) {
-  std::vector<RekichuEntry> kou;
+  ComputedEvents kou;
   AddRekichuEvents(1902, 1, RekichuKou, kou);
   ASSERT_FALSE(kou.empty());
   EXPECT_EQ(kou[0].key, DateKey(1902, 1, 1));
   EXPECT_STREQ(kou[0].name, L"雪下出麦");
-  std::vector<RekichuEntry> december;
+  ComputedEvents december;
   AddRekichuEvents(1901, 12, RekichuKou, december);
-  for (const RekichuEntry& e : december) EXPECT_STRNE(e.name, L"雪下出麦");
+  for (const ComputedEvent& e : december) EXPECT_STRNE(e.name, L"雪下出麦");
 }
 
 }  // namespace
