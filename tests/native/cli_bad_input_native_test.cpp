@@ -89,6 +89,8 @@ TEST(CliBadInput, EachRowHasADefinedResult) {
       {"--set Watokei=2 settings", 0, "", 58},
       {"--set Watokei=7 settings", 0, "", 58},
       {"--set Watokei=1000 settings", 0, "held to 10", 58},
+      {"--set Rekichu=200 settings", 0, "--set Rekichu=200: outside 0..127, held to 127", 58},
+      {"--set Rekichu=-1 settings", 0, "held to 0", 58},
       {"--set Altitude=1000000 sun 2026-06-21", 0, "outside 0..9999, held to 9999", 1},
       {"--set TextSize=2147483647 --set KTextSize=-2147483648 --set LineSpace=2147483647 --set LSepW=2147483647 "
        "--set SunBar=2147483647 --set SunBarW=2147483647 today --no-color " + std::string(Moment),
