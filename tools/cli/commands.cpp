@@ -43,9 +43,10 @@ const CliCommand CliCommands[] = {
      RunTemporal},
     {"events",
      "events [YYYY-MM [N]]     computed events of N months (default 1), or of DATES",
-     "The computed events (節気, 雑節, festivals, Easter, optionally 三りんぼう) of N months from "
-     "YYYY-MM, of the DATES given, or of this month: KEYDATE, TAB, name. With --format json each "
-     "event also has its category (節気, 雑節, 暦注 for 三りんぼう, or 行事).",
+     "The computed events (節気, 雑節, festivals, Easter, optionally 三りんぼう and the 暦注 of "
+     "the Rekichu setting) of N months from YYYY-MM, of the DATES given, or of this month: "
+     "KEYDATE, TAB, name. With --format json each event also has its category (節気, 雑節, 暦注 "
+     "for 三りんぼう, 選日, 月相, 七十二候, or 行事).",
      "sorvel events 2025-07 | grep 土用",
      RunEvents},
     {"parse",
