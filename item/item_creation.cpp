@@ -7,6 +7,10 @@
 
 void FinishItemCreation(int scale, const SYSTEMTIME& now) {
   Settings.ScreenScale = scale;
+  // Derived, never stored: a stored run scales them as much as a first one.
+  const SettingsBlock defaults = DefaultSettings();
+  Settings.MarginLeft = defaults.MarginLeft * scale;
+  Settings.MarginRight = defaults.MarginRight * scale;
   ListShown = 1;
   Settings.ItemHeight = ComputeItemHeight();
   TheItem.LocalNow = now;

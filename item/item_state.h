@@ -21,6 +21,7 @@ struct ItemProcess {
   int LoadedYear = 0;
   int ListBuiltDay = 0;
   int MinuteStamp = 0;
+  int ShownDay = 0;  // DateKey of the day the last refresh saw: a new day repaints the date line
   TemporalClock Temporal{};
   SunBarState SunBar{};
   ListMonthCache MonthCache{};
@@ -38,6 +39,7 @@ inline int& ItemSelected = TheItem.ItemSelected;
 inline int& LoadedYear = TheItem.LoadedYear;
 inline int& ListBuiltDay = TheItem.ListBuiltDay;
 inline int& MinuteStamp = TheItem.MinuteStamp;
+inline int& ShownDay = TheItem.ShownDay;
 inline int& TemporalValidDate = TheItem.Temporal.validDate;
 inline int& TemporalValidUntil = TheItem.Temporal.validUntil;
 inline wchar_t (&TemporalText)[260] = TheItem.Temporal.text;

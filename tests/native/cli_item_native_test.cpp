@@ -119,14 +119,13 @@ TEST(CliToday, ListRowsFollowTheHeader) {
   EXPECT_NE(std::string::npos, r.out.find("\n3/5火 [0]"));
 }
 
-TEST(CliToday, RightAlignedTextTooWideShowsItsStartAndAnEllipsis) {
-  // "12/22日" is 42 pixels in a 34-pixel date column (five cells): the device
-  // shows its right end, the terminal its start and where it was cut.
+TEST(CliToday, ADateWiderThanItsColumnWidensTheColumn) {
+  // "12/22日" is 42 pixels against a 34-pixel date column: the column takes
+  // 42 for all its rows, so the date shows whole and the rows stay aligned.
   const CliRun r = RunSorvel("today \"2013-12-22 12:00\" --no-color --set ListMonth=1 --set SunBar=0");
   EXPECT_EQ(0, r.status) << r.err;
-  EXPECT_NE(std::string::npos, r.out.find("\n12/2… [0]冬至")) << r.out;
-  // A text that fits is untouched.
-  EXPECT_NE(std::string::npos, r.out.find("\n 24火 [2]クリスマス")) << r.out;
+  EXPECT_NE(std::string::npos, r.out.find("\n12/22日[0]冬至\n")) << r.out;
+  EXPECT_NE(std::string::npos, r.out.find("\n   24火[2]クリスマス\n")) << r.out;
 }
 
 }  // namespace

@@ -110,12 +110,24 @@ TEST_F(HeaderLines, FirstEraYearAndEraBeforeGan) {
   EXPECT_EQ(L"平成年 睦月十五日 辛酉 先負", ComposeLunarLine(2013, 2, 24));
 }
 
-TEST_F(HeaderLines, OutsideTheLunarTableTheGregorianNumbersStay) {
-  Settings.KYear = 1;
-  for (const int year : {LunarFirstYear - 1, LunarLastYear + 1}) {
-    const std::wstring line = ComposeLunarLine(year, 6, 9);
-    EXPECT_EQ(0u, line.find(L"旧暦6月9日 ")) << U8(line);
+// Past the table's ends no lunar date and no 六曜 are invented from the
+// Gregorian numbers; the 干支 stays in every style that shows it.
+TEST_F(HeaderLines, OutsideTheLunarTableOnlyTheSexagenaryNameStays) {
+  const struct {
+    int y, m, d;
+    const wchar_t* sexagenary;
+  } days[] = {{LunarLastYear + 1, 1, 1, L"戊申"}, {LunarFirstYear - 1, 12, 31, L"癸酉"}};
+  for (const auto& day : days) {
+    for (int kyear = -1; kyear <= 5; ++kyear) {
+      Settings.KYear = kyear;
+      EXPECT_EQ(kyear < 0 ? L"" : day.sexagenary, ComposeLunarLine(day.y, day.m, day.d))
+          << day.y << " KYear " << kyear;
+    }
   }
+  // The table's own ends still convert.
+  Settings.KYear = 1;
+  EXPECT_EQ(0u, ComposeLunarLine(LunarLastYear, 12, 31).find(L"旧暦"));
+  EXPECT_EQ(0u, ComposeLunarLine(LunarFirstYear, 1, 31).find(L"旧暦"));
 }
 
 }  // namespace
