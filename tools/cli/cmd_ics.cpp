@@ -45,7 +45,7 @@ struct Category {
 const Category Holiday{L"祝日", "holiday"};
 const Category User{L"user", "user"};
 const Category Rokuyo{L"六曜", "rokuyo"};
-const Category Senjitsu{L"暦注", "senjitsu"};
+const Category Senjitsu{L"選日", "senjitsu"};
 const Category MoonPhase{L"月相", "phase"};
 // The kinds of the computed events, as their generators give them.
 const Category Computed[] = {

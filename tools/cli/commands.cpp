@@ -116,7 +116,7 @@ const CliCommand CliCommands[] = {
      "file for any calendar program: the holidays (from the data folder, else by the law), the "
      "user's and every-year events and the computed events, as all-day events with CATEGORIES "
      "祝日, 節気, 雑節, 行事, 暦注 or user, with --rokuyo each day's 六曜, and with --rekichu "
-     "天赦日 and 一粒万倍日 (暦注) and the moon's phases (月相). An event keeps its UID "
+     "天赦日 and 一粒万倍日 (選日) and the moon's phases (月相). An event keeps its UID "
      "from run to run, so that importing again updates instead of duplicating.",
      "sorvel ics --from 2026-01 --months 12 --output almanac.ics",
      RunIcs},
