@@ -8,6 +8,7 @@
 
 #include "calendar/almanac_names.h"
 #include "calendar/day_number.h"
+#include "calendar/era_table.h"
 #include "calendar/lunar_calendar.h"
 #include "resources/resource_ids.h"
 #include "resources/string_table.h"
@@ -58,7 +59,8 @@ int FormatKanjiNumber(wchar_t* out, int n) {
 DateLineText ComposeDateLine(int year, int month, int day, int weekday) {
   const SettingsBlock& s = Settings;
   const wint_t letter = static_cast<wint_t>(WeekdayLetter(weekday));
-  long long era = static_cast<long long>(year) - s.Gan + 1;
+  const Era named = EraOfDay(year, month, day, s.Gengo, s.Gan);
+  long long era = named.name == nullptr ? 0 : static_cast<long long>(year) - named.firstYear + 1;
   const wchar_t* mark = L"";
   DateLineText line;
   if (s.Year == 0) {
@@ -75,11 +77,11 @@ DateLineText ComposeDateLine(int year, int month, int day, int weekday) {
     line.prefix = Format(L"%d年%d月%d日(", year, month, day);
     line.full = Format(L"%d年%d月%d日(%lc)", year, month, day, letter);
   } else if (era == 1) {
-    line.prefix = Format(L"%ls元年%ls%d月%d日(", s.Gengo, mark, month, day);
-    line.full = Format(L"%ls元年%ls%d月%d日(%lc)", s.Gengo, mark, month, day, letter);
+    line.prefix = Format(L"%ls元年%ls%d月%d日(", named.name, mark, month, day);
+    line.full = Format(L"%ls元年%ls%d月%d日(%lc)", named.name, mark, month, day, letter);
   } else {
-    line.prefix = Format(L"%ls%lld年%ls%d月%d日(", s.Gengo, era, mark, month, day);
-    line.full = Format(L"%ls%lld年%ls%d月%d日(%lc)", s.Gengo, era, mark, month, day, letter);
+    line.prefix = Format(L"%ls%lld年%ls%d月%d日(", named.name, era, mark, month, day);
+    line.full = Format(L"%ls%lld年%ls%d月%d日(%lc)", named.name, era, mark, month, day, letter);
   }
   return line;
 }
@@ -104,7 +106,9 @@ LunarLineFields ComposeLunarLineFields(int year, int month, int day) {
     leap = L"閏";
     lm = -lm;
   }
-  const long long lera = static_cast<long long>(ly) - s.Gan + 1;
+  // The era in force on the day, its years counted by the lunar year.
+  const Era named = EraOfDay(year, month, day, s.Gengo, s.Gan);
+  const long long lera = named.name == nullptr ? 0 : static_cast<long long>(ly) - named.firstYear + 1;
 
   std::wstring monthName;
   if (lm == 1 && s.Shougatsu != 0) {
@@ -128,15 +132,15 @@ LunarLineFields ComposeLunarLineFields(int year, int month, int day) {
   } else if (s.KYear == 1) {
     fields.date = Format(L"旧暦%ls%d月%d日", leap, lm, ld);
   } else if (lera == 1 && wafu) {
-    fields.date = Format(L"%ls元年%ls %ls%ls%ls日", s.Gengo, L"", leap, monthName.c_str(), kanjiDay.c_str());
+    fields.date = Format(L"%ls元年%ls %ls%ls%ls日", named.name, L"", leap, monthName.c_str(), kanjiDay.c_str());
   } else if (lera == 1) {
-    fields.date = Format(L"%ls元年%ls%d月%d日", s.Gengo, leap, lm, ld);
+    fields.date = Format(L"%ls元年%ls%d月%d日", named.name, leap, lm, ld);
   } else if (wafu) {
     const std::wstring eraText = lera <= 99 ? KanjiNumber(static_cast<int>(lera)) : L"";
-    fields.date = Format(L"%ls%ls年%ls %ls%ls%ls日", s.Gengo, eraText.c_str(), L"", leap, monthName.c_str(),
+    fields.date = Format(L"%ls%ls年%ls %ls%ls%ls日", named.name, eraText.c_str(), L"", leap, monthName.c_str(),
                          kanjiDay.c_str());
   } else {
-    fields.date = Format(L"%ls%lld年%ls%d月%d日", s.Gengo, lera, leap, lm, ld);
+    fields.date = Format(L"%ls%lld年%ls%d月%d日", named.name, lera, leap, lm, ld);
   }
   return fields;
 }

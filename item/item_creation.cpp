@@ -17,8 +17,8 @@ void FinishItemCreation(int scale, const SYSTEMTIME& now) {
   const int y = now.wYear;
   LoadedYear = y;
   // Not cleared first: a re-created window adds to what the maps hold.
-  LoadEventFile(Settings.DataFolder, y, EventFileHoliday, HolidayMap);
-  LoadEventFile(Settings.DataFolder, y + 1, EventFileHoliday, HolidayMap);
-  LoadEventFile(Settings.DataFolder, y, EventFileUser, UserMap);
-  LoadEventFile(Settings.DataFolder, y + 1, EventFileUser, UserMap);
+  LoadEventFile(Settings.DataFolder, FallbackFolder, y, EventFileHoliday, HolidayMap);
+  LoadEventFile(Settings.DataFolder, FallbackFolder, y + 1, EventFileHoliday, HolidayMap);
+  LoadEventFile(Settings.DataFolder, FallbackFolder, y, EventFileUser, UserMap);
+  LoadEventFile(Settings.DataFolder, FallbackFolder, y + 1, EventFileUser, UserMap);
 }

@@ -25,6 +25,9 @@ struct ItemProcess {
   TemporalClock Temporal{};
   SunBarState SunBar{};
   ListMonthCache MonthCache{};
+  // Read where DataFolder lacks a file: the command-line tool's installed
+  // data. The item leaves it empty.
+  wchar_t FallbackFolder[260] = {};
 };
 
 extern ItemProcess TheItem;
@@ -45,3 +48,4 @@ inline int& TemporalValidUntil = TheItem.Temporal.validUntil;
 inline wchar_t (&TemporalText)[260] = TheItem.Temporal.text;
 inline int& TemporalNight = TheItem.Temporal.night;
 inline int (&SunBarTimes)[6] = TheItem.SunBar.times;
+inline wchar_t (&FallbackFolder)[260] = TheItem.FallbackFolder;

@@ -54,11 +54,11 @@ namespace {
   if (y != LoadedYear && s.List > 0) {
     LoadedYear = y;
     EventMapClear(HolidayMap);
-    LoadEventFile(Settings.DataFolder, y, EventFileHoliday, HolidayMap);
-    LoadEventFile(Settings.DataFolder, y + 1, EventFileHoliday, HolidayMap);
+    LoadEventFile(Settings.DataFolder, FallbackFolder, y, EventFileHoliday, HolidayMap);
+    LoadEventFile(Settings.DataFolder, FallbackFolder, y + 1, EventFileHoliday, HolidayMap);
     EventMapClear(UserMap);
-    LoadEventFile(Settings.DataFolder, y, EventFileUser, UserMap);
-    LoadEventFile(Settings.DataFolder, y + 1, EventFileUser, UserMap);
+    LoadEventFile(Settings.DataFolder, FallbackFolder, y, EventFileUser, UserMap);
+    LoadEventFile(Settings.DataFolder, FallbackFolder, y + 1, EventFileUser, UserMap);
     ListBuiltDay = 0;
   }
 
