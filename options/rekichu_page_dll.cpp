@@ -33,16 +33,9 @@ void Apply(HWND page) {
   Settings.Rekichu = flags;
 }
 
+// One setting of bits, not a row per value: the page fills and applies its boxes itself.
+const PageRows NoRows{nullptr, 0};
+
 }  // namespace
 
-INT_PTR CALLBACK RekichuPageDlgProc(HWND page, UINT message, WPARAM /*wParam*/, LPARAM lParam) {
-  switch (message) {
-    case WM_INITDIALOG:
-      Fill(page);
-      return TRUE;
-    case WM_NOTIFY:
-      return ApplyOnNotify(page, lParam, Apply);
-    default:
-      return FALSE;
-  }
-}
+const OptionsPage RekichuPage = {&NoRows, Fill, Apply, nullptr};
