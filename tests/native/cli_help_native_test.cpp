@@ -154,6 +154,7 @@ TEST(CliCompletion, CommandsOptionsValuesAndFileNames) {
       {"sorvel today --color = al", "always|"},
       {"sorvel today --color =", "auto|always|never|"},
       {"sorvel today --color=n", "--color=never|"},
+      {"sorvel month --theme ''", "dark|light|"},
       {"sorvel month --color always --no", "--no-color|"},
       // Past options and their values to the command and its arguments.
       {"sorvel --set Gan = 2019 lun", "lunar|"},

@@ -218,4 +218,65 @@ TEST(CliColour, OnlyOnATerminalUnlessAskedAndNeverWithNoColor) {
   EXPECT_NE(std::string::npos, RunSorvel("month 2027-01 --no-color --color=always").out.find('\x1b'));
 }
 
+// The 24-bit colours of out's escapes, and out without its escapes.
+std::vector<std::vector<int>> TrueColours(const std::string& out, std::string& plain) {
+  std::vector<std::vector<int>> colours;
+  plain.clear();
+  for (std::size_t i = 0; i < out.size();) {
+    if (out[i] != '\x1b') {
+      plain += out[i++];
+      continue;
+    }
+    const std::size_t end = out.find('m', i);
+    if (end == std::string::npos) break;
+    int r = 0, g = 0, b = 0;
+    if (std::sscanf(out.substr(i, end - i + 1).c_str(), "\x1b[38;2;%d;%d;%dm", &r, &g, &b) == 3) {
+      colours.push_back({r, g, b});
+    }
+    i = end + 1;
+  }
+  return colours;
+}
+
+int Brightness(const std::vector<int>& c) { return (299 * c[0] + 587 * c[1] + 114 * c[2]) / 1000; }
+
+TEST(CliColour, ALightThemeDarkensThePaleColoursOnly) {
+  // Yellow, pink and a dark blue that reads on white as it is.
+  const std::string args = "today '2013-03-05 12:00' --color always --set CrKText=0x00FFFF --set CrList=0xC080FF "
+                           "--set CrHol=0x800000";
+  std::string darkText, lightText;
+  const auto dark = TrueColours(RunSorvelWith("COLORTERM=truecolor", args).out, darkText);
+  const auto light = TrueColours(RunSorvelWith("COLORTERM=truecolor", args + " --theme light").out, lightText);
+  EXPECT_EQ(darkText, lightText);
+  ASSERT_EQ(dark.size(), light.size());
+  ASSERT_NE(0u, dark.size());
+  bool darkened = false;
+  for (std::size_t i = 0; i < dark.size(); ++i) {
+    EXPECT_LE(Brightness(light[i]), 110) << i;
+    if (Brightness(dark[i]) <= 110) {
+      EXPECT_EQ(dark[i], light[i]) << i;
+    } else {
+      darkened = true;
+      // The hue stays: the channels keep their order.
+      EXPECT_EQ(dark[i][0] >= dark[i][1], light[i][0] >= light[i][1]) << i;
+      EXPECT_EQ(dark[i][1] >= dark[i][2], light[i][1] >= light[i][2]) << i;
+    }
+  }
+  EXPECT_TRUE(darkened);
+  EXPECT_EQ(darkText, [&] {
+    std::string text;
+    TrueColours(RunSorvelWith("COLORTERM=truecolor", args + " --theme dark").out, text);
+    return text;
+  }());
+  // The 256-colour palette follows the theme too: yellow (226) is none of its colours.
+  const std::string palette = RunSorvelWith("COLORTERM=", args + " --theme light").out;
+  EXPECT_NE(std::string::npos, palette.find("\x1b[38;5;")) << palette;
+  EXPECT_EQ(std::string::npos, palette.find("\x1b[38;5;226m")) << palette;
+  EXPECT_NE(std::string::npos, RunSorvelWith("COLORTERM=", args).out.find("\x1b[38;5;226m"));
+  const CliRun bad = RunSorvel("month 2027-01 --theme sepia");
+  EXPECT_EQ(2, bad.status);
+  EXPECT_EQ("sorvel: --theme sepia: expected dark or light\n", bad.err);
+  EXPECT_EQ(2, RunSorvel("lunar 2027-01-01 --theme light").status);
+}
+
 }  // namespace

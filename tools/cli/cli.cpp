@@ -71,6 +71,9 @@ int ParseCommandLine(int argc, char** argv, CliOptions& options) {
       if (name == "--color" && options.color != "auto" && options.color != "always" && options.color != "never") {
         return UsageError("--color " + options.color + ": expected auto, always or never");
       }
+      if (name == "--theme" && options.theme != "dark" && options.theme != "light") {
+        return UsageError("--theme " + options.theme + ": expected dark or light");
+      }
     } else if (name == "--no-color") {
       // The last colour option wins.
       options.color = "never";

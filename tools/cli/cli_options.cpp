@@ -19,7 +19,8 @@ const CliOption CliOptionTable[] = {
      "(settings) write the settings to a registry export (.reg); - for standard output",
      "FILE", &CliOptions::exportFile, nullptr},
     {"--width PX",
-     "(list, today) the item's width in pixels (default 240)",
+     "(list, today) the item's width in pixels (default 240; today on a terminal, or with "
+     "COLUMNS set, lays the item out across the terminal's width)",
      nullptr, &CliOptions::width, nullptr},
     {"--scale 1|2",
      "(list, today) the screen scale (default 1)",
@@ -32,6 +33,10 @@ const CliOption CliOptionTable[] = {
     {"--color auto|always|never",
      "(today, month) colour on a terminal only (auto, the default), always or never",
      "auto always never", &CliOptions::color, nullptr},
+    {"--theme dark|light",
+     "(today, month) the terminal's background: dark (the default) shows the item's own colours, "
+     "light darkens the pale ones so that they read on white",
+     "dark light", &CliOptions::theme, nullptr},
     {"--no-color",
      "(today, month) the same as --color never; the last colour option given wins",
      nullptr, nullptr, nullptr},

@@ -22,6 +22,7 @@ struct CliOptions {
   bool version = false;                  // --version
   std::string format;                    // --format tsv|json
   std::string color;                     // --color auto|always|never; --no-color is never
+  std::string theme;                     // --theme dark|light
   bool monday = false;                   // --monday (month)
   std::string rokuyoNames;               // find --rokuyo NAME[,NAME]
   std::string weekday;                   // find --weekday

@@ -23,7 +23,9 @@ const HelpSection HelpSections[] = {
     {"Colour",
      "today and month colour their output only on a terminal, never when NO_COLOR is set (not empty) "
      "or TERM is dumb, unless --color always asks. The item's white and black texts take the "
-     "terminal's own foreground, so they read on a light background as on a dark one."},
+     "terminal's own foreground, so they read on a light background as on a dark one; on a light "
+     "background --theme light darkens the pale colours (yellow, pink, light blue) so that they "
+     "read too."},
     {"暦注",
      "十二直: 建 除 満 平 定 執 破 危 成 納 開 閉, a day's fortune by its branch and the solar month (節月); "
      "on a 節 day the day before's repeats.\n"
