@@ -196,6 +196,50 @@ TEST(AlmanacReference, RekichuOfEveryDay1900To2100) {
               unsure, worstAge);
 }
 
+// The lunar month and day of every day, as find prints them, against the
+// reference's months: the one holding 冬至 is the 11th, and of 13 months
+// between two 11ths the first without a 中気 is the leap one.
+TEST(AlmanacReference, LunarDateOfEveryDay1900To2100) {
+  struct Month {
+    long long first;
+    int number;  // negative: leap
+    bool sure;
+  };
+  std::vector<Month> months;
+  for (const std::string& line : Lines(Data("months.txt"))) {
+    int key = 0;
+    int number = 0;
+    char mark = 0;
+    const int got = std::sscanf(line.c_str(), "%d %d %c", &key, &number, &mark);
+    ASSERT_GE(got, 2) << line;
+    months.push_back({DayNumber(key / 10000, key / 100 % 100, key % 100), number, got == 2});
+  }
+  const CliRun r = RunSorvel("find 1900-01-01..2100-12-31");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::vector<std::string> rows = Lines(r.out);
+  ASSERT_EQ(rows.size(), static_cast<size_t>(DayNumber(2101, 1, 1) - DayNumber(1900, 1, 1)));
+  size_t m = 0;
+  int failures = 0;
+  int unsure = 0;
+  for (const std::string& row : rows) {
+    const std::vector<std::string> f = Fields(row);
+    ASSERT_GE(f.size(), 4u) << row;
+    const long long n = ParseDate(f[0]);
+    ASSERT_NE(n, NoDate) << row;
+    while (m + 1 < months.size() && months[m + 1].first <= n) ++m;
+    // A new moon at midnight moves a month's first day, and its eve.
+    if (!months[m].sure || (m + 1 < months.size() && !months[m + 1].sure && months[m + 1].first == n + 1)) {
+      ++unsure;
+      continue;
+    }
+    const std::string want = std::to_string(months[m].number) + "\t" + std::to_string(n - months[m].first + 1);
+    if (f[2] + "\t" + f[3] != want && ++failures <= 20) ADD_FAILURE() << row << "\nwanted " << want;
+  }
+  EXPECT_EQ(failures, 0);
+  std::printf("lunar dates: %zu days, %d in a month whose new moon is within a minute of midnight\n", rows.size(),
+              unsure);
+}
+
 TEST(AlmanacReference, SekkiAndKouOfEveryYear1900To2100) {
   const auto sun = SunMoments();
   ASSERT_EQ(sun.size(), 201u);

@@ -19,6 +19,9 @@
 //                選日 are the ephemeris's guess); S the 二十八宿 as 'A'+n; K the
 //                九星 1-9; BBBB the 選日 in hex, bit i the i-th in the printed
 //                order. The 月齢 follows from phases.txt.
+//   months.txt   "YYYYMMDD M": the first day of each lunar month, M its
+//                number, negative for a leap month; " ?" after it when its
+//                new moon lies within a minute of midnight
 //   riseset.txt  "PLACE YYYYMMDD RISE SET": seconds after JST midnight of
 //                the first rise and set of the upper limb that JST day, -1
 //                for none, for the places below over a few years
@@ -235,12 +238,16 @@ function rules(shift) {
       age: Math.round((noon - newMoonAt[ni]) / Day * 10),
     });
   }
-  return days;
+  return { days, months };
 }
 
-const days = rules(0);
-const early = rules(-60);
-const late = rules(60);
+const { days, months } = rules(0);
+const earlyRules = rules(-60);
+const lateRules = rules(60);
+const early = earlyRules.days;
+const late = lateRules.days;
+const monthKey = ([n, number, leap]) => `${n} ${number} ${leap}`;
+const steadyMonths = new Set(earlyRules.months.map(monthKey).filter((k) => lateRules.months.map(monthKey).includes(k)));
 const same = (a, b) => a.choku === b.choku && a.star === b.star && a.bits === b.bits;
 const dayLines = [];
 const tsvLines = [];
@@ -296,4 +303,10 @@ writeFileSync(path.join(outDir, 'phases.txt'),
   phaseMoments.filter(([, s]) => s >= dayOf(1899, 12, 1) * Day - Jst && s < dayOf(2101, 1, 1) * Day - Jst)
     .map(([q, s]) => `${q / 90} ${Math.round(s)}`).join('\n') + '\n');
 writeFileSync(path.join(outDir, 'days.txt'), dayLines.join('\n') + '\n');
+writeFileSync(path.join(outDir, 'months.txt'), months.filter(([n]) => n >= dayOf(1899, 12, 1) && n <= last)
+  .map(([n, number, leap]) => {
+    const [y, m, d] = civil(n);
+    const sure = steadyMonths.has(monthKey([n, number, leap]));
+    return `${y * 10000 + m * 100 + d} ${leap ? -number : number}${sure ? '' : ' ?'}`;
+  }).join('\n') + '\n');
 writeFileSync(path.join(outDir, 'riseset.txt'), riseLines.join('\n') + '\n');
