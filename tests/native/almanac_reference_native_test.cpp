@@ -285,6 +285,104 @@ TEST(AlmanacReference, SekkiAndKouOfEveryYear1900To2100) {
               worst, nearMidnight);
 }
 
+// The item's 暦注 entries with every Rekichu flag on: the list's 選日, the
+// phases with their minute and the first day of each 候.
+TEST(AlmanacReference, ItemEntriesOfEveryDay1900To2100) {
+  const std::vector<std::string> years = Lines(Data("days.txt"));
+  ASSERT_EQ(years.size(), 201u);
+  const auto sun = SunMoments();
+  const int listed[] = {0, 1, 5, 9, 10, 11};  // of Senjitsu
+  // day -> names; phases as "NAME" with their JST seconds beside
+  std::map<long long, std::vector<std::string>> want;
+  std::map<long long, std::vector<std::string>> got;
+  std::map<long long, long long> wantPhase;
+  std::map<long long, long long> gotPhase;
+  std::map<long long, bool> skip;  // a moment within a minute of midnight: this day and the next
+  for (int year = 1900; year <= 2100; ++year) {
+    const std::string& code = years[static_cast<size_t>(year - 1900)];
+    const long long first = DayNumber(year, 1, 1);
+    for (size_t at = 0; at + 7 <= code.size(); at += 7) {
+      const long long n = first + static_cast<long long>(at / 7);
+      const int bits = std::stoi(code.substr(at + 3, 4), nullptr, 16);
+      if (code[at] < 'a') skip[n] = true;
+      for (int i : listed) {
+        if (bits & (1 << i)) want[n].push_back(Senjitsu[i]);
+      }
+    }
+  }
+  for (const auto& [year, moments] : sun) {
+    for (size_t i = 0; i < moments.size(); ++i) {
+      const long long n = JstDay(moments[i]);
+      want[n].push_back(Kou[i]);
+      if (NearMidnight(moments[i])) skip[n] = skip[n + 1] = skip[n - 1] = true;
+    }
+  }
+  for (const auto& [quarter, utc] : Phases()) {
+    const long long n = JstDay(utc);
+    want[n].push_back(PhaseNames[quarter]);
+    wantPhase[n] = utc + Jst;
+    if (NearMidnight(utc)) skip[n] = skip[n + 1] = skip[n - 1] = true;
+  }
+  std::string out;
+  for (const char* span : {"1900-01 1200", "2000-01 1200", "2100-01 12"}) {
+    const CliRun r = RunSorvel(std::string("events ") + span + " --set Rekichu=127 --format json");
+    ASSERT_EQ(r.status, 0) << r.err;
+    out += r.out;
+  }
+  // {"date":"YYYY-MM-DD","name":"NAME","category":"CATEGORY"}
+  const auto member = [](const std::string& row, const std::string& key) {
+    const std::string open = "\"" + key + "\":\"";
+    const size_t at = row.find(open);
+    if (at == std::string::npos) return std::string();
+    const size_t from = at + open.size();
+    return row.substr(from, row.find('"', from) - from);
+  };
+  for (const std::string& row : Lines(out)) {
+    const std::string category = member(row, "category");
+    const std::string name = member(row, "name");
+    const long long n = ParseDate(member(row, "date"));
+    ASSERT_NE(n, NoDate) << row;
+    if (category == "月相") {
+      const size_t space = name.find(' ');
+      const int clock = space == std::string::npos ? -1 : ParseClock(name.substr(space + 1));
+      ASSERT_GE(clock, 0) << row;
+      got[n].push_back(name.substr(0, space));
+      gotPhase[n] = n * Day + clock * Minute;
+    } else if (category == "選日" || category == "七十二候") {
+      got[n].push_back(name);
+    }
+  }
+  long long worst = 0;
+  int failures = 0;
+  int skipped = 0;
+  // Before 1900's 小寒 the reference holds no 候.
+  for (long long n = DayNumber(1900, 1, 6); n < DayNumber(2101, 1, 1); ++n) {
+    if (skip.count(n)) {
+      ++skipped;
+      continue;
+    }
+    std::vector<std::string> a = want[n];
+    std::vector<std::string> b = got[n];
+    std::sort(a.begin(), a.end());
+    std::sort(b.begin(), b.end());
+    if (a != b && ++failures <= 20) {
+      std::string text;
+      for (const auto& name : b) text += name + " ";
+      text += "| wanted ";
+      for (const auto& name : a) text += name + " ";
+      ADD_FAILURE() << "day " << n << ": " << text;
+    }
+    if (wantPhase.count(n) && gotPhase.count(n)) {
+      const long long error = MinuteError(wantPhase[n], gotPhase[n]);
+      worst = std::max(worst, error);
+      EXPECT_LE(error, Minute) << "day " << n;
+    }
+  }
+  EXPECT_EQ(failures, 0);
+  std::printf("item entries: %lld days compared, %d near a moment at midnight left out; worst phase %lld s\n",
+              DayNumber(2101, 1, 1) - DayNumber(1900, 1, 6) - skipped, skipped, worst);
+}
+
 // Every principal phase of the span, against the day and minute sorvel moon
 // prints for it.
 void ComparePhases(int firstYear, int lastYear) {
