@@ -150,6 +150,17 @@ int LunarToGregorian(NamedDate& date) {
   DateFromDayNumber(static_cast<int>(dayNumber), y, m, d);
   const int key = DateKey(y, m, d);
   if (key == 0) return 0;  // beyond what a key can hold
+  // A day the month does not have (a 30th of a 29-day month, a day 0) would
+  // land in a neighbouring month: only a date that converts back is one.
+  // Past the table's last day the month's end is unknown, and only the 29
+  // days every month has are sure.
+  NamedDate back = MakeNamedDate(y, m, d);
+  if (y > LunarLastYear) {
+    if (date.day < 1 || date.day > 29) return 0;
+  } else if (!GregorianToLunar(back) || back.year != date.year || back.month != date.month ||
+             back.day != date.day) {
+    return 0;
+  }
   date.year = y;
   date.month = m;
   date.day = d;
@@ -158,4 +169,18 @@ int LunarToGregorian(NamedDate& date) {
 
 int RokuyoIndex(int lunarMonth, int lunarDay) {
   return FloorMod(std::llabs(static_cast<long long>(lunarMonth)) + lunarDay, 6);
+}
+
+int LunarMonthLength(int year, int month) {
+  NamedDate first = MakeNamedDate(year, month, 1);
+  if (!LunarToGregorian(first)) return 0;
+  NamedDate last = MakeNamedDate(year, month, 30);
+  return LunarToGregorian(last) ? 30 : 29;
+}
+
+int LunarLeapMonth(int year) {
+  for (int m = 1; m <= 12; ++m) {
+    if (LunarMonthLength(year, -m) != 0) return m;
+  }
+  return 0;
 }

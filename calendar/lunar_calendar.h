@@ -20,8 +20,16 @@ int BuildLunarMonthTable(int year);
 int GregorianToLunar(NamedDate& date);
 
 // In: a lunar date. Out: the Gregorian date; returns its DateKey, or 0 and
-// leaves the record unchanged.
+// leaves the record unchanged (also for a day past the month's length or a
+// leap month the year does not have).
 int LunarToGregorian(NamedDate& date);
+
+// 29 or 30, the days of that lunar month (negative: leap); 0 when the year
+// has no such month in the table.
+int LunarMonthLength(int year, int month);
+
+// The month number 1..12 the year's leap month follows, or 0.
+int LunarLeapMonth(int year);
 
 // 0..5 = 大安, 赤口, 先勝, 友引, 先負, 仏滅, from (|month| + day) mod 6.
 int RokuyoIndex(int lunarMonth, int lunarDay);

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "calendar/public_holidays.h"
 #include "events/ansi_text.h"
 #include "events/event_file_parse.h"
 #include "platform/decimal_text.h"
@@ -26,8 +27,7 @@ bool IsKind(int kind) {
 }
 
 // The file's path, or false when it does not fit its buffers.
-bool EventFilePath(const wchar_t (&setting)[260], int year, int kind, char (&bytes)[PathLimit]) {
-  const std::size_t capacity = sizeof setting / sizeof setting[0];
+bool EventFilePath(const wchar_t* setting, std::size_t capacity, int year, int kind, char (&bytes)[PathLimit]) {
   std::size_t length = 0;
   while (length < capacity && setting[length] != L'\0') ++length;
   if (length == capacity) return false;  // no terminator
@@ -63,16 +63,38 @@ void NoteRefusedFile(const char* path, const char* problem) {
 
 std::vector<std::string> RefusedEventFiles;
 
-int LoadEventFile(const wchar_t (&folder)[260], int year, int kind, EventMap& map) {
-  if (!IsKind(kind)) return 0;
+namespace {
+
+enum class Load { Read, Missing, Refused };
+
+Load LoadFrom(const wchar_t* folder, std::size_t capacity, int year, int kind, EventMap& map) {
   char path[PathLimit];
-  if (!EventFilePath(folder, year, kind, path)) return 0;
+  if (!EventFilePath(folder, capacity, year, kind, path)) return Load::Refused;
   std::string bytes;
   const ReadFileResult read = ReadWholeFile(path, bytes);
   if (read != ReadFileResult::Ok) {
-    if (read != ReadFileResult::CannotOpen || errno != ENOENT) NoteRefusedFile(path, ReadFileProblem(read));
-    return 0;
+    if (read == ReadFileResult::CannotOpen && errno == ENOENT) return Load::Missing;
+    NoteRefusedFile(path, ReadFileProblem(read));
+    return Load::Refused;
   }
   ParseEventFile(bytes.data(), bytes.size(), year, kind, map);
-  return 1;
+  return Load::Read;
+}
+
+}  // namespace
+
+int LoadEventFile(const wchar_t (&folder)[260], const wchar_t (&fallback)[260], int year, int kind, EventMap& map) {
+  if (!IsKind(kind)) return 0;
+  Load load = LoadFrom(folder, 260, year, kind, map);
+  if (load == Load::Missing && fallback[0] != L'\0') load = LoadFrom(fallback, 260, year, kind, map);
+  // A year nobody wrote a holiday file for still has its holidays.
+  if (load == Load::Missing && kind == EventFileHoliday && year <= PublicHolidaysLastYear) {
+    AddPublicHolidays(year, map);
+  }
+  return load == Load::Read ? 1 : 0;
+}
+
+int LoadEventFile(const wchar_t (&folder)[260], int year, int kind, EventMap& map) {
+  static const wchar_t none[260] = {};
+  return LoadEventFile(folder, none, year, kind, map);
 }

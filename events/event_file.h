@@ -11,9 +11,12 @@ enum EventFileKind {
 };
 
 // Reads the event file of that kind and year in folder (a DataFolder: a
-// terminator within its 260, a trailing backslash allowed) into map. 1 when
-// the file was opened and read, 0 when it could not be opened or the kind is
-// none of the three.
+// terminator within its 260, a trailing backslash allowed) into map; where
+// folder lacks the file, the one in fallback (empty: none), and where neither
+// has a holiday file, the year's holidays by law. 1 when a file was opened
+// and read, 0 when none could be or the kind is none of the three.
+int LoadEventFile(const wchar_t (&folder)[260], const wchar_t (&fallback)[260], int year, int kind, EventMap& map);
+// The same with no fallback folder.
 int LoadEventFile(const wchar_t (&folder)[260], int year, int kind, EventMap& map);
 
 // Event files that exist but were refused (not a regular file, larger than

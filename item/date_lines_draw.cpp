@@ -43,7 +43,10 @@ HeaderLine DrawDateLine(PaintContext& pc, int y, int year, int month, int day, i
   const int prefixWidth = MeasureText(pc, line.prefix);
   const int fullWidth = MeasureText(pc, line.full);
   const int end = LeftTextsEnd(pc, rect, right);
-  AppendText(pc, LeftTextRect(rect, rect.left, end), s.CrText, line.full, TextAlign::Left);
+  const std::wstring shown = WholeCharactersIn(pc, line.full, static_cast<long long>(end) - rect.left);
+  // The letter is recoloured only where the line shows it whole.
+  const bool letterShown = shown.size() > line.prefix.size();
+  AppendText(pc, LeftTextRect(rect, rect.left, end), s.CrText, shown, TextAlign::Left);
 
   COLORREF letterColour = weekday == 0 ? s.CrSun : weekday == 6 ? s.CrSat : s.CrText;
   const int key = DateKey(year, month, day);
@@ -53,15 +56,19 @@ HeaderLine DrawDateLine(PaintContext& pc, int y, int year, int month, int day, i
   if (!EventMapEmpty(HolidayMap)) {
     if (const std::wstring* name = EventMapFind(HolidayMap, key)) {
       letterColour = s.CrHol;
-      AppendText(pc, nameRect, s.CrHol, *name, TextAlign::Left);
+      AppendText(pc, nameRect, s.CrHol, WholeCharactersIn(pc, *name, nameRect.right - nameRect.left),
+                 TextAlign::Left);
       holidayDrawn = true;
     }
   }
   const RECT letterRect = LeftTextRect(rect, static_cast<long long>(rect.left) + prefixWidth, end);
-  AppendText(pc, letterRect, letterColour, std::wstring(1, WeekdayLetter(weekday)), TextAlign::Left);
+  if (letterShown) {
+    AppendText(pc, letterRect, letterColour, std::wstring(1, WeekdayLetter(weekday)), TextAlign::Left);
+  }
   if (!holidayDrawn && !EventMapEmpty(UserMap)) {
     if (const std::wstring* name = EventMapFind(UserMap, key)) {
-      AppendText(pc, nameRect, s.CrText, *name, TextAlign::Left);
+      AppendText(pc, nameRect, s.CrText, WholeCharactersIn(pc, *name, nameRect.right - nameRect.left),
+                 TextAlign::Left);
     }
   }
   DrawRightText(pc, rect, right);
@@ -76,8 +83,18 @@ HeaderLine DrawLunarLine(PaintContext& pc, const HeaderLine& dateLine, int year,
   RECT rect = dateLine.rect;
   rect.top = dateLine.rect.bottom + s.LineSpace;
   rect.bottom = rect.top + s.KTextSize;
-  AppendText(pc, LeftTextRect(rect, rect.left, LeftTextsEnd(pc, rect, right)), s.CrKText,
-             ComposeLunarLine(year, month, day), TextAlign::Left);
+  const int end = LeftTextsEnd(pc, rect, right);
+  const long long room = static_cast<long long>(end) - rect.left;
+  // Too long: whole fields go first, from the end (the 六曜, then the 干支);
+  // only the lunar date itself is cut, at its last whole character.
+  const LunarLineFields fields = ComposeLunarLineFields(year, month, day);
+  std::wstring line;
+  for (int count = 3; count >= 1; --count) {
+    line = JoinLunarLine(fields, count);
+    if (MeasureText(pc, line) <= room) break;
+  }
+  AppendText(pc, LeftTextRect(rect, rect.left, end), s.CrKText, WholeCharactersIn(pc, line, room),
+             TextAlign::Left);
   DrawRightText(pc, rect, right);
   return HeaderLine{rect};
 }

@@ -23,8 +23,9 @@ void AdaptSettingsToDevice(const FontDesc& hostFont, int textMetricHeight, COLOR
     s.KTextSize = textMetricHeight;
   }
   if (s.ScreenScale < 2) {
-    int* const sizes[] = {&s.SunBar, &s.MarginLeft, &s.MarginRight, &s.LineSpace, &s.LTextSize,
-                          &s.LSepW,  &s.LDateW,     &s.LDaycW,      &s.LSubjW};
+    // The margins are not stored: every creation scales them.
+    int* const sizes[] = {&s.SunBar, &s.LineSpace, &s.LTextSize, &s.LSepW,
+                          &s.LDateW, &s.LDaycW,    &s.LSubjW};
     for (int* size : sizes) *size *= scale;
   }
 }

@@ -1,7 +1,9 @@
 #include "item/event_list_draw.h"
 
+#include <algorithm>
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "calendar/almanac_names.h"
 #include "calendar/day_number.h"
@@ -107,17 +109,18 @@ struct ColumnSpans {
   int right;                 // the right edge of its last field
 };
 
-// lastRight stands when the column has no field.
-ColumnSpans SpansOf(const SettingsBlock& s, int columnLeft, int lastRight) {
+// lastRight stands when the column has no field. dateW and daysW are the
+// date and days columns' widths as drawn: the settings', or wider.
+ColumnSpans SpansOf(const SettingsBlock& s, int columnLeft, int lastRight, int dateW, int daysW) {
   ColumnSpans c{{0, 0}, {0, 0}, {0, 0}, lastRight};
   long long left = columnLeft;
   if (s.LDateW > 0) {
-    c.date = XRange{ClampToInt(left), ClampToInt(left + s.LDateW)};
+    c.date = XRange{ClampToInt(left), ClampToInt(left + dateW)};
     c.right = c.date.right;
     left = static_cast<long long>(c.right) + s.LSepW;
   }
   if (s.LDaycW > 0) {
-    c.days = XRange{ClampToInt(left), ClampToInt(left + s.LDaycW)};
+    c.days = XRange{ClampToInt(left), ClampToInt(left + daysW)};
     c.right = c.days.right;
     left = static_cast<long long>(c.right) + s.LSepW;
   } else {
@@ -128,6 +131,47 @@ ColumnSpans SpansOf(const SettingsBlock& s, int columnLeft, int lastRight) {
     c.right = c.subject.right;
   }
   return c;
+}
+
+// A row composed but not yet drawn: the column's widths wait for its last row.
+struct PendingRow {
+  int top, bottom;
+  ListRow texts;
+};
+
+// Draws the column's rows. A date or days text wider than its setting widens
+// its column for every row of it (so that they stay aligned), and the fields
+// after it move right: a right-aligned date cut at its left reads as another
+// date (12/22 as 2/22). A subject ends at its last whole character.
+ColumnSpans DrawColumn(PaintContext& pc, const SettingsBlock& s, int columnLeft, int lastRight,
+                       std::vector<PendingRow>& pending, std::vector<ListRow>* rows) {
+  int dateW = s.LDateW;
+  int daysW = s.LDaycW;
+  for (const PendingRow& r : pending) {
+    if (s.LDateW > 0) dateW = std::max(dateW, MeasureText(pc, r.texts.date));
+    if (s.LDaycW > 0) daysW = std::max(daysW, MeasureText(pc, r.texts.days));
+  }
+  const ColumnSpans column = SpansOf(s, columnLeft, lastRight, dateW, daysW);
+  for (PendingRow& r : pending) {
+    ListRow& t = r.texts;
+    if (s.LSubjW > 0) t.subject = WholeCharactersIn(pc, t.subject, column.subject.right - column.subject.left);
+    // The texts move into the paint list; a reader of the rows gets copies.
+    if (rows != nullptr) rows->push_back(t);
+    if (s.LDateW > 0) {
+      AppendText(pc, MakeRect(column.date.left, r.top, column.date.right, r.bottom), t.colour,
+                 std::move(t.date), TextAlign::Right);
+    }
+    if (s.LDaycW > 0) {
+      AppendText(pc, MakeRect(column.days.left, r.top, column.days.right, r.bottom), t.colour,
+                 std::move(t.days), TextAlign::Left);
+    }
+    if (s.LSubjW > 0) {
+      AppendText(pc, MakeRect(column.subject.left, r.top, column.subject.right, r.bottom), t.colour,
+                 std::move(t.subject), TextAlign::Left);
+    }
+  }
+  pending.clear();
+  return column;
 }
 
 COLORREF RowColour(const SettingsBlock& s, int n, int todayNumber, int rowKey, const std::wstring* name) {
@@ -144,9 +188,10 @@ COLORREF RowColour(const SettingsBlock& s, int n, int todayNumber, int rowKey, c
   return s.CrList;
 }
 
+// 0 past the lunar table: a letter from the Gregorian numbers would be invented.
 wchar_t RokuyoLetterOfDay(int year, int month, int day) {
   NamedDate date = MakeNamedDate(year, month, day);
-  GregorianToLunar(date);  // on failure the Gregorian month and day stay
+  if (GregorianToLunar(date) == 0) return L'\0';
   return RokuyoLetter(RokuyoIndex(date.month, date.day));
 }
 
@@ -160,7 +205,9 @@ std::wstring DateText(const SettingsBlock& s, Walk& w, int n) {
   }
   AppendDecimal(text, w.day);
   text += WeekdayLetter(FloorMod(n, 7));
-  if (s.LRoku != 0) text += RokuyoLetterOfDay(w.year, w.month, w.day);
+  if (s.LRoku != 0) {
+    if (const wchar_t letter = RokuyoLetterOfDay(w.year, w.month, w.day)) text += letter;
+  }
   return text;
 }
 
@@ -194,7 +241,9 @@ void DrawEventList(PaintContext& pc, const HeaderLine& lastHeader, const SYSTEMT
   int rowTop = listTop;
   long long rowInColumn = 1;
   int lastRight = lastHeader.rect.right;
-  ColumnSpans column = SpansOf(s, columnLeft, lastRight);
+  std::vector<PendingRow> pending;
+  // The column's rows are drawn when it is complete, or when the walk ends.
+  auto finishColumn = [&] { lastRight = DrawColumn(pc, s, columnLeft, lastRight, pending, rows).right; };
 
   for (;;) {
     int rowBottom = ClampToInt(static_cast<long long>(rowTop) + s.LTextSize);
@@ -202,40 +251,29 @@ void DrawEventList(PaintContext& pc, const HeaderLine& lastHeader, const SYSTEMT
     // passes over the rest of the column without composing them.
     if (rowTop >= clientBottom || rowBottom <= rowTop) {
       const long long rest = s.List - rowInColumn + 1;
-      if (!SkipRows(w, rest, s.LDateW > 0)) return;
+      const bool more = SkipRows(w, rest, s.LDateW > 0);
+      finishColumn();
+      if (!more) return;
       rowBottom = ClampToInt(static_cast<long long>(rowTop) + (rest - 1) * s.LTextSize + s.LTextSize);
       if (rowBottom < rowTop) rowBottom = rowTop;
       rowInColumn = static_cast<long long>(s.List) + 1;
-      lastRight = column.right;
     } else {
       const Row row = TakeRow(w);
       const int n = DayNumberFromDate(w.year, w.month, w.day);
       const COLORREF colour = RowColour(s, n, todayNumber, w.key, row.name);
-      // The texts move into the paint list; a reader of the rows gets copies.
-      ListRow drawn{columnLeft, static_cast<int>(rowInColumn), s.LDateW > 0, s.LDaycW > 0,
-                    s.LSubjW > 0, {}, {}, {}, colour};
-      if (s.LDateW > 0) {
-        std::wstring date = DateText(s, w, n);
-        if (rows != nullptr) drawn.date = date;
-        AppendText(pc, MakeRect(column.date.left, rowTop, column.date.right, rowBottom), colour,
-                   std::move(date), TextAlign::Right);
+      PendingRow drawn{rowTop, rowBottom,
+                       ListRow{columnLeft, static_cast<int>(rowInColumn), s.LDateW > 0, s.LDaycW > 0,
+                               s.LSubjW > 0, {}, {}, {}, colour}};
+      if (s.LDateW > 0) drawn.texts.date = DateText(s, w, n);
+      if (s.LDaycW > 0) drawn.texts.days = DaysText(static_cast<long long>(n) - todayNumber);
+      if (s.LSubjW > 0 && row.name != nullptr) drawn.texts.subject = *row.name;
+      pending.push_back(std::move(drawn));
+      if (!AfterRow(w, row)) {
+        finishColumn();
+        return;
       }
-      if (s.LDaycW > 0) {
-        std::wstring days = DaysText(static_cast<long long>(n) - todayNumber);
-        if (rows != nullptr) drawn.days = days;
-        AppendText(pc, MakeRect(column.days.left, rowTop, column.days.right, rowBottom), colour,
-                   std::move(days), TextAlign::Left);
-      }
-      if (s.LSubjW > 0) {
-        std::wstring subject = row.name != nullptr ? *row.name : std::wstring();
-        if (rows != nullptr) drawn.subject = subject;
-        AppendText(pc, MakeRect(column.subject.left, rowTop, column.subject.right, rowBottom), colour,
-                   std::move(subject), TextAlign::Left);
-      }
-      lastRight = column.right;
-      if (rows != nullptr) rows->push_back(std::move(drawn));
-      if (!AfterRow(w, row)) return;
       ++rowInColumn;
+      if (rowInColumn > s.List) finishColumn();
     }
 
     if (rowInColumn > s.List) {
@@ -247,7 +285,6 @@ void DrawEventList(PaintContext& pc, const HeaderLine& lastHeader, const SYSTEMT
       if (nextLeft <= columnLeft || nextLeft >= clientRight) return;
       AppendFill(pc, MakeRect(lastRight + scale, listTop, lastRight + 2 * scale, rowBottom), s.CrLine);
       columnLeft = static_cast<int>(nextLeft);
-      column = SpansOf(s, columnLeft, lastRight);
       rowTop = listTop;
       rowInColumn = 1;
     } else {

@@ -6,6 +6,10 @@
 #ifdef _WIN32
 // The description of the font currently selected into dc.
 FontDesc CurrentFontDesc(HDC dc);
+// The font a fresh device context of window holds (the screen's for a null
+// window), and its text height: 0 when the metrics cannot be read. False
+// when there is no device context.
+bool WindowStartFont(HWND window, FontDesc& font, int& textHeight);
 
 // A measurer that sizes texts with GetTextExtentPoint32W on dc.
 TextMeasurer GdiMeasurer(HDC dc);

@@ -58,6 +58,16 @@ FontDesc CurrentFontDesc(HDC dc) {
   return desc;
 }
 
+bool WindowStartFont(HWND window, FontDesc& font, int& textHeight) {
+  HDC dc = GetDC(window);
+  if (!dc) return false;
+  font = CurrentFontDesc(dc);
+  TEXTMETRICW tm{};
+  textHeight = GetTextMetricsW(dc, &tm) ? static_cast<int>(tm.tmHeight) : 0;
+  ReleaseDC(window, dc);
+  return true;
+}
+
 TextMeasurer GdiMeasurer(HDC dc) { return TextMeasurer{MeasureWithGdi, dc}; }
 
 void ExecutePaintList(HDC dc, const PaintList& list) {

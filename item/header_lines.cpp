@@ -8,6 +8,7 @@
 
 #include "calendar/almanac_names.h"
 #include "calendar/day_number.h"
+#include "calendar/era_table.h"
 #include "calendar/lunar_calendar.h"
 #include "resources/resource_ids.h"
 #include "resources/string_table.h"
@@ -58,7 +59,8 @@ int FormatKanjiNumber(wchar_t* out, int n) {
 DateLineText ComposeDateLine(int year, int month, int day, int weekday) {
   const SettingsBlock& s = Settings;
   const wint_t letter = static_cast<wint_t>(WeekdayLetter(weekday));
-  long long era = static_cast<long long>(year) - s.Gan + 1;
+  const Era named = EraOfDay(year, month, day, s.Gengo, s.Gan);
+  long long era = named.name == nullptr ? 0 : static_cast<long long>(year) - named.firstYear + 1;
   const wchar_t* mark = L"";
   DateLineText line;
   if (s.Year == 0) {
@@ -75,19 +77,27 @@ DateLineText ComposeDateLine(int year, int month, int day, int weekday) {
     line.prefix = Format(L"%d年%d月%d日(", year, month, day);
     line.full = Format(L"%d年%d月%d日(%lc)", year, month, day, letter);
   } else if (era == 1) {
-    line.prefix = Format(L"%ls元年%ls%d月%d日(", s.Gengo, mark, month, day);
-    line.full = Format(L"%ls元年%ls%d月%d日(%lc)", s.Gengo, mark, month, day, letter);
+    line.prefix = Format(L"%ls元年%ls%d月%d日(", named.name, mark, month, day);
+    line.full = Format(L"%ls元年%ls%d月%d日(%lc)", named.name, mark, month, day, letter);
   } else {
-    line.prefix = Format(L"%ls%lld年%ls%d月%d日(", s.Gengo, era, mark, month, day);
-    line.full = Format(L"%ls%lld年%ls%d月%d日(%lc)", s.Gengo, era, mark, month, day, letter);
+    line.prefix = Format(L"%ls%lld年%ls%d月%d日(", named.name, era, mark, month, day);
+    line.full = Format(L"%ls%lld年%ls%d月%d日(%lc)", named.name, era, mark, month, day, letter);
   }
   return line;
 }
 
-std::wstring ComposeLunarLine(int year, int month, int day) {
+LunarLineFields ComposeLunarLineFields(int year, int month, int day) {
   const SettingsBlock& s = Settings;
+  LunarLineFields fields;
   NamedDate date = MakeNamedDate(year, month, day);
-  GregorianToLunar(date);
+  const int c = SexagenaryIndex(year, month, day);
+  const wchar_t sexagenary[3] = {StemLetter(c / 16), BranchLetter(c % 16), L'\0'};
+  // Past the table there is no lunar date, nor a 六曜 (which is reckoned
+  // from it); the day's 干支 needs no table and stays where the style has it.
+  if (GregorianToLunar(date) == 0) {
+    if (s.KYear >= 0) fields.sexagenary = sexagenary;
+    return fields;
+  }
   const int ly = date.year;
   int lm = date.month;
   const int ld = date.day;
@@ -96,7 +106,9 @@ std::wstring ComposeLunarLine(int year, int month, int day) {
     leap = L"閏";
     lm = -lm;
   }
-  const long long lera = static_cast<long long>(ly) - s.Gan + 1;
+  // The era in force on the day, its years counted by the lunar year.
+  const Era named = EraOfDay(year, month, day, s.Gengo, s.Gan);
+  const long long lera = named.name == nullptr ? 0 : static_cast<long long>(ly) - named.firstYear + 1;
 
   std::wstring monthName;
   if (lm == 1 && s.Shougatsu != 0) {
@@ -107,32 +119,43 @@ std::wstring ComposeLunarLine(int year, int month, int day) {
     monthName = (lm >= 1 && lm <= 12) ? StringResource(IDS_MONTH_NAME_FIRST + lm - 1) : L"";
   }
   const std::wstring kanjiDay = KanjiNumber(ld);
-  const int c = SexagenaryIndex(year, month, day);
-  wchar_t sexagenary[3] = {StemLetter(c / 16), BranchLetter(c % 16), L'\0'};
-  const wchar_t* rokuyo = RokuyoName(RokuyoIndex(date.month, ld));
 
-  if (s.KYear == 0 || s.KYear == 4) {
-    return Format(L"%ls%ls%ls日 %ls %ls", leap, monthName.c_str(), kanjiDay.c_str(), sexagenary,
-                  rokuyo);
+  if (s.KYear < 0 || (s.KYear != 0 && s.KYear != 1 && s.KYear != 4 && lera < 1)) {
+    fields.date = Format(L"旧暦%d年%ls%d月%d日", ly, leap, lm, ld);
+    return fields;
   }
-  if (s.KYear == 1) {
-    return Format(L"旧暦%ls%d月%d日 %ls %ls", leap, lm, ld, sexagenary, rokuyo);
-  }
-  if (s.KYear < 0 || lera < 1) {
-    return Format(L"旧暦%d年%ls%d月%d日", ly, leap, lm, ld);
-  }
+  fields.sexagenary = sexagenary;
+  fields.rokuyo = RokuyoName(RokuyoIndex(date.month, ld));
   const bool wafu = s.KYear == 2 || s.KYear == 5;
-  if (lera == 1 && wafu) {
-    return Format(L"%ls元年%ls %ls%ls%ls日 %ls %ls", s.Gengo, L"", leap, monthName.c_str(),
-                  kanjiDay.c_str(), sexagenary, rokuyo);
-  }
-  if (lera == 1) {
-    return Format(L"%ls元年%ls%d月%d日 %ls %ls", s.Gengo, leap, lm, ld, sexagenary, rokuyo);
-  }
-  if (wafu) {
+  if (s.KYear == 0 || s.KYear == 4) {
+    fields.date = Format(L"%ls%ls%ls日", leap, monthName.c_str(), kanjiDay.c_str());
+  } else if (s.KYear == 1) {
+    fields.date = Format(L"旧暦%ls%d月%d日", leap, lm, ld);
+  } else if (lera == 1 && wafu) {
+    fields.date = Format(L"%ls元年%ls %ls%ls%ls日", named.name, L"", leap, monthName.c_str(), kanjiDay.c_str());
+  } else if (lera == 1) {
+    fields.date = Format(L"%ls元年%ls%d月%d日", named.name, leap, lm, ld);
+  } else if (wafu) {
     const std::wstring eraText = lera <= 99 ? KanjiNumber(static_cast<int>(lera)) : L"";
-    return Format(L"%ls%ls年%ls %ls%ls%ls日 %ls %ls", s.Gengo, eraText.c_str(), L"", leap,
-                  monthName.c_str(), kanjiDay.c_str(), sexagenary, rokuyo);
+    fields.date = Format(L"%ls%ls年%ls %ls%ls%ls日", named.name, eraText.c_str(), L"", leap, monthName.c_str(),
+                         kanjiDay.c_str());
+  } else {
+    fields.date = Format(L"%ls%lld年%ls%d月%d日", named.name, lera, leap, lm, ld);
   }
-  return Format(L"%ls%lld年%ls%d月%d日 %ls %ls", s.Gengo, lera, leap, lm, ld, sexagenary, rokuyo);
+  return fields;
+}
+
+std::wstring JoinLunarLine(const LunarLineFields& fields, int count) {
+  std::wstring line;
+  const std::wstring* parts[3] = {&fields.date, &fields.sexagenary, &fields.rokuyo};
+  for (int i = 0; i < count && i < 3; ++i) {
+    if (parts[i]->empty()) continue;
+    if (!line.empty()) line += L' ';
+    line += *parts[i];
+  }
+  return line;
+}
+
+std::wstring ComposeLunarLine(int year, int month, int day) {
+  return JoinLunarLine(ComposeLunarLineFields(year, month, day), 3);
 }

@@ -13,4 +13,14 @@ struct DateLineText {
 // weekday 0 = Sunday .. 6.
 DateLineText ComposeDateLine(int year, int month, int day, int weekday);
 
+// The lunar line's fields; an empty one is not shown (the 干支 and the 六曜
+// in the 西暦 style; the date and the 六曜 past the lunar table).
+struct LunarLineFields {
+  std::wstring date;  // e.g. 平成二十五年 睦月十五日
+  std::wstring sexagenary;
+  std::wstring rokuyo;
+};
+LunarLineFields ComposeLunarLineFields(int year, int month, int day);
+// The first count fields (1 to 3), those not empty, a blank between.
+std::wstring JoinLunarLine(const LunarLineFields& fields, int count);
 std::wstring ComposeLunarLine(int year, int month, int day);

@@ -21,9 +21,13 @@ struct ItemProcess {
   int LoadedYear = 0;
   int ListBuiltDay = 0;
   int MinuteStamp = 0;
+  int ShownDay = 0;  // DateKey of the day the last refresh saw: a new day repaints the date line
   TemporalClock Temporal{};
   SunBarState SunBar{};
   ListMonthCache MonthCache{};
+  // Read where DataFolder lacks a file: the command-line tool's installed
+  // data. The item leaves it empty.
+  wchar_t FallbackFolder[260] = {};
 };
 
 extern ItemProcess TheItem;
@@ -38,8 +42,10 @@ inline int& ItemSelected = TheItem.ItemSelected;
 inline int& LoadedYear = TheItem.LoadedYear;
 inline int& ListBuiltDay = TheItem.ListBuiltDay;
 inline int& MinuteStamp = TheItem.MinuteStamp;
+inline int& ShownDay = TheItem.ShownDay;
 inline int& TemporalValidDate = TheItem.Temporal.validDate;
 inline int& TemporalValidUntil = TheItem.Temporal.validUntil;
 inline wchar_t (&TemporalText)[260] = TheItem.Temporal.text;
 inline int& TemporalNight = TheItem.Temporal.night;
 inline int (&SunBarTimes)[6] = TheItem.SunBar.times;
+inline wchar_t (&FallbackFolder)[260] = TheItem.FallbackFolder;

@@ -37,21 +37,15 @@ COLORREF AskHostHighlight(void* context) {
 }
 
 void AdaptToDevice(HWND hwnd, int scale) {
-  HDC dc = GetDC(hwnd);
-  if (!dc) return;
-  FontDesc font = CurrentFontDesc(dc);
-  TEXTMETRICW tm{};
-  int height = GetTextMetricsW(dc, &tm) ? static_cast<int>(tm.tmHeight) : 0;
-  COLORREF highlight = AskHostHighlight(GetParent(hwnd));
-  AdaptSettingsToDevice(font, height, highlight, scale);
-  ReleaseDC(hwnd, dc);
+  FontDesc font;
+  int height = 0;
+  if (!WindowStartFont(hwnd, font, height)) return;
+  AdaptSettingsToDevice(font, height, AskHostHighlight(GetParent(hwnd)), scale);
 }
 
 void OnCreate(HWND hwnd) {
   int scale = ScreenScaleFor(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
   ImmEnableIME(FALSE);
-  // Read the store before publishing the handle: publishing creates the key,
-  // and a key that exists tells LoadSettings this is not the first run.
   SettingsBlock defaults = Settings;
   if (LoadSettings(Settings) == 0) {
     Settings = defaults;

@@ -44,6 +44,37 @@ int MeasureText(const PaintContext& pc, const std::wstring& text) {
   return pc.measurer.measure(pc.measurer.context, pc.font, text);
 }
 
+namespace {
+
+// A cut after i characters would split a character: a surrogate pair, or a
+// letter and the sound mark that follows it.
+bool SplitsCharacter(const std::wstring& text, std::size_t i) {
+  if (i == 0 || i >= text.size()) return false;
+  const unsigned next = static_cast<unsigned>(text[i]);
+  const bool lowSurrogate = next >= 0xDC00 && next < 0xE000;
+  const bool combining = (next >= 0x0300 && next < 0x0370) || next == 0x3099 || next == 0x309A;
+  return lowSurrogate || combining;
+}
+
+}  // namespace
+
+std::wstring WholeCharactersIn(const PaintContext& pc, const std::wstring& text, long long width) {
+  if (MeasureText(pc, text) <= width) return text;
+  // Widths grow with the length: the longest start that fits, by halving.
+  std::size_t fits = 0;
+  std::size_t tooLong = text.size();
+  while (tooLong - fits > 1) {
+    const std::size_t mid = fits + (tooLong - fits) / 2;
+    if (MeasureText(pc, text.substr(0, mid)) <= width) {
+      fits = mid;
+    } else {
+      tooLong = mid;
+    }
+  }
+  while (SplitsCharacter(text, fits)) --fits;
+  return text.substr(0, fits);
+}
+
 RECT MakeRect(int left, int top, int right, int bottom) {
   RECT r{};
   r.left = left;

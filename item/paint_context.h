@@ -20,5 +20,8 @@ void AppendFill(PaintContext& pc, const RECT& rect, COLORREF colour);
 void AppendText(PaintContext& pc, const RECT& rect, COLORREF colour, std::wstring text, TextAlign align);
 // Width of text in the font in force.
 int MeasureText(const PaintContext& pc, const std::wstring& text);
+// The longest start of text, in whole characters, that is at most width wide
+// in the font in force: a glyph cut in half can read as another (酉 as 西).
+std::wstring WholeCharactersIn(const PaintContext& pc, const std::wstring& text, long long width);
 
 RECT MakeRect(int left, int top, int right, int bottom);

@@ -12,8 +12,8 @@ void RebuildListMap(const SYSTEMTIME& now) {
   const int y = now.wYear;
   const int m = now.wMonth;
   EventMapClear(ListMap);
-  LoadEventFile(Settings.DataFolder, y, EventFileEveryYear, ListMap);
-  LoadEventFile(Settings.DataFolder, y + 1, EventFileEveryYear, ListMap);
+  LoadEventFile(Settings.DataFolder, FallbackFolder, y, EventFileEveryYear, ListMap);
+  LoadEventFile(Settings.DataFolder, FallbackFolder, y + 1, EventFileEveryYear, ListMap);
   // Entries before today would only be erased again below.
   const int today = DateKey(y, m, now.wDay);
   for (const EventMap* source : {&HolidayMap, &UserMap}) {

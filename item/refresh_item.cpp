@@ -1,5 +1,7 @@
 #include "item/refresh_item.h"
 
+#include <cwchar>
+
 #include "calendar/day_number.h"
 #include "events/event_file.h"
 #include "item/item_state.h"
@@ -23,10 +25,19 @@ namespace {
   const int key = DateKey(y, m, d);
   bool changed = false;
 
+  if (key != ShownDay) {
+    ShownDay = key;
+    changed = true;
+  }
+
   if (!((key == TemporalValidDate && minuteOfDay < TemporalValidUntil) || s.Kyureki == 0 ||
         s.Watokei == 0)) {
+    // Only a text that differs is worth a repaint.
+    const int night = TemporalNight;
+    wchar_t text[sizeof TemporalText / sizeof TemporalText[0]];
+    std::wmemcpy(text, TemporalText, sizeof text / sizeof text[0]);
     UpdateTemporalClock(TheItem.LocalNow);
-    changed = true;
+    if (night != TemporalNight || std::wcscmp(text, TemporalText) != 0) changed = true;
   }
 
   if (s.Clock != 0 || s.SunBar != 0) {
@@ -43,11 +54,11 @@ namespace {
   if (y != LoadedYear && s.List > 0) {
     LoadedYear = y;
     EventMapClear(HolidayMap);
-    LoadEventFile(Settings.DataFolder, y, EventFileHoliday, HolidayMap);
-    LoadEventFile(Settings.DataFolder, y + 1, EventFileHoliday, HolidayMap);
+    LoadEventFile(Settings.DataFolder, FallbackFolder, y, EventFileHoliday, HolidayMap);
+    LoadEventFile(Settings.DataFolder, FallbackFolder, y + 1, EventFileHoliday, HolidayMap);
     EventMapClear(UserMap);
-    LoadEventFile(Settings.DataFolder, y, EventFileUser, UserMap);
-    LoadEventFile(Settings.DataFolder, y + 1, EventFileUser, UserMap);
+    LoadEventFile(Settings.DataFolder, FallbackFolder, y, EventFileUser, UserMap);
+    LoadEventFile(Settings.DataFolder, FallbackFolder, y + 1, EventFileUser, UserMap);
     ListBuiltDay = 0;
   }
 
@@ -76,7 +87,7 @@ RefreshResult RefreshItem(const SYSTEMTIME& now, int& cyp) {
   const int key = y * 10000 + monthDay - 20000000;
   // The stamps first: when they hold, the settings they stand for need no look.
   const bool temporalValid = key == TemporalValidDate && minuteOfDay < TemporalValidUntil;
-  if (__builtin_expect(temporalValid, 1) || s.Kyureki == 0 || s.Watokei == 0) {
+  if ((__builtin_expect(temporalValid, 1) || s.Kyureki == 0 || s.Watokei == 0) && key == ShownDay) {
     if (monthDay * 10000 + minuteOfDay == MinuteStamp || (s.Clock == 0 && s.SunBar == 0)) {
       if ((y == LoadedYear && monthDay == ListBuiltDay) || s.List <= 0) {
         if (cyp == s.ItemHeight) {

@@ -72,6 +72,7 @@ INT_PTR CALLBACK BasicPageDlgProc(HWND page, UINT message, WPARAM wParam, LPARAM
   switch (message) {
     case WM_INITDIALOG:
       Fill(page);
+      KeepInputMethodFor(page, {IDC_BASIC_FOLDER, IDC_BASIC_GENGO});
       return TRUE;
     case WM_NOTIFY:
       return ApplyOnNotify(page, lParam, Apply);

@@ -80,18 +80,21 @@ void RedrawRow(HWND page, int row) {
   }
 }
 
-void RunPicker(HWND page) {
+// byTap: a tap on a label opened it (the picker then ignores the second tap
+// of a double tap).
+void RunPicker(HWND page, bool byTap) {
   HINSTANCE library = LibraryInstance();
   HRSRC found = FindResourceW(library, MAKEINTRESOURCEW(IDD_COLOUR_PICKER), RT_DIALOG);
   HGLOBAL loaded = found ? LoadResource(library, found) : nullptr;
   const void* dialog = loaded ? LockResource(loaded) : nullptr;
   if (!dialog) return;
-  DialogBoxIndirectParamW(library, static_cast<LPCDLGTEMPLATEW>(dialog), page, ColourPickerDlgProc, 0);
+  DialogBoxIndirectParamW(library, static_cast<LPCDLGTEMPLATEW>(dialog), page, ColourPickerDlgProc,
+                          byTap ? 1 : 0);
 }
 
-void EditColour(HWND page, int row) {
+void EditColour(HWND page, int row, bool byTap) {
   PickerColour = Working[row];
-  RunPicker(page);
+  RunPicker(page, byTap);
   // The picker leaves PickerColour as it was when cancelled.
   Working[row] = PickerColour;
   RedrawRow(page, row);
@@ -136,8 +139,9 @@ INT_PTR OnCommand(HWND page, WPARAM wParam) {
   }
   int row = RowOfLabel(id);
   if (row >= 0 && notification != STN_CLICKED) return FALSE;
+  const bool byTap = row >= 0;
   if (row < 0) row = RowOfButton(id);
-  if (row >= 0) EditColour(page, row);
+  if (row >= 0) EditColour(page, row, byTap);
   return FALSE;
 }
 

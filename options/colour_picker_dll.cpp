@@ -5,9 +5,11 @@
 #include <commctrl.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cwchar>
 
 #include "options/colour_model.h"
+#include "options/dialog_controls.h"
 #include "platform/format_text.h"
 #include "options/options_dll.h"
 #include "options/picker_colours.h"
@@ -18,6 +20,34 @@ namespace {
 
 HBRUSH CellBrush = nullptr;
 HWND MenuBar = nullptr;
+
+// The tap on the page that opened the picker: a second tap of a double tap
+// lands in the picker, which just covered the screen, and must not act.
+struct OpeningTap {
+  bool pending;
+  DWORD time;
+  POINT at;
+};
+OpeningTap Opening = {};
+
+void NoteOpeningTap(bool byTap) {
+  Opening.pending = byTap;
+  Opening.time = static_cast<DWORD>(GetMessageTime());
+  const DWORD pos = GetMessagePos();
+  Opening.at = POINT{static_cast<short>(LOWORD(pos)), static_cast<short>(HIWORD(pos))};
+}
+
+// Whether the tap being handled completes a double tap with the opening one.
+bool EndsOpeningDoubleTap() {
+  if (!Opening.pending) return false;
+  Opening.pending = false;
+  const DWORD since = static_cast<DWORD>(GetMessageTime()) - Opening.time;
+  const DWORD pos = GetMessagePos();
+  const int dx = static_cast<short>(LOWORD(pos)) - Opening.at.x;
+  const int dy = static_cast<short>(HIWORD(pos)) - Opening.at.y;
+  return since <= GetDoubleClickTime() && 2 * std::abs(dx) <= GetSystemMetrics(SM_CXDOUBLECLK) &&
+         2 * std::abs(dy) <= GetSystemMetrics(SM_CYDOUBLECLK);
+}
 
 struct Field {
   int editId;
@@ -98,6 +128,17 @@ void Close(HWND dialog, int command) {
   EndDialog(dialog, command);
 }
 
+// The template puts the current colour, over the right half of the starting
+// colour, under it: a tap there would reach the starting colour. Raise it,
+// and keep the starting colour from painting over it.
+void RaiseCurrentColour(HWND dialog) {
+  HWND start = GetDlgItem(dialog, IDC_PICKER_START);
+  HWND current = GetDlgItem(dialog, IDC_PICKER_CURRENT);
+  if (!start || !current) return;
+  SetWindowLongPtrW(start, GWL_STYLE, GetWindowLongPtrW(start, GWL_STYLE) | WS_CLIPSIBLINGS);
+  SetWindowPos(current, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
 void OnInit(HWND dialog) {
   SHINITDLGINFO init{SHIDIM_FLAGS, dialog, SHIDIF_DONEBUTTON | SHIDIF_SIZEDLGFULLSCREEN};
   SHInitDialog(&init);
@@ -108,6 +149,7 @@ void OnInit(HWND dialog) {
   bar.hInstRes = LibraryInstance();
   MenuBar = SHCreateMenuBar(&bar) ? bar.hwndMB : nullptr;
   for (const Field& f : Fields) SendDlgItemMessageW(dialog, f.spinId, UDM_SETRANGE32, 0, f.high);
+  RaiseCurrentColour(dialog);
   EchoCount = 0;
   CurrentColour = PickerColour;
   ShowColour(dialog, CurrentColour);
@@ -173,6 +215,7 @@ INT_PTR OnCommand(HWND dialog, WPARAM wParam) {
       break;
   }
   if (code != STN_CLICKED) return FALSE;
+  if (EndsOpeningDoubleTap()) return TRUE;
   if (id == IDC_PICKER_CURRENT) {
     KeepRecentColour();
     for (int i = 0; i < 4; ++i) RedrawCell(dialog, IDC_PICKER_RECENT_FIRST + i);
@@ -221,7 +264,10 @@ INT_PTR OnColourStatic(HWND dialog, HDC dc, HWND control) {
 INT_PTR CALLBACK ColourPickerDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_INITDIALOG:
+      // Still the message that opened the picker: the page's tap, if lParam says so.
+      NoteOpeningTap(lParam != 0);
       OnInit(dialog);
+      KeepInputMethodFor(dialog, {});
       return TRUE;
     case WM_COMMAND:
       return OnCommand(dialog, wParam);

@@ -5,6 +5,8 @@
 // After windows.h, whose types it uses.
 #include <commctrl.h>
 
+#include <imm.h>
+
 #include <cstdio>
 #include <cwchar>
 
@@ -50,9 +52,11 @@ double ControlDouble(HWND dialog, int id) {
 
 void SeedSpinner(HWND dialog, int spinId, int low, int high, int value) {
   SendDlgItemMessageW(dialog, spinId, UDM_SETRANGE32, static_cast<WPARAM>(low), high);
-  SendDlgItemMessageW(dialog, spinId, UDM_SETPOS32, 0, ClampToRange(value, low, high));
+  const int held = ClampToRange(value, low, high);
+  SendDlgItemMessageW(dialog, spinId, UDM_SETPOS32, 0, held);
+  // The box shows what OK would store.
   HWND buddy = reinterpret_cast<HWND>(SendDlgItemMessageW(dialog, spinId, UDM_GETBUDDY, 0, 0));
-  if (buddy) SetNumberText(dialog, GetDlgCtrlID(buddy), value);
+  if (buddy) SetNumberText(dialog, GetDlgCtrlID(buddy), held);
 }
 
 int ReadSpinner(HWND dialog, int spinId, int loaded, int low, int high) {
@@ -71,6 +75,7 @@ INT_PTR NotifyResult(HWND page, LONG_PTR result) {
 INT_PTR ApplyOnNotify(HWND page, LPARAM lParam, void (*apply)(HWND)) {
   if (reinterpret_cast<const NMHDR*>(lParam)->code != static_cast<UINT>(PSN_APPLY)) return FALSE;
   apply(page);
+  SheetApplied = 1;
   return NotifyResult(page, PSNRET_NOERROR);
 }
 
@@ -80,4 +85,15 @@ void FillYearStyleList(HWND dialog, int id, const wchar_t* const* names, int cou
                         reinterpret_cast<LPARAM>(names[i]));
   }
   SendDlgItemMessageW(dialog, id, CB_SETCURSEL, static_cast<WPARAM>(YearStyleIndex(value, count)), 0);
+}
+
+void KeepInputMethodFor(HWND dialog, std::initializer_list<int> textIds) {
+  for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    wchar_t kind[16] = {};
+    if (GetClassNameW(child, kind, 16) == 0 || _wcsicmp(kind, L"Edit") != 0) continue;
+    const int id = GetDlgCtrlID(child);
+    bool text = false;
+    for (int t : textIds) text = text || t == id;
+    if (!text) ImmAssociateContext(child, nullptr);
+  }
 }

@@ -123,6 +123,7 @@ INT_PTR CALLBACK DisplayPageDlgProc(HWND page, UINT message, WPARAM /*wParam*/, 
   switch (message) {
     case WM_INITDIALOG:
       Fill(page);
+      KeepInputMethodFor(page, {});
       return TRUE;
     case WM_NOTIFY:
       return ApplyOnNotify(page, lParam, Apply);

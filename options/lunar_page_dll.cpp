@@ -54,6 +54,7 @@ INT_PTR CALLBACK LunarPageDlgProc(HWND page, UINT message, WPARAM /*wParam*/, LP
   switch (message) {
     case WM_INITDIALOG:
       Fill(page);
+      KeepInputMethodFor(page, {});
       return TRUE;
     case WM_NOTIFY:
       return ApplyOnNotify(page, lParam, Apply);

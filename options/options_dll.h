@@ -19,6 +19,8 @@ INT_PTR CALLBACK ColourPickerDlgProc(HWND dialog, UINT message, WPARAM wParam, L
 // Set by the basic page when the user deleted the stored settings; the sheet
 // then saves nothing.
 extern int SettingsDeleted;
+// Set when a page applied: the sheet was closed with OK. Cancel stores nothing.
+extern int SheetApplied;
 
 // sorvel.dll's own instance, for its resources.
 HINSTANCE LibraryInstance();

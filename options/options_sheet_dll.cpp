@@ -4,11 +4,16 @@
 // After windows.h, whose types it uses.
 #include <commctrl.h>
 
+#include "item/device_adaptation.h"
+#include "item/gdi_paint.h"
 #include "options/options_dll.h"
 #include "item/item_state.h"
 #include "platform/ce_shell.h"
 #include "resources/resource_ids.h"
+#include "settings/settings.h"
 #include "settings/settings_store.h"
+
+int SheetApplied = 0;
 
 namespace {
 
@@ -32,6 +37,17 @@ constexpr int PageCount = sizeof Pages / sizeof Pages[0];
 constexpr DWORD SheetFlags = PSH_USECALLBACK | PSH_NOAPPLYNOW;
 
 constexpr int VersionLineId = 0x3FFF;
+
+// With nothing stored the item shows the defaults adapted to the device: the
+// sheet starts from the same, so that a plain OK stores what the user sees.
+void AdaptToTodayScreen() {
+  const int scale = ScreenScaleFor(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+  FontDesc font{};
+  int height = 0;
+  // A fresh context of the Today screen holds the font the item's starts with.
+  if (!WindowStartFont(FindWindowW(L"DesktopExplorerWindow", nullptr), font, height)) return;
+  AdaptSettingsToDevice(font, height, Settings.HostHighlightColor, scale);
+}
 
 // The device shows the version text as the sheet's title above the tabs;
 // the desktop has no such title, so it becomes a line there.
@@ -121,16 +137,20 @@ extern "C" INT_PTR CALLBACK CustomItemOptionsDlgProc(HWND dialog, UINT message, 
                                                      LPARAM /*lParam*/) {
   switch (message) {
     case WM_INITDIALOG: {
-      LoadSettings(Settings);
+      if (LoadSettings(Settings) == 0) AdaptToTodayScreen();
       SHINITDLGINFO init{SHIDIM_FLAGS, dialog,
                          SHIDIF_DONEBUTTON | SHIDIF_SIZEDLG | SHIDIF_SIPDOWN | SHIDIF_EMPTYMENU};
       SHInitDialog(&init);
-      ImmEnableIME(FALSE);
+      // No thread-wide switch of the input method: the era name and the data
+      // folder take kanji; each page keeps it off its number boxes.
       INITCOMMONCONTROLSEX controls{sizeof controls, ICC_UPDOWN_CLASS | ICC_TAB_CLASSES};
       InitCommonControlsEx(&controls);
       SettingsDeleted = 0;
+      SheetApplied = 0;
       const INT_PTR result = RunSheet(dialog);
-      if (!SettingsDeleted) SaveSettings(Settings);
+      // Writing back what was loaded would not be a no-op: a value of another
+      // type or a longer text comes back as the default or cut.
+      if (SheetApplied && !SettingsDeleted) SaveSettings(Settings);
       EndDialog(dialog, result > 0 ? IDOK : IDCANCEL);
       return TRUE;
     }

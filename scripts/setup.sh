@@ -5,7 +5,8 @@ set -euo pipefail
 packages=(cmake ninja-build g++ mingw-w64 g++-mingw-w64-x86-64-posix
   gcc-mingw-w64-x86-64-posix wine wine64 xvfb xauth locales
   fonts-ipafont-gothic fonts-wine faketime googletest libgtest-dev libbenchmark-dev
-  clang libclang-rt-14-dev libstb-dev libical-dev python3-icalendar python3)
+  clang libclang-rt-14-dev libstb-dev libical-dev python3-icalendar python3
+  dpkg-dev file fakeroot lintian bash-completion)
 
 # The lunar table's generator runs on node; npm comes with the node of some
 # machines and as its own package on others.

@@ -10,10 +10,14 @@ cmake --preset native >/dev/null
 cmake --build --preset native -j "$jobs"
 ctest --preset native -j "$jobs"
 
-# The release build as a user installs it, run from a fresh prefix.
-cmake --preset release >/dev/null
-cmake --build --preset release -j "$jobs" --target sorvel sorvel_manual sorvel_holiday_files
-bash tests/native/fresh_install_test.sh build/release
+# The release build as a user installs it, run from a fresh prefix (and by
+# the README's own words), and its Debian package; configured as on a machine
+# without the tests' libraries.
+cmake --preset release --no-warn-unused-cli \
+  -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON >/dev/null
+cmake --build --preset release -j "$jobs" --target package
+bash tests/native/fresh_install_test.sh build/release --readme
+bash tests/native/package_test.sh build/release
 
 if compgen -G "tests/fuzz/*_fuzz.cpp" >/dev/null; then
   bash scripts/fuzz.sh 30

@@ -137,17 +137,29 @@ bool IsLocation(const SettingValue& value) {
          std::wcscmp(value.name, L"Altitude") == 0;
 }
 
+bool HoldsAnySetting(const RegistryKey& key) {
+  for (const SettingValue& value : SettingValues) {
+    DWORD type = 0;
+    DWORD size = 0;
+    if (RegistryQueryValue(key, value.name, type, size)) return true;
+  }
+  return false;
+}
+
+// The key is not created here: the options' cancel must leave a missing key
+// missing, and the item window's handle creates it anyway.
 int Load(SettingsBlock& block, bool locationOnly) {
   RegistryKey key;
-  if (!RegistryOpenKey(SettingsKeyPath, key)) {
-    if (RegistryCreateKey(SettingsKeyPath, key)) RegistryCloseKey(key);
-    return 0;
-  }
-  for (const SettingValue& value : SettingValues) {
-    if (!locationOnly || IsLocation(value)) ReadSetting(key, value, block);
+  if (!RegistryOpenKey(SettingsKeyPath, key)) return 0;
+  // The window handle alone is no stored setting: that is still a first run.
+  const bool stored = HoldsAnySetting(key);
+  if (stored) {
+    for (const SettingValue& value : SettingValues) {
+      if (!locationOnly || IsLocation(value)) ReadSetting(key, value, block);
+    }
   }
   RegistryCloseKey(key);
-  return 1;
+  return stored ? 1 : 0;
 }
 
 }  // namespace

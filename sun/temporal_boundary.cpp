@@ -54,12 +54,17 @@ Boundary FindBoundary(int N, int R, int S, int U) {
 
 int NextTemporalBoundary(SYSTEMTIME& now, double lng, double lat, int altitude, int n) {
   if (n <= 0) return -1;
-  if (n > MaxTemporalDivisions) n = MaxTemporalDivisions;
   SYSTEMTIME rise = now;
   SYSTEMTIME set = now;
   if (!ComputeSunTimes(now.wYear, now.wMonth, now.wDay, lng, lat, altitude, rise, set)) return -1;
-  const int R = rise.wHour * 60 + rise.wMinute - TwilightMinutes;
-  const int S = set.wHour * 60 + set.wMinute + TwilightMinutes;
+  return NextTemporalBoundaryFrom(now, rise.wHour * 60 + rise.wMinute, set.wHour * 60 + set.wMinute, n);
+}
+
+int NextTemporalBoundaryFrom(SYSTEMTIME& now, int sunrise, int sunset, int n) {
+  if (n <= 0) return -1;
+  if (n > MaxTemporalDivisions) n = MaxTemporalDivisions;
+  const int R = sunrise - TwilightMinutes;
+  const int S = sunset + TwilightMinutes;
   int N = now.wHour * 60 + now.wMinute;
   if (N > MinutesPerDay - 1) N = MinutesPerDay - 1;
   const int total = 48 * n;

@@ -18,3 +18,6 @@ constexpr int MaxTemporalDivisions = 2147483647 / 48;
 // the rise in the JST day, the day runs over midnight. Returns -1 and leaves
 // now alone when n <= 0 or lng/lat is no place.
 int NextTemporalBoundary(SYSTEMTIME& now, double lng, double lat, int altitude, int n);
+// The same from today's sunrise and sunset, minutes after 0:00 JST, already
+// known (the sun bar's): the same boundary without solving them again.
+int NextTemporalBoundaryFrom(SYSTEMTIME& now, int sunrise, int sunset, int n);

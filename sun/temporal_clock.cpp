@@ -17,13 +17,9 @@ void SetText(TemporalClock& clock, const std::wstring& text) {
   clock.text[n] = L'\0';
 }
 
-}  // namespace
-
-TemporalClock TemporalClockAt(const SYSTEMTIME& now, double lng, double lat, int altitude, int divisions) {
+// The reading at now, whose next boundary is b, starting segment r (-1: none).
+TemporalClock Reading(const SYSTEMTIME& now, const SYSTEMTIME& b, int r, int n) {
   TemporalClock clock{};
-  int n = divisions;
-  SYSTEMTIME b = now;
-  const int r = n > 0 ? NextTemporalBoundary(b, lng, lat, altitude, n) : -1;
   if (r < 0) {
     // Clock off or no place: no text, and nothing to redo before tomorrow.
     clock.validDate = DateKey(now.wYear, now.wMonth, now.wDay);
@@ -43,5 +39,25 @@ TemporalClock TemporalClockAt(const SYSTEMTIME& now, double lng, double lat, int
   SetText(clock, text);
   clock.validDate = DateKey(b.wYear, b.wMonth, b.wDay);
   clock.validUntil = b.wHour * 60 + b.wMinute;
+  // A boundary inside this minute: the text holds to the next (seconds are
+  // not shown), instead of being recomputed at every refresh of the minute.
+  const int minute = now.wHour * 60 + now.wMinute;
+  if (clock.validDate == DateKey(now.wYear, now.wMonth, now.wDay) && clock.validUntil <= minute) {
+    clock.validUntil = minute + 1;
+  }
   return clock;
+}
+
+}  // namespace
+
+TemporalClock TemporalClockAt(const SYSTEMTIME& now, double lng, double lat, int altitude, int divisions) {
+  SYSTEMTIME b = now;
+  const int r = divisions > 0 ? NextTemporalBoundary(b, lng, lat, altitude, divisions) : -1;
+  return Reading(now, b, r, divisions);
+}
+
+TemporalClock TemporalClockFromSunTimes(const SYSTEMTIME& now, int sunrise, int sunset, int divisions) {
+  SYSTEMTIME b = now;
+  const int r = divisions > 0 ? NextTemporalBoundaryFrom(b, sunrise, sunset, divisions) : -1;
+  return Reading(now, b, r, divisions);
 }

@@ -148,7 +148,8 @@ TEST_F(BadInput, EveryStoredValueWrittenWrongly) {
       }
       RegistryCloseKey(key);
     }
-    EXPECT_EQ(row.deleteKey ? 0 : 1, LoadSettings(Settings));
+    // A key with no stored value at all reads as a first run.
+    EXPECT_EQ(row.name == nullptr ? 0 : 1, LoadSettings(Settings));
     ExpectSound(Settings, row.what);
     // What a later save writes reads back as the same sound block.
     const SettingsBlock loaded = Settings;

@@ -117,7 +117,21 @@ TEST(CliBadInput, EachRowHasADefinedResult) {
       {"--width '' list " + std::string(Moment), 2, "--width needs a value", 0},
       {"--width= list " + std::string(Moment), 2, "--width needs a value", 0},
       {"--settings '' settings", 2, "--settings needs a value", 0},
-      {"--export '" + Scratch("x.reg") + "' list " + std::string(Moment), 2, "--export goes with the settings", 0},
+      {"--export '" + Scratch("x.reg") + "' list " + std::string(Moment), 2, "list takes no --export", 0},
+      // An option the command does not take, a switch with a value, a bad colour anywhere.
+      {"lunar 2027-01-01 --width 100", 2, "lunar takes no --width", 0},
+      {"--color=bogus lunar 2027-01-01", 2, "--color bogus: expected auto, always or never", 0},
+      {"holidays 2027 --format json", 2, "holidays takes no --format", 0},
+      {"ics --monday", 2, "ics takes no --monday", 0},
+      {"month 2027-01 --monday=1", 2, "--monday takes no value", 0},
+      // An empty date is no date, not today.
+      {"lunar ''", 2, "lunar: an empty date", 0},
+      {"header ''", 2, "header: an empty date", 0},
+      {"sun 2027-01-01 ''", 2, "sun: an empty date", 0},
+      {"find ''", 2, "find: bad range", 0},
+      {"month ''", 2, "month: bad month", 0},
+      {"today ''", 2, "bad time", 0},
+      {"temporal ''", 2, "bad time", 0},
       {"events 0000-01", 2, "bad date 0000-01", 0},
       {"events 0001-01", 0, "", 64},
   };

@@ -73,7 +73,7 @@ TEST(CliHelp, EveryCommandExplainedWithAnExample) {
   EXPECT_NE(std::string::npos, RunSorvel("help nope").err.find("nope"));
 }
 
-TEST(CliHelp, ManualPageAndCompletionFromTheSameWords) {
+TEST(CliHelp, ManualPageFromTheSameWords) {
   const std::string man = Unroff(ReadText(std::string(SORVEL_DOC_DIR) + "/sorvel.1"));
   ASSERT_EQ(0u, man.find(".TH SORVEL 1 \"\" \"sorvel 0.21a\"")) << man.substr(0, 80);
   const std::string help = RunSorvel("--help").out;
@@ -90,20 +90,39 @@ TEST(CliHelp, ManualPageAndCompletionFromTheSameWords) {
     }
   }
   EXPECT_GE(checked, 20);
+  // What a man page reader looks for, in man's order.
+  const std::size_t exit = man.find("\n.SH EXIT STATUS\n");
+  const std::size_t environment = man.find("\n.SH ENVIRONMENT\n");
+  const std::size_t files = man.find("\n.SH FILES\n");
+  ASSERT_NE(std::string::npos, exit);
+  EXPECT_LT(exit, environment);
+  EXPECT_LT(environment, files);
+  EXPECT_NE(std::string::npos, files);
+  for (const char* variable : {"NO_COLOR", "COLORTERM", "XDG_DATA_HOME", "TZ"}) {
+    EXPECT_NE(std::string::npos, man.find(std::string("\n.B ") + variable + "\n", environment)) << variable;
+  }
   for (const std::string& name : ListedCommands(help)) {
     const std::string text = RunSorvel("help " + name).out;
     const std::string example = text.substr(text.find("Example:\n  ") + 11);
     EXPECT_NE(std::string::npos, man.find(example)) << example;
   }
+}
 
-  // The completion, run by bash as it would complete "sorvel mon" and so on.
-  const std::string script = std::string(SORVEL_DOC_DIR) + "/sorvel.bash";
+// The completion, run by bash as it would complete a command line: words is
+// COMP_WORDS as bash source, the last one the word being completed. Replies
+// come back joined by |, in a folder with "my file.ini", "other.ini" and
+// "a dir/".
+TEST(CliCompletion, CommandsOptionsValuesAndFileNames) {
+  const std::string folder = testing::TempDir() + "cli_completion";
+  ASSERT_EQ(0, std::system(("rm -rf '" + folder + "' && mkdir -p '" + folder + "/a dir' && touch '" + folder +
+                            "/my file.ini' '" + folder + "/other.ini'").c_str()));
   auto complete = [&](const std::string& words) {
-    const std::string command = "bash -c 'source \"" + script + "\"; COMP_WORDS=(" + words +
-                                "); COMP_CWORD=$((${#COMP_WORDS[@]}-1)); _sorvel; "
-                                "printf \"%s \" \"${COMPREPLY[@]}\"'";
+    const std::string driver = folder + "/driver.sh";
+    std::ofstream(driver) << "source '" << SORVEL_DOC_DIR << "/sorvel.bash'\ncd '" << folder
+                          << "'\nCOMP_WORDS=(" << words << ")\nCOMP_CWORD=$((${#COMP_WORDS[@]} - 1))\n"
+                          << "_sorvel\nprintf '%s|' \"${COMPREPLY[@]}\"\n";
     std::string out;
-    if (std::FILE* pipe = popen(command.c_str(), "r")) {
+    if (std::FILE* pipe = popen(("bash '" + driver + "' 2>&1").c_str(), "r")) {
       char buffer[512];
       std::size_t n = 0;
       while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
@@ -111,13 +130,47 @@ TEST(CliHelp, ManualPageAndCompletionFromTheSameWords) {
     }
     return out;
   };
-  EXPECT_EQ("gregorian ", complete("sorvel greg"));
-  EXPECT_EQ("--version ", complete("sorvel lunar --vers"));
-  EXPECT_EQ("1 2 ", complete("sorvel today --scale \\\"\\\""));
-  EXPECT_EQ("header ", complete("sorvel help hea"));
-  EXPECT_EQ("user ", complete("sorvel --data /tmp parse us"));
-  EXPECT_EQ("Gengo= Gan= ", complete("sorvel settings --set G"));
-  EXPECT_EQ("--rokuyo ", complete("sorvel find --rok"));  // one option, though two rows of help
+  const struct {
+    const char* words;
+    const char* replies;
+  } cases[] = {
+      {"sorvel greg", "gregorian|"},
+      {"sorvel help hea", "header|"},
+      {"sorvel --data /tmp parse us", "user|"},
+      {"sorvel settings --set G", "Gengo=|Gan=|"},
+      {"sorvel find --rok", "--rokuyo|"},  // one option, though two rows of help
+      // Each command's own options and the common ones, nothing else.
+      {"sorvel lunar --", "--set|--settings|--help|--version|--format|"},
+      {"sorvel lunar --w", "|"},
+      {"sorvel list --w", "--width|"},
+      {"sorvel today --wi", "--width|"},
+      {"sorvel month --mo", "--monday|"},
+      {"sorvel lunar --mo", "|"},
+      {"sorvel holidays --r", "|"},
+      {"sorvel ics --r", "--rokuyo|--rekichu|"},
+      {"sorvel --w", "--width|--weekday|"},  // no command yet: any option
+      // Values, after the option or its = (which bash makes a word of its own).
+      {"sorvel today --scale ''", "1|2|"},
+      {"sorvel today --color = al", "always|"},
+      {"sorvel today --color =", "auto|always|never|"},
+      {"sorvel today --color=n", "--color=never|"},
+      {"sorvel month --color always --no", "--no-color|"},
+      // Past options and their values to the command and its arguments.
+      {"sorvel --set Gan = 2019 lun", "lunar|"},
+      {"sorvel --data = /tmp parse us", "user|"},
+      {"sorvel --color = always tod", "today|"},
+      {"sorvel ics --rokuyo --months 3 --o", "--output|"},
+      {"sorvel help header ''", "|"},
+      // File and folder names with spaces, typed plain, escaped or quoted.
+      {"sorvel parse user 2027 my", "my file.ini|"},
+      {"sorvel ics --output 'my\\ f'", "my file.ini|"},
+      {"sorvel ics --output \"'my\"", "my file.ini|"},
+      {"sorvel ics --output = my", "my file.ini|"},
+      {"sorvel --data a", "a dir|"},
+      {"sorvel --data o", "|"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.replies, complete(c.words)) << c.words;
+  std::system(("rm -rf '" + folder + "'").c_str());
 }
 
 class CliDataFolder : public testing::Test {

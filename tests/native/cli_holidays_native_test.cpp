@@ -43,13 +43,15 @@ std::string FreshDir(const std::string& name) {
 }
 
 TEST(CliHolidays, OneYearInEitherEncoding) {
-  CliRun r = RunSorvel("holidays 2026");
+  // UTF-8 for a person (no byte-order mark before the first line), code page 932 when asked.
+  CliRun r = RunSorvel("holidays 2026 --encoding cp932");
   ASSERT_EQ(0, r.status) << r.err;
   EXPECT_EQ(0u, r.out.find("[01]\r\n1=\x8C\xB3\x93\xFA\r\n"));
   EXPECT_EQ(Computed(2026), Read(r.out, 2026));
-  r = RunSorvel("holidays 2021 --encoding utf-8");
+  r = RunSorvel("holidays 2021");
   ASSERT_EQ(0, r.status) << r.err;
-  EXPECT_EQ(0u, r.out.find("\xEF\xBB\xBF[01]\r\n"));
+  EXPECT_EQ(0u, r.out.find("[01]\r\n1=元日\r\n"));
+  EXPECT_EQ(r.out, RunSorvel("holidays 2021 --encoding utf-8").out);
   EXPECT_NE(std::string::npos, r.out.find("[08]\r\n8=\xE5\xB1\xB1\xE3\x81\xAE\xE6\x97\xA5\r\n9="));
   EXPECT_EQ(Computed(2021), Read(r.out, 2021));
 
@@ -57,7 +59,7 @@ TEST(CliHolidays, OneYearInEitherEncoding) {
   r = RunSorvel("holidays 2026 --output '" + file + "'");
   ASSERT_EQ(0, r.status) << r.err;
   EXPECT_EQ("", r.out);
-  EXPECT_EQ(RunSorvel("holidays 2026").out, FileBytes(file));
+  EXPECT_EQ(RunSorvel("holidays 2026 --encoding cp932").out, FileBytes(file));
   EXPECT_EQ(RunSorvel("holidays 2026").out, RunSorvel("holidays 2026 --output -").out);  // "-": standard output
   EXPECT_EQ(1, RunSorvel("holidays 2026 --output /nonexistent/dir/x.ini").status);
   // Keys before 2000 are negative; the last year whose equinoxes are right.
@@ -83,6 +85,7 @@ TEST(CliHolidays, InstallKeepsWhatIsThereUnlessForced) {
             r.out);
   EXPECT_EQ("[01]\n1=mine\n", FileBytes(dir + "/holiday2026.ini"));
   EXPECT_EQ(Computed(2027), Read(FileBytes(dir + "/holiday2027.ini"), 2027));
+  EXPECT_EQ(0u, FileBytes(dir + "/holiday2027.ini").find("[01]\r\n1=\x8C\xB3\x93\xFA\r\n")) << "the item's code page";
 
   r = RunSorvel("holidays --install '" + dir + "' 2026 2026 --force --encoding utf-8");
   ASSERT_EQ(0, r.status) << r.err;
@@ -151,7 +154,7 @@ TEST(CliHolidays, TheSampleFilesOfTheDocs) {
   CliRun r = RunSorvel("parse holiday 2025 " + examples + "holiday2025.ini");
   ASSERT_EQ(0, r.status) << r.err;
   EXPECT_EQ(0u, r.out.find("2025-01-01\t元日\n2025-01-13\t成人の日\n2025-02-11\t建国記念の日\n"));
-  EXPECT_EQ(RunSorvel("holidays 2025").out, FileBytes(examples + "holiday2025.ini"));
+  EXPECT_EQ(RunSorvel("holidays 2025 --encoding cp932").out, FileBytes(examples + "holiday2025.ini"));
   r = RunSorvel("parse everyyear 2025 " + examples + "everyYear.ini");
   EXPECT_EQ(
       "2025-01-29\t旧正月の墓参り\n2025-02-14\t父の誕生日(67)\n2025-07-07\t花子の誕生日(9)\n"

@@ -171,7 +171,7 @@ TEST(CliIcs, RekichuAddsTenshaIchiryumanbaiAndThePhases) {
   std::string senjitsu;
   int phases = 0;
   for (const Parsed& e : events) {
-    if (e.categories == "暦注" && e.summary != "三りんぼう") senjitsu += e.date.substr(8) + e.summary + " ";
+    if (e.categories == "選日") senjitsu += e.date.substr(8) + e.summary + " ";
     if (e.categories == "月相") ++phases;
   }
   EXPECT_EQ(senjitsu, "05一粒万倍日 15一粒万倍日 17天赦日 18一粒万倍日 27一粒万倍日 30一粒万倍日 ");

@@ -33,9 +33,11 @@ class CliList : public testing::Test {
     Write("holiday2013.ini", "\xEF\xBB\xBF[03]\n20=春分の日\n");
     Write("user2013.ini", "[03]\n8=mine\n31=late\n");
     Write("everyYear.ini", "[03]\n5=every\n");
+    // An empty file of its own keeps the law's 2014 holidays out of the rows.
+    Write("holiday2014.ini", "");
   }
   void TearDown() override {
-    for (const char* f : {"holiday2013.ini", "user2013.ini", "everyYear.ini"}) {
+    for (const char* f : {"holiday2013.ini", "holiday2014.ini", "user2013.ini", "everyYear.ini"}) {
       std::remove((dir + "/" + f).c_str());
     }
   }
@@ -119,14 +121,14 @@ TEST(CliToday, ListRowsFollowTheHeader) {
   EXPECT_NE(std::string::npos, r.out.find("\n3/5火 [0]"));
 }
 
-TEST(CliToday, RightAlignedTextTooWideShowsItsStartAndAnEllipsis) {
-  // "12/22日" is 42 pixels in a 34-pixel date column (five cells): the device
-  // shows its right end, the terminal its start and where it was cut.
+TEST(CliToday, ADateWiderThanItsColumnWidensTheColumn) {
+  // "12/22日" is 42 pixels against a 34-pixel date column: the column takes
+  // 42 for all its rows, so the date shows whole and the rows stay aligned.
   const CliRun r = RunSorvel("today \"2013-12-22 12:00\" --no-color --set ListMonth=1 --set SunBar=0");
   EXPECT_EQ(0, r.status) << r.err;
-  EXPECT_NE(std::string::npos, r.out.find("\n12/2… [0]冬至")) << r.out;
-  // A text that fits is untouched.
-  EXPECT_NE(std::string::npos, r.out.find("\n 24火 [2]クリスマス")) << r.out;
+  // (The holidays by law fill a second column beside.)
+  EXPECT_NE(std::string::npos, r.out.find("\n12/22日[0]冬至 ")) << r.out;
+  EXPECT_NE(std::string::npos, r.out.find("\n   24火[2]クリスマス ")) << r.out;
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ CliRun RunSorvelWith(const std::string& environment, const std::string& args) {
   std::string errFile = testing::TempDir() + "sorvel_stderr_XXXXXX";
   const int fd = mkstemp(errFile.data());
   if (fd >= 0) close(fd);
-  const std::string command = environment + " " + SORVEL_CLI_PATH + " " + args + " 2>" + errFile;
+  // 24-bit colour unless a test says otherwise (a later assignment wins).
+  const std::string command = "COLORTERM=truecolor " + environment + " " + SORVEL_CLI_PATH + " " + args + " 2>" + errFile;
   CliRun run{-1, {}, {}};
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return run;
@@ -69,6 +70,22 @@ TEST(CliGregorian, LeapMonthsAndMissingMonths) {
   for (const int year : {LunarFirstYear - 1, LunarLastYear + 1}) {
     r = RunSorvel("gregorian " + std::to_string(year) + " 1 1");
     EXPECT_EQ(1, r.status) << year;
+  }
+  // Days and leap months that do not exist: a word on stderr, not a neighbouring day.
+  const struct {
+    const char* args;
+    const char* says;
+  } missing[] = {
+      {"2027 1 30", "2027 1月 has 29 days"},
+      {"2033 -11 30", "2033 閏11月 has 29 days"},
+      {"2033 -10 1", "its leap month is 閏11月"},
+      {"2027 -5 1", "no leap month"},
+  };
+  for (const auto& m : missing) {
+    r = RunSorvel(std::string("gregorian ") + m.args);
+    EXPECT_EQ(1, r.status) << m.args;
+    EXPECT_EQ("", r.out) << m.args;
+    EXPECT_NE(std::string::npos, r.err.find(m.says)) << m.args << ": " << r.err;
   }
   r = RunSorvel("gregorian 2012 x 1");
   EXPECT_EQ(2, r.status);

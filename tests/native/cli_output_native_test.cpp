@@ -60,11 +60,12 @@ TEST(CliFormat, JsonLinesParseWithNamedFieldsAndTsvStaysAsItWas) {
     std::size_t records;
   } cases[] = {
       {"lunar 2012-04-21 2009-12-31",
-       R"j({"date":"2012-04-21","day":1,"leap":true,"month":3,"rokuyo":"先負","year":2012})j", 2},
+       R"j({"date":"2012-04-21","lunar":{"day":1,"leap":true,"month":3,"year":2012},"rokuyo":"先負"})j", 2},
+      {"lunar 1899-01-01", R"j({"date":"1899-01-01","lunar":null,"rokuyo":null})j", 1},
       {"gregorian 2012 -3 1", R"j({"date":"2012-04-21"})j", 1},
-      {"sun 2013-06-21", R"j({"date":"2013-06-21","sunrise":"4:25","sunset":"19:00"})j", 1},
+      {"sun 2013-06-21", R"j({"date":"2013-06-21","sunrise":"04:25","sunset":"19:00"})j", 1},
       {"sunbar 2013-06-21",
-       R"j({"date":"2013-06-21","december_sunrise":406,"december_sunset":991,"june_sunrise":265,"june_sunset":1140,"sunrise":265,"sunset":1140})j",
+       R"j({"date":"2013-06-21","december_sunrise":"06:46","december_sunset":"16:31","june_sunrise":"04:25","june_sunset":"19:00","sunrise":"04:25","sunset":"19:00"})j",
        1},
       {"--set Watokei=1 temporal \"2013-06-21 12:00\"", "", 1},
       {"events 2025-07-19..2025-07-22",
@@ -75,7 +76,10 @@ TEST(CliFormat, JsonLinesParseWithNamedFieldsAndTsvStaysAsItWas) {
        R"j({"date":"2025-03-05","date_line":"令和7年3月5日(水)","lunar_line":"如月六日 癸酉 先勝"})j", 1},
       {"list \"2025-03-05 12:00\" --set ListMonth=1", "", 0},
       {"find --rokuyo 大安 --weekday 土 2027-01",
-       R"j({"categories":[],"choku":"執","date":"2027-01-02","events":[],"holiday":false,"kanshi":"辛巳","kyusei":"九紫","leap":false,"lunar_day":25,"lunar_month":11,"lunar_year":2026,"moon_age":24.1,"rokuyo":"大安","senjitsu":["天恩日","巳の日"],"shuku":"柳","weekday":"土"})j",
+       R"j({"choku":"執","date":"2027-01-02","events":[],"holiday":null,"kanshi":"辛巳","kyusei":"九紫","lunar":{"day":25,"leap":false,"month":11,"year":2026},"moon_age":24.1,"rokuyo":"大安","senjitsu":["天恩日","巳の日"],"shuku":"柳","weekday":"土"})j",
+       1},
+      {"find --holiday 2027-01-01",
+       R"j({"choku":"定","date":"2027-01-01","events":[{"category":"祝日","name":"元日"},{"category":"行事","name":"お正月"}],"holiday":"元日","kanshi":"庚辰","kyusei":"八白","lunar":{"day":24,"leap":false,"month":11,"year":2026},"moon_age":23.1,"rokuyo":"仏滅","senjitsu":["天恩日"],"shuku":"鬼","weekday":"金"})j",
        1},
   };
   for (const Case& c : cases) {
@@ -99,6 +103,12 @@ TEST(CliFormat, JsonLinesParseWithNamedFieldsAndTsvStaysAsItWas) {
     }
   }
   std::remove(user.c_str());
+  // The settings' values have their types.
+  const std::vector<std::string> settings = ParsedJsonLines(RunSorvel("settings --format json").out);
+  for (const char* typed : {R"j({"name":"Gan","value":2019})j", R"j({"name":"Lat","value":35.68})j",
+                            R"j({"name":"Gengo","value":"令和"})j", R"j({"name":"CrText","value":"0xFFFFFF"})j"}) {
+    EXPECT_NE(settings.end(), std::find(settings.begin(), settings.end(), typed)) << typed;
+  }
 
   const CliRun bad = RunSorvel("lunar 2012-04-21 --format xml");
   EXPECT_EQ(2, bad.status);
@@ -165,7 +175,7 @@ TEST(CliParse, ASecondEventOnADayIsReportedAsOverridden) {
 
 // Runs the command on a pseudo-terminal (script), so that "auto" sees one.
 std::string OnTerminal(const std::string& environment, const std::string& args) {
-  return Capture("env " + environment + " script -qec \"" + std::string(SORVEL_CLI_PATH) + " " + args +
+  return Capture("env COLORTERM=truecolor " + environment + " script -qec \"" + std::string(SORVEL_CLI_PATH) + " " + args +
                  "\" /dev/null");
 }
 
@@ -173,10 +183,17 @@ TEST(CliColour, OnlyOnATerminalUnlessAskedAndNeverWithNoColor) {
   const std::string args = "today '2013-03-05 12:00' --set CrText=0xFFFFFF --set CrKText=0x00FF00";
   const std::string coloured = OnTerminal("TERM=xterm", args);
   // White text takes the terminal's own foreground; other colours are the item's.
-  EXPECT_NE(std::string::npos, coloured.find("\x1b[39m2013年3月5日")) << coloured;
+  EXPECT_NE(std::string::npos, coloured.find("\x1b[39m平成25年3月5日")) << coloured;
   EXPECT_NE(std::string::npos, coloured.find("\x1b[38;2;0;255;0m")) << coloured;
   EXPECT_EQ(std::string::npos, coloured.find("\x1b[38;2;255;255;255m"));
   EXPECT_EQ(coloured, OnTerminal("TERM=xterm NO_COLOR=", args));
+  // A terminal that does not say it has 24-bit colour gets the 256-colour palette: 0x00FF00 is 46.
+  for (const char* colorterm : {"COLORTERM=", "COLORTERM=yes"}) {
+    const std::string fallback = OnTerminal(std::string("TERM=xterm ") + colorterm, args);
+    EXPECT_NE(std::string::npos, fallback.find("\x1b[38;5;46m")) << colorterm << fallback;
+    EXPECT_EQ(std::string::npos, fallback.find("\x1b[38;2;")) << colorterm;
+  }
+  EXPECT_EQ(coloured, OnTerminal("TERM=xterm COLORTERM=24bit", args));
   for (const char* plain : {"TERM=xterm NO_COLOR=1", "TERM=dumb", "TERM=xterm NO_COLOR=1 --color=auto"}) {
     std::string environment = plain;
     std::string extra;
@@ -186,7 +203,7 @@ TEST(CliColour, OnlyOnATerminalUnlessAskedAndNeverWithNoColor) {
     }
     const std::string out = OnTerminal(environment, args + extra);
     EXPECT_EQ(std::string::npos, out.find('\x1b')) << plain;
-    EXPECT_NE(std::string::npos, out.find("2013年3月5日")) << plain;
+    EXPECT_NE(std::string::npos, out.find("平成25年3月5日")) << plain;
   }
   EXPECT_EQ(std::string::npos, OnTerminal("TERM=xterm", args + " --color never").find('\x1b'));
   // Through a pipe: plain, unless asked for.
@@ -195,6 +212,10 @@ TEST(CliColour, OnlyOnATerminalUnlessAskedAndNeverWithNoColor) {
   const CliRun bad = RunSorvel(args + " --color sometimes");
   EXPECT_EQ(2, bad.status);
   EXPECT_EQ("sorvel: --color sometimes: expected auto, always or never\n", bad.err);
+  // The last colour option wins, whichever of the two it is.
+  EXPECT_NE(std::string::npos, RunSorvel(args + " --no-color --color=always").out.find('\x1b'));
+  EXPECT_EQ(std::string::npos, RunSorvel(args + " --color=always --no-color").out.find('\x1b'));
+  EXPECT_NE(std::string::npos, RunSorvel("month 2027-01 --no-color --color=always").out.find('\x1b'));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cwchar>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -126,6 +127,8 @@ TEST_F(EventFile, FailedLunarConversionsGoUnderKeyZero) {
   EXPECT_EQ((Entries{{0, L"x"}}), Parse("[-01]\n1=x\n", LunarLastYear + 1, EventFileHoliday));
   EXPECT_EQ((Entries{{0, L"x"}}), Parse("[-01]\n1=x\n", LunarFirstYear - 1, EventFileHoliday));
   EXPECT_EQ((Entries{{0, L"far"}}), Parse("[-01]\n2147483647=far\n", 2010, EventFileUser));
+  // 旧暦1月 of 2027 has 29 days: its 30th is no day, not 2/1.
+  EXPECT_EQ((Entries{{0, L"x"}, {270307, L"y"}}), Parse("[-01]\n30=x\n29=y\n", 2027, EventFileEveryYear));
 }
 
 TEST_F(EventFile, CrLfLineEndings) {
@@ -230,13 +233,48 @@ TEST_F(EventFile, LoadsEachKindFromTheDataFolder) {
   EXPECT_EQ((Entries{{310203, L"mine"}}), Entries(Users.entries.begin(), Users.entries.end()));
   EXPECT_EQ((Entries{{310304, L"Birthday(30)"}, {320304, L"Birthday(31)"}}),
             Entries(EveryYear.entries.begin(), EveryYear.entries.end()));
-  // A year without its file.
-  EXPECT_EQ(0, LoadEventFile(Folder, 2033, EventFileHoliday, Holidays));
+  // A year without its file: no user events, the holidays by law.
+  EXPECT_EQ(0, LoadEventFile(Folder, 2033, EventFileUser, Users));
+  EXPECT_EQ(1u, EventMapSize(Users));
   EXPECT_EQ(0, LoadEventFile(Folder, 2031, 3, Holidays));  // no such kind
   EXPECT_EQ(1u, EventMapSize(Holidays));
+  EXPECT_EQ(0, LoadEventFile(Folder, 2033, EventFileHoliday, Holidays));
+  const std::wstring* newYear = EventMapFind(Holidays, 330101);
+  ASSERT_NE(nullptr, newYear);
+  EXPECT_EQ(L"元日", *newYear);
   std::remove(holiday.c_str());
   std::remove(user.c_str());
   std::remove(every.c_str());
+}
+
+// File by file: the data folder's file, else the fallback folder's, else
+// (holidays only) the law; a file present replaces the law for its year.
+TEST_F(EventFile, EachFileFromTheFirstFolderThatHasIt) {
+  const std::string own = TempFolder() + Sep + "chain_own";
+  const std::string installed = TempFolder() + Sep + "chain_installed";
+  std::filesystem::create_directories(own);
+  std::filesystem::create_directories(installed);
+  WriteFile(own + Sep + "holiday2061.ini", "[01]\n2=own\n");
+  WriteFile(installed + Sep + "holiday2061.ini", "[01]\n4=hidden\n");
+  WriteFile(installed + Sep + "holiday2062.ini", "[01]\n3=installed\n");
+  WriteFile(own + Sep + "user2061.ini", "[02]\n3=mine\n");
+  SetDataFolder(WideFromUtf8(own));
+  wchar_t fallback[260] = {};
+  std::wcsncpy(fallback, WideFromUtf8(installed).c_str(), 259);
+  EXPECT_EQ(1, LoadEventFile(Folder, fallback, 2061, EventFileHoliday, Holidays));
+  EXPECT_EQ(1, LoadEventFile(Folder, fallback, 2062, EventFileHoliday, Holidays));
+  EXPECT_EQ(0, LoadEventFile(Folder, fallback, 2063, EventFileHoliday, Holidays));
+  int fromLaw = 0;
+  for (const auto& entry : Holidays.entries) fromLaw += entry.first / 10000 == 63 ? 1 : 0;
+  EXPECT_GT(fromLaw, 10);
+  EXPECT_EQ(L"元日", *EventMapFind(Holidays, 630101));
+  EXPECT_EQ(L"own", *EventMapFind(Holidays, 610102));
+  EXPECT_EQ(L"installed", *EventMapFind(Holidays, 620103));
+  EXPECT_EQ(nullptr, EventMapFind(Holidays, 610101)) << "a file replaces the law";
+  EXPECT_EQ(nullptr, EventMapFind(Holidays, 610104)) << "the first folder's file wins";
+  EXPECT_EQ(nullptr, EventMapFind(Holidays, 620101));
+  std::filesystem::remove_all(own);
+  std::filesystem::remove_all(installed);
 }
 
 TEST_F(EventFile, DataFolderStaysAsSet) {

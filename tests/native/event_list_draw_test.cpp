@@ -193,13 +193,44 @@ TEST_F(EventList, RokuyoLetters) {
   EventMapInsert(ListMap, DateKey(2020, 5, 25), L"leap 4-3");
   EventMapInsert(ListMap, DateKey(2020, 5, 26), L"leap 4-4");
   EventMapInsert(ListMap, DateKey(LunarLastYear + 1, 5, 26), L"no table");
-  // Outside the lunar table (2101-05-26, a Thursday): (5 + 26) mod 6 = 1, 赤.
+  // Outside the lunar table (2101-05-26, a Thursday) no 六曜 is made up.
   EXPECT_EQ(
       "1\t1\t5/25月赤\t[0]\tleap 4-3\t#010000\n"
       "1\t2\t26火勝\t[1]\tleap 4-4\t#050000\n"
-      "1\t3\t26木赤\t[" + std::to_string(DayNumberFromDate(LunarLastYear + 1, 5, 26) - DayNumberFromDate(2020, 5, 25)) +
+      "1\t3\t26木\t[" + std::to_string(DayNumberFromDate(LunarLastYear + 1, 5, 26) - DayNumberFromDate(2020, 5, 25)) +
           "]\tno table\t#050000\n",
       Rows(MakeTime(2020, 5, 25)));
+}
+
+// Widths of the fixed measurer at 12 px: a digit or "/" 6, a kanji 12.
+TEST_F(EventList, DateAndDaysColumnsWidenToTheirWidestTextAndSubjectsEndWhole) {
+  EventMapInsert(ListMap, DateKey(2013, 12, 22), L"冬至");
+  EventMapInsert(ListMap, DateKey(2013, 12, 24), L"クリスマスイブ");
+  EventMapInsert(ListMap, DateKey(2014, 1, 1), L"元日");
+  EventMapInsert(ListMap, DateKey(2014, 3, 30), L"x");
+  Settings.List = 3;
+  for (const int roku : {0, 1}) {
+    Settings.LRoku = roku;
+    const auto texts = Texts(Draw(MakeTime(2013, 12, 22)));
+    ASSERT_EQ(12u, texts.size()) << roku;
+    // "12/22日" is 42 px (54 with the 六曜) against 34; "[10]" 24 against 20.
+    const int dateW = roku ? 54 : 42;
+    for (std::size_t row = 0; row < 3; ++row) {
+      EXPECT_EQ("1.." + std::to_string(1 + dateW), Span(texts[3 * row].rect)) << roku << " row " << row;
+      EXPECT_EQ(std::to_string(2 + dateW) + ".." + std::to_string(26 + dateW), Span(texts[3 * row + 1].rect));
+      EXPECT_EQ(std::to_string(27 + dateW) + ".." + std::to_string(89 + dateW), Span(texts[3 * row + 2].rect));
+    }
+    EXPECT_EQ(roku ? L"12/22日赤" : L"12/22日", texts[0].text);
+    // In 62 px: five whole kana, not a half ブ read as フ.
+    EXPECT_EQ(L"クリスマス", texts[5].text);
+    // The next column starts after the widened one; its own widths follow
+    // its own rows ("3/30日" 36 px).
+    const int secondLeft = 89 + dateW + 3;
+    EXPECT_EQ(std::to_string(secondLeft) + ".." + std::to_string(secondLeft + (roku ? 48 : 36)),
+              Span(texts[9].rect));
+    EXPECT_EQ(L"3/30日", texts[9].text.substr(0, 5));
+    EXPECT_EQ(L"[98]", texts[10].text);
+  }
 }
 
 TEST_F(EventList, KeysThatAreNoRealDate) {

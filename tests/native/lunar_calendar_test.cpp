@@ -42,10 +42,10 @@ TEST(LunarToGregorian, TableExamples) {
     int y, m, d, key;
   } cases[] = {
       {2010, 12, 1, 110104}, {2011, 12, 1, 111225}, {2014, 12, 1, 150120}, {2033, -11, 1, 331222},
-      {2033, 12, 1, 340120}, {2025, -6, 7, 250731}, {2010, 1, 30, 100315}, {2010, 1, 31, 100316},
+      {2033, 12, 1, 340120}, {2025, -6, 7, 250731}, {2010, 1, 30, 100315}, {2010, 1, 31, 0},
       {2010, -6, 1, 0},      {2010, 0, 1, 0},       {2010, 13, 1, 0},      {2010, -13, 1, 0},
       {2010, 1, 2000000000, 0},
-      {1899, 1, 1, 0},       {2101, 1, 1, 0},       {2100, 12, 30, 1010129},
+      {1899, 1, 1, 0},       {2101, 1, 1, 0},       {2100, 12, 29, 1010128}, {2100, 12, 30, 0},
       {1900, -8, 1, DateKey(1900, 9, 24)},         {1984, -10, 1, DateKey(1984, 11, 23)},
   };
   for (const auto& c : cases) {
@@ -203,3 +203,31 @@ TEST(Rokuyo, FromUnsignedMonthAndDay) {
 }
 
 }  // namespace
+
+// Only a day the month has converts: the 30th of a 29-day month, day 0 and a
+// leap month the year lacks fail, and every success converts back.
+TEST(LunarToGregorian, DaysPastTheMonthFail) {
+  NamedDate short30 = MakeNamedDate(2027, 1, 30);
+  EXPECT_EQ(0, LunarToGregorian(short30));
+  EXPECT_EQ(29, LunarMonthLength(2027, 1));
+  EXPECT_EQ(11, LunarLeapMonth(2033));
+  EXPECT_EQ(0, LunarLeapMonth(2027));
+  EXPECT_EQ(0, LunarMonthLength(2033, -10));
+  for (int y = LunarFirstYear; y <= LunarLastYear; ++y) {
+    for (int m = -12; m <= 12; ++m) {
+      if (m == 0) continue;
+      const int length = LunarMonthLength(y, m);
+      ASSERT_TRUE(length == 0 || length == 29 || length == 30) << y << " " << m;
+      for (const int d : {0, 29, 30, 31}) {
+        NamedDate date = MakeNamedDate(y, m, d);
+        const bool converted = LunarToGregorian(date) != 0;
+        ASSERT_EQ(d >= 1 && d <= length, converted) << y << " " << m << " " << d;
+        if (!converted || date.year > LunarLastYear) continue;
+        ASSERT_TRUE(GregorianToLunar(date));
+        ASSERT_EQ(y, date.year);
+        ASSERT_EQ(m, date.month);
+        ASSERT_EQ(d, date.day);
+      }
+    }
+  }
+}

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cwchar>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "item/fixed_measure.h"
+#include "item/header_lines.h"
 #include "item/item_height.h"
 #include "item/item_state.h"
 #include "item/paint_item.h"
@@ -144,27 +148,70 @@ void ExpectLeftTextsCutBeforeTheRight(const PaintList& list, int lineTop, int fo
 
 TEST_F(PaintItemTest, LeftTextsEndBeforeTheClocks) {
   Settings.ScreenScale = 2;
-  // 2013-07-21: a Sunday, 水無月十四日; a holiday name far too long for the line.
+  // 2013-07-21: a Sunday, 水無月十四日 戊子 先勝; a holiday name far too long for the line.
   EventMapInsert(HolidayMap, 130721, L"とても長い名前のある祝日");
   std::wcscpy(TemporalText, L"暁七ツ半 卯一甲");
   Settings.List = 0;
   const PaintList list = Paint(MakeTime(2013, 7, 21, 5, 7));
-  const PaintRecord* name = FindText(list, L"とても長い名前のある祝日");
+  // The date line: "5:07" is 28 px wide, the gap 4; the name starts at
+  // 2 + 133 + 1 and ends at its last whole character within 206.
+  const PaintRecord* name = FindText(list, L"とても長い");
   ASSERT_NE(nullptr, name);
-  // The date line: "5:07" is 28 px wide, the gap 4.
   EXPECT_EQ(238 - 28 - 4, name->rect.right);
   ExpectLeftTextsCutBeforeTheRight(list, 2, 14);
-  // The lunar line: the temporal text of a 半 segment is 105 px wide.
+  // The lunar line: the temporal text of a 半 segment is 105 px wide, so 127
+  // are left: the 六曜 goes whole, the 干支 stays.
   const PaintRecord* temporal = FindText(list, L"暁七ツ半 卯一甲");
   ASSERT_NE(nullptr, temporal);
   ExpectLeftTextsCutBeforeTheRight(list, temporal->rect.top, 14);
-  EXPECT_EQ(238 - 105 - 4, RecordsOf(list, PaintOp::Text)[4].rect.right);
+  const PaintRecord* lunar = FindText(list, L"水無月十四日 戊子");
+  ASSERT_NE(nullptr, lunar);
+  EXPECT_EQ(238 - 105 - 4, lunar->rect.right);
 
   // Nothing on the right: the left texts run to the line's end.
   Settings.Clock = 0;
   Settings.Watokei = 0;
   for (const PaintRecord& r : RecordsOf(Paint(MakeTime(2013, 7, 21, 5, 7)), PaintOp::Text))
     EXPECT_EQ(238, r.rect.right) << U8(r.text);
+}
+
+// A lunar line too long for its room, in every style: first the 六曜 goes,
+// then the 干支, and only then is the date cut, at its last whole character.
+TEST_F(PaintItemTest, LunarLineDropsWholeFieldsFromTheEnd) {
+  Settings.Clock = 0;
+  Settings.Watokei = 0;
+  Settings.List = 0;
+  const FontDesc font{L"", 0, 14};
+  for (int kyear = -1; kyear <= 5; ++kyear) {
+    Settings.KYear = kyear;
+    const std::wstring full = ComposeLunarLine(2013, 7, 21);
+    const std::wstring fields = L" 戊子 先勝";
+    ASSERT_GT(full.size(), fields.size());
+    const std::wstring date = kyear < 0 ? full : full.substr(0, full.size() - fields.size());
+    if (kyear >= 0) {
+      ASSERT_EQ(fields, full.substr(date.size())) << kyear;
+    }
+    // Each shorter form, at the width where it just fits, then one pixel less.
+    std::vector<std::wstring> forms = {full};
+    if (kyear >= 0) forms.push_back(date + L" 戊子");
+    if (kyear >= 0) forms.push_back(date);
+    forms.push_back(date.substr(0, date.size() - 1));
+    for (std::size_t i = 0; i + 1 < forms.size(); ++i) {
+      // The line runs from the margin at 2 to the parent's right less 2.
+      const int fits = FixedMeasure(nullptr, font, forms[i]) + 4;
+      for (const auto& [width, expected] : {std::pair{fits, forms[i]}, std::pair{fits - 1, forms[i + 1]}}) {
+        PaintInput input{Rect(0, 0, width, 90), width, MakeTime(2013, 7, 21), FontDesc{L"host", 128, 14},
+                         Highlight, &highlight};
+        PaintList list;
+        PaintItem(input, FixedMeasurer(), list);
+        const PaintRecord* shown = nullptr;
+        for (const PaintRecord& r : list.records)
+          if (r.op == PaintOp::Text && r.colour == Settings.CrKText) shown = &r;
+        ASSERT_NE(nullptr, shown) << kyear;
+        EXPECT_EQ(expected, shown->text) << "KYear " << kyear << " width " << width;
+      }
+    }
+  }
 }
 
 TEST_F(PaintItemTest, SwitchesAndSelection) {

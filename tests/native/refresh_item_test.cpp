@@ -93,12 +93,59 @@ TEST_F(Refresh, NothingShownThatChangesByTheMinute) {
   Settings.List = 0;
   Settings.ItemHeight = ComputeItemHeight();
   int cyp = Settings.ItemHeight;
-  const RefreshResult r = RefreshItem(MakeTime(2031, 5, 10, 8, 0), cyp);
-  EXPECT_FALSE(r.invalidate);
-  EXPECT_FALSE(r.heightChanged);
+  // The date line is always shown: the first refresh of a day repaints it,
+  // and nothing else does.
+  const struct {
+    int day, hour, minute;
+    bool invalidate;
+  } steps[] = {{9, 23, 58, true}, {9, 23, 59, false}, {10, 0, 0, true}, {10, 0, 1, false}, {10, 12, 0, false}};
+  for (const auto& step : steps) {
+    const RefreshResult r = RefreshItem(MakeTime(2031, 5, step.day, step.hour, step.minute), cyp);
+    EXPECT_EQ(step.invalidate, r.invalidate) << step.day << " " << step.hour << ":" << step.minute;
+    EXPECT_FALSE(r.heightChanged);
+  }
   EXPECT_EQ(0, MinuteStamp);
   EXPECT_EQ(0, ListBuiltDay);
   EXPECT_EQ(0, TemporalValidDate);
+  // The same with the lunar line shown but no temporal clock.
+  Settings.Kyureki = 1;
+  EXPECT_TRUE(RefreshItem(MakeTime(2031, 5, 11, 0, 0), cyp).invalidate);
+  EXPECT_FALSE(RefreshItem(MakeTime(2031, 5, 11, 0, 5), cyp).invalidate);
+}
+
+// Every ten seconds of a day with only the temporal clock shown (in tenths,
+// the finest): a repaint exactly when its text or its night flag changes,
+// and the boundaries inside a minute recomputed once, not at every refresh.
+TEST_F(Refresh, TheTemporalClockRepaintsOnlyWhenItsTextChanges) {
+  Settings.Clock = 0;
+  Settings.SunBar = 0;
+  Settings.List = 0;
+  Settings.Watokei = 10;
+  Settings.ItemHeight = ComputeItemHeight();
+  int cyp = Settings.ItemHeight;
+  RefreshItem(MakeTime(2031, 6, 21, 0, 0), cyp);
+  std::wstring text = TemporalText;
+  int night = TemporalNight;
+  int repaints = 0, changes = 0, recomputations = 0;
+  for (int second = 10; second < 24 * 3600; second += 10) {
+    const int validUntil = TemporalValidUntil;
+    const int validDate = TemporalValidDate;
+    const RefreshResult r = RefreshItem(MakeTime(2031, 6, 21, second / 3600, second / 60 % 60), cyp);
+    const bool changed = text != TemporalText || night != TemporalNight;
+    EXPECT_EQ(changed, r.invalidate) << second;
+    repaints += r.invalidate ? 1 : 0;
+    changes += changed ? 1 : 0;
+    recomputations += validUntil != TemporalValidUntil || validDate != TemporalValidDate ? 1 : 0;
+    text = TemporalText;
+    night = TemporalNight;
+  }
+  // 48 quarters of ten parts: 480 segments, one repaint each (less the one
+  // in progress at 0:00); at most two recomputations a boundary (one at it,
+  // one the minute after when it fell inside a minute).
+  EXPECT_EQ(changes, repaints);
+  EXPECT_GE(repaints, 475);
+  EXPECT_LE(repaints, 480);
+  EXPECT_LE(recomputations, 2 * 480);
 }
 
 TEST_F(Refresh, NewDayRebuildsTheList) {

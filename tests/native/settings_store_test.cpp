@@ -79,21 +79,31 @@ void Set(const char* name, const std::wstring& text) {
   ASSERT_TRUE(SetSettingFromText(Block, *v, text)) << name;
 }
 
-TEST_F(SettingsStore, MissingKeyIsCreatedEmptyAndNothingChanges) {
+TEST_F(SettingsStore, AKeyWithoutStoredSettingsIsAFirstRun) {
   Set("Gan", L"1926");
   Block.ItemHeight = 77;
   const SettingsBlock before = Block;
   RegistryKey key;
   ASSERT_FALSE(RegistryOpenKey(SettingsKeyPath, key));
 
+  // Missing: nothing read, and no key made (a cancelled sheet must leave none).
   EXPECT_EQ(0, LoadSettings(Block));
   EXPECT_TRUE(SameBlock(before, Block));
-  ASSERT_TRUE(RegistryOpenKey(SettingsKeyPath, key));
-  RegistryCloseKey(key);
-  EXPECT_FALSE(ReadRawValue(L"Gan").present);
+  EXPECT_FALSE(RegistryOpenKey(SettingsKeyPath, key));
 
+  // Only the window handle, as the item's creation leaves it: still none stored.
+  ASSERT_EQ(1, PublishWindowHandle(0x1234));
+  EXPECT_EQ(0, LoadSettings(Block));
+  EXPECT_EQ(0, LoadLocation(Block));
+  EXPECT_TRUE(SameBlock(before, Block));
+
+  // One stored value, even of a type not taken, makes a stored run.
+  WriteRawValue(L"Gengo", RegistryTypeDword, Dword(1));
   EXPECT_EQ(1, LoadSettings(Block));
   EXPECT_TRUE(SameBlock(before, Block));
+  WriteRawValue(L"Gan", RegistryTypeDword, Dword(1868));
+  EXPECT_EQ(1, LoadSettings(Block));
+  EXPECT_EQ(1868, Block.Gan);
 }
 
 TEST_F(SettingsStore, SaveThenLoadGivesTheSameFields) {
@@ -185,7 +195,7 @@ TEST_F(SettingsStore, MissingValuesKeepTheirFields) {
 
 TEST_F(SettingsStore, LoadLocationReadsOnlyThePlace) {
   Block.Gan = 1;
-  EXPECT_EQ(0, LoadLocation(Block));  // creates the key
+  EXPECT_EQ(0, LoadLocation(Block));
   EXPECT_EQ(1, Block.Gan);
   WriteRawValue(L"Gan", RegistryTypeDword, Dword(1926));
   WriteRawValue(L"Lat", RegistryTypeString, Sz(L"43.064000"));
@@ -213,9 +223,7 @@ TEST_F(SettingsStore, DeleteRemovesTheKeyAndKeepsTheFields) {
   Block = DefaultSettings();
   EXPECT_EQ(0, LoadSettings(Block));
   EXPECT_EQ(DefaultSettings().Gan, Block.Gan);
-
-  EXPECT_EQ(1, RegistryDeleteKey(SettingsKeyPath));  // LoadSettings made it again
-  EXPECT_EQ(0, DeleteSettings());                    // nothing left to delete
+  EXPECT_EQ(0, DeleteSettings());  // nothing left to delete
 }
 
 TEST_F(SettingsStore, WindowHandleIsLowerCaseHexOfItsLow32Bits) {

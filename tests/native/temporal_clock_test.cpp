@@ -10,6 +10,7 @@
 #include "item/update_temporal_clock.h"
 #include "settings/settings.h"
 #include "sun/sun_times.h"
+#include "sun/temporal_boundary.h"
 #include "tests/native/test_support.h"
 #include "calendar/local_time.h"
 
@@ -46,7 +47,8 @@ TEST_F(TemporalClock, TextsThroughMidsummerDay) {
       {1, 23, 50, L"夜九ツ 正子", 1, 130622, 3},
       {10, 3, 48, L"暁七ツ半 卯二癸", 1, 130621, 3 * 60 + 49},
       {10, 3, 49, L"明六ツ 卯三甲", 0, 130621, 3 * 60 + 52},
-      {10, 23, 50, L"夜九ツ 正子丁", 1, 130621, 23 * 60 + 50},
+      // A boundary inside the present minute holds the text to the next.
+      {10, 23, 50, L"夜九ツ 正子丁", 1, 130621, 23 * 60 + 51},
       // The afternoon hour written with katakana ha.
       {1, 14, 30, L"昼\u30cfツ 羊三", 0, 130621, 14 * 60 + 59},
   };
@@ -62,6 +64,41 @@ TEST_F(TemporalClock, TextsThroughMidsummerDay) {
   // The sun bar came up to date on the way.
   EXPECT_EQ(265, SunBarTimes[SunriseToday]);
   EXPECT_EQ(1140, SunBarTimes[SunsetToday]);
+}
+
+// The item's clock takes today's sunrise and sunset from the sun bar's times
+// instead of solving them again: the same reading as the solve, every day of
+// 2010..2040 at six places from Naha to past the polar circle.
+TEST_F(TemporalClock, TheSunBarsTimesGiveTheBoundaryTheSolveGives) {
+  const struct {
+    double lng, lat;
+    int altitude;
+  } places[] = {{139.75, 35.68, 0},    {141.35, 43.06, 120}, {127.68, 26.21, 0},
+                {151.21, -33.87, 40}, {-0.13, 51.51, 0},    {15.63, 78.22, 10}};
+  int compared = 0;
+  const int last = DayNumberFromDate(2040, 12, 31);
+  for (int n = DayNumberFromDate(2010, 1, 1), i = 0; n <= last; ++n, ++i) {
+    int y = 0, m = 0, d = 0;
+    DateFromDayNumber(n, y, m, d);
+    for (const auto& p : places) {
+      const int minute = (i * 37 + static_cast<int>(p.lat)) % 1440;
+      const int divisions = i % 2 == 0 ? 10 : 1;
+      const SYSTEMTIME now = MakeLocalTime(y, m, d, minute / 60, minute % 60);
+      const ::TemporalClock solved = TemporalClockAt(now, p.lng, p.lat, p.altitude, divisions);
+      Settings.Lng = p.lng;
+      Settings.Lat = p.lat;
+      Settings.Altitude = p.altitude;
+      Settings.Watokei = divisions;
+      UpdateTemporalClock(now);
+      const ::TemporalClock& item = TheItem.Temporal;
+      ASSERT_EQ(std::wstring(solved.text), std::wstring(item.text)) << y << "-" << m << "-" << d << " at " << p.lat;
+      ASSERT_EQ(solved.night, item.night);
+      ASSERT_EQ(solved.validDate, item.validDate);
+      ASSERT_EQ(solved.validUntil, item.validUntil);
+      ++compared;
+    }
+  }
+  EXPECT_GT(compared, 67000);
 }
 
 TEST_F(TemporalClock, EveryQuarterOfTheDayInOrder) {

@@ -260,6 +260,79 @@ TEST_F(ColourPicker, PreviewTapKeepsTheColourAmongTheRecent) {
   EXPECT_EQ(RGB(255, 0, 0), StoredSettings().CrText);
 }
 
+// A tap as the window system delivers it: to whichever control lies under
+// the point on the screen, in that control's coordinates.
+HWND TapAtCentreOf(HWND control) {
+  RECT r{};
+  GetWindowRect(control, &r);
+  POINT p{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+  HWND target = WindowFromPoint(p);
+  ScreenToClient(target, &p);
+  PostMessageW(target, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(p.x, p.y));
+  PostMessageW(target, WM_LBUTTONUP, 0, MAKELPARAM(p.x, p.y));
+  return target;
+}
+
+TEST_F(ColourPicker, TheCurrentColourTakesATapOnItsHalfOfThePreview) {
+  HWND target = nullptr, current = nullptr;
+  COLORREF recent = 0, fields = 0, shownCurrent = 0, shownStart = 0;
+  ASSERT_TRUE(InPicker(dll, {TapCell(IDC_PICKER_GRID_ROW2),  // red, over the white it opened on
+                             OnPicker([&](HWND picker) {
+                               current = GetDlgItem(picker, IDC_PICKER_CURRENT);
+                               target = TapAtCentreOf(current);
+                             }),
+                             OnPicker([&](HWND picker) {
+                               recent = CentreOf(GetDlgItem(picker, IDC_PICKER_RECENT_FIRST));
+                               fields = FieldsColour(picker);
+                               UpdateWindow(picker);
+                               DibPixels screen;
+                               RECT frame{}, start{}, cur{};
+                               GetWindowRect(picker, &frame);
+                               GetWindowRect(GetDlgItem(picker, IDC_PICKER_START), &start);
+                               GetWindowRect(current, &cur);
+                               if (CaptureWindowScreen(picker, screen)) {
+                                 shownCurrent = screen.at((cur.left + cur.right) / 2 - frame.left,
+                                                          (cur.top + cur.bottom) / 2 - frame.top);
+                                 shownStart = screen.at(start.left + 3 - frame.left,
+                                                        (start.top + start.bottom) / 2 - frame.top);
+                               }
+                               PostMessageW(picker, WM_COMMAND, IDM_PICKER_CANCEL, 0);
+                             })}));
+  EXPECT_EQ(current, target);
+  // On the screen both halves show: neither paints over the other.
+  EXPECT_EQ(RGB(255, 0, 0), shownCurrent);
+  EXPECT_EQ(RGB(255, 255, 255), shownStart);
+  EXPECT_EQ(RGB(255, 0, 0), recent);
+  EXPECT_EQ(RGB(255, 0, 0), fields);  // not back to the colour on opening
+}
+
+// A label opens the picker at the first tap; the second tap of a double tap
+// then lands in the picker and must not act. A tap after the double-click
+// time does.
+TEST_F(ColourPicker, TheSecondTapOfTheOpeningDoubleTapDoesNotAct) {
+  SettingsBlock stored = DefaultSettings();
+  stored.CrSat = RGB(12, 34, 56);
+  StoreSettings(stored);
+  COLORREF afterSecondTap = 0, afterLaterTap = 0;
+  DWORD since = 0;
+  ASSERT_TRUE(OpenSheetAnd(dll,
+                           {TapColourLabel(IDC_COLOUR_SAT_LABEL), TapCell(IDC_PICKER_GRID_ROW2),
+                            OnPicker([&](HWND picker) {
+                              afterSecondTap = FieldsColour(picker);
+                              since = GetTickCount();
+                            }),
+                            [&] { return GetTickCount() - since > GetDoubleClickTime() + 50; },
+                            TapCell(IDC_PICKER_GRID_ROW2),
+                            OnPicker([&](HWND picker) {
+                              afterLaterTap = FieldsColour(picker);
+                              PostMessageW(picker, WM_COMMAND, IDM_PICKER_CANCEL, 0);
+                            }),
+                            UntilBackOnSheet()},
+                           false));
+  EXPECT_EQ(RGB(12, 34, 56), afterSecondTap);
+  EXPECT_EQ(RGB(255, 0, 0), afterLaterTap);
+}
+
 TEST_F(ColourPicker, HueColumnOfRedAndItsTaps) {
   std::vector<COLORREF> column;
   COLORREF afterTap = 0;

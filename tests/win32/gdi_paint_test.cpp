@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cwchar>
+#include <string>
 
 #include "calendar/local_time.h"
 #include "item/item_state.h"
@@ -196,8 +199,10 @@ TEST(GdiPaint, TheLunarLineIsCutBeforeTheTemporalClock) {
   const int rightLeft = static_cast<int>(temporal->rect.right) -
                         measurer.measure(measurer.context, lunarFont, temporal->text);
   EXPECT_EQ(rightLeft - 4, lunar->rect.right);
-  // Wide enough to run under the clock uncut.
-  ASSERT_GT(lunar->rect.left + measurer.measure(measurer.context, lunarFont, lunar->text), rightLeft);
+  // Too long: whole fields went from the end (the 六曜 at least), the date stays.
+  EXPECT_EQ(0u, lunar->text.find(L"水無月十四日")) << lunar->text.size();
+  EXPECT_EQ(std::wstring::npos, lunar->text.find(L"先勝"));
+  EXPECT_LE(lunar->rect.left + measurer.measure(measurer.context, lunarFont, lunar->text), lunar->rect.right);
 
   ExecutePaintList(canvas.dc, list);
   int lunarInk = 0;
@@ -210,6 +215,97 @@ TEST(GdiPaint, TheLunarLineIsCutBeforeTheTemporalClock) {
   EXPECT_GT(lunarInk, 0);
   Settings = saved;
   TemporalText[0] = L'\0';
+}
+
+// A memory bitmap whose pixels the test reads directly.
+struct DibCanvas {
+  HDC dc = nullptr;
+  HBITMAP bitmap = nullptr;
+  HGDIOBJ old = nullptr;
+  std::uint32_t* bits = nullptr;
+  int width, height;
+  DibCanvas(int w, int h) : width(w), height(h) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = w;
+    info.bmiHeader.biHeight = -h;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* pixels = nullptr;
+    dc = CreateCompatibleDC(nullptr);
+    bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &pixels, nullptr, 0);
+    bits = static_cast<std::uint32_t*>(pixels);
+    old = SelectObject(dc, bitmap);
+  }
+  ~DibCanvas() {
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+  }
+  void Clear() { std::fill(bits, bits + width * height, 0u); }
+  bool Ink(int x, int y) const { return (bits[y * width + x] & 0xFFFFFFu) != 0; }
+};
+
+// The list's date texts of every day of a month, at QVGA and VGA sizes, with
+// and without the 六曜, measured and drawn by GDI: each fits its rectangle,
+// and all the ink of the text drawn alone is there in the item.
+TEST(GdiPaint, ListDatesOfAMonthAreDrawnWhole) {
+  const SettingsBlock saved = Settings;
+  for (const int scale : {1, 2}) {
+    for (const int roku : {0, 1}) {
+      Settings = DefaultSettings();
+      Settings.ScreenScale = scale;
+      for (int* size : {&Settings.LTextSize, &Settings.LDateW, &Settings.LDaycW, &Settings.LSubjW, &Settings.LSepW})
+        *size *= scale;
+      Settings.TextSize = Settings.KTextSize = 14 * scale;
+      Settings.SunBar = 0;
+      Settings.Everyday = 1;
+      Settings.LRoku = roku;
+      Settings.LDrawToday = 0;
+      Settings.LDrawHol = 0;
+      Settings.ItemHeight = 400;
+      const int width = 240 * scale;
+      DibCanvas item(width, 400), alone(width, 400);
+      const TextMeasurer measurer = GdiMeasurer(item.dc);
+      int dates = 0;
+      for (int day = 1; day <= 31; ++day) {
+        PaintList list;
+        PaintItem(PaintInput{RECT{0, 0, width, 400}, width, MakeLocalTime(2026, 12, day, 9, 0),
+                             CurrentFontDesc(item.dc), nullptr, nullptr},
+                  measurer, list);
+        item.Clear();
+        ExecutePaintList(item.dc, list);
+        FontDesc font{};
+        for (const PaintRecord& r : list.records) {
+          if (r.op == PaintOp::Font) font = r.font;
+          if (r.op != PaintOp::Text || r.align != TextAlign::Right || r.colour != Settings.CrList) continue;
+          ++dates;
+          const std::string where = std::to_string(scale) + "x roku " + std::to_string(roku) + " 12/" +
+                                    std::to_string(day) + " at " + std::to_string(r.rect.left);
+          EXPECT_GE(r.rect.left, 0) << where;
+          EXPECT_LE(measurer.measure(measurer.context, font, r.text), r.rect.right - r.rect.left) << where;
+          PaintList single;
+          single.records = {Record(PaintOp::Font), r};
+          single.records[0].font = font;
+          single.records[1].rect.left = 0;
+          alone.Clear();
+          ExecutePaintList(alone.dc, single);
+          int ink = 0, missing = 0;
+          for (LONG y = r.rect.top; y < r.rect.bottom && y < 400; ++y)
+            for (LONG x = 0; x < r.rect.right && x < width; ++x)
+              if (alone.Ink(static_cast<int>(x), static_cast<int>(y))) {
+                ++ink;
+                if (!item.Ink(static_cast<int>(x), static_cast<int>(y))) ++missing;
+              }
+          EXPECT_GT(ink, 0) << where;
+          EXPECT_EQ(0, missing) << where;
+        }
+      }
+      EXPECT_GE(dates, 31 * 5);
+    }
+  }
+  Settings = saved;
 }
 
 }  // namespace

@@ -8,8 +8,11 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <cwchar>
 
 #include "item_host.h"
+#include "options_driver.h"
 #include "tools/todayhost/host_selection.h"
 #include "resources/string_table.h"
 
@@ -115,6 +118,41 @@ TEST_F(ItemWindow, FirstRefreshReportsTheFirstRunHeightThenNothingChanges) {
   });
 }
 
+// The item as the host shows it after its first refresh.
+DibPixels FirstPicture(ItemHost& host) {
+  host.record.cyp = 0;
+  RefreshAndLayout(host);
+  PumpMessages();
+  return CaptureItem(host.item);
+}
+
+// A first run leaves only the window's handle in the key: the next start is
+// a first run again, and looks the same. After a plain OK of the options the
+// stored run looks the same too (the margins, never stored, scaled as well).
+TEST_F(ItemWindow, EveryStartLooksLikeTheFirstRun) {
+  WithinOneMinute([&] {
+    DeleteSettingsKey();
+    Open();
+    const DibPixels first = FirstPicture(host);
+    CloseItemHost(host);
+    Open();
+    const DibPixels second = FirstPicture(host);
+    CloseItemHost(host);
+    HMODULE dll = LoadLibraryW(L"sorvel.dll");
+    const bool saved = dll && OpenSheetAnd(dll, {}, true);
+    if (dll) FreeLibrary(dll);
+    Open();
+    const DibPixels stored = FirstPicture(host);
+    EXPECT_GT(first.height, 0);
+    EXPECT_EQ(first.height, second.height);
+    EXPECT_TRUE(first.data == second.data);
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(first.height, stored.height);
+    EXPECT_TRUE(first.data == stored.data);
+    return first.height > 0 && first.data == second.data && saved && first.data == stored.data;
+  });
+}
+
 TEST_F(ItemWindow, RefreshWritesOnlyTheHeightIntoTheHostsRecord) {
   Open();
   constexpr unsigned char Sentinel = 0xA5;
@@ -196,6 +234,18 @@ TEST_F(ItemWindow, LocationReloadRecomputesTheTemporalClock) {
   RefreshAndLayout(host);
   ASSERT_FALSE(HasUpdateRegion());
 
+  // The same place read again: recomputed, the same text, nothing to repaint.
+  SendMessageW(host.item, SORVEL_WM_RELOADLOCATION, 0, 0);
+  RefreshAndLayout(host);
+  EXPECT_FALSE(HasUpdateRegion());
+
+  // London, where noon in Tokyo is three in the night: another text.
+  HKEY key;
+  ASSERT_EQ(ERROR_SUCCESS, RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\quarle\\sorvel", 0, KEY_SET_VALUE, &key));
+  for (const auto& [name, text] : {std::pair{L"Lat", L"51.510000"}, std::pair{L"Lng", L"-0.130000"}})
+    RegSetValueExW(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text),
+                   static_cast<DWORD>((std::wcslen(text) + 1) * sizeof(wchar_t)));
+  RegCloseKey(key);
   SendMessageW(host.item, SORVEL_WM_RELOADLOCATION, 0, 0);
   RefreshAndLayout(host);
   EXPECT_TRUE(HasUpdateRegion());

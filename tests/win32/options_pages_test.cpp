@@ -4,6 +4,7 @@
 #include <windows.h>
 // After windows.h, whose types it uses.
 #include <commctrl.h>
+#include <imm.h>
 
 #include <cwchar>
 #include <cwctype>
@@ -244,6 +245,63 @@ TEST_F(OptionsPages, SpinnersHoldTheirRangesAndKeepTheValueForTextOutside) {
   stored.KCharSet = kcharSet;
   // Text outside the range keeps what was loaded (not the control's 0).
   ExpectStored(stored);
+}
+
+TEST_F(OptionsPages, ABoxShowsTheValueItsSpinnerHolds) {
+  SettingsBlock stored = DefaultSettings();
+  stored.LDateW = 900;  // wider than any screen the page allows
+  StoreSettings(stored);
+  const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
+  std::wstring shown;
+  int position = -1;
+  ASSERT_TRUE(OpenSheetAnd(dll, {OnPage(2, [&](HWND page) {
+                                   shown = ControlText(page, IDC_DISPLAY_DATEW);
+                                   position = static_cast<int>(
+                                       SendDlgItemMessageW(page, IDC_DISPLAY_DATEW_SPIN, UDM_GETPOS32, 0, 0));
+                                 })},
+                           true));
+  EXPECT_EQ(screenWidth, position);
+  EXPECT_EQ(std::to_wstring(screenWidth), shown);
+  EXPECT_EQ(screenWidth, StoredSettings().LDateW);
+}
+
+// Only the era name and the data folder take kanji: they keep an input
+// context, every box for numbers (on every page and in the picker) has none.
+TEST_F(OptionsPages, InputMethodOnlyForTheEraNameAndTheFolder) {
+  struct Box {
+    int page;  // 4: the picker
+    int id;
+    bool text;
+  };
+  const Box boxes[] = {
+      {0, IDC_BASIC_FOLDER, true},    {0, IDC_BASIC_GENGO, true},      {0, IDC_BASIC_GAN, false},
+      {0, IDC_BASIC_LIST, false},     {0, IDC_BASIC_OBON_DAY, false},  {1, IDC_LUNAR_LAT, false},
+      {1, IDC_LUNAR_ALTITUDE, false}, {2, IDC_DISPLAY_SIZE, false},    {2, IDC_DISPLAY_SEPW, false},
+      {4, IDC_PICKER_RED, false},     {4, IDC_PICKER_LIGHT, false},
+  };
+  std::vector<std::pair<int, bool>> seen;
+  auto look = [&](int page) {
+    return [&, page](HWND dialog) {
+      for (const Box& b : boxes) {
+        if (b.page != page) continue;
+        HWND edit = GetDlgItem(dialog, b.id);
+        SetFocus(edit);
+        HIMC context = ImmGetContext(GetFocus());
+        seen.emplace_back(b.id, context != nullptr);
+        if (context) ImmReleaseContext(edit, context);
+      }
+    };
+  };
+  ASSERT_TRUE(OpenSheetAnd(dll,
+                           {OnPage(0, look(0)), OnPage(1, look(1)), OnPage(2, look(2)),
+                            OnPage(3, [](HWND page) { PostMessageW(GetDlgItem(page, IDC_COLOUR_TEXT), BM_CLICK, 0, 0); }),
+                            OnPicker(look(4)),
+                            OnPicker([](HWND picker) { PostMessageW(picker, WM_COMMAND, IDM_PICKER_CANCEL, 0); }),
+                            UntilBackOnSheet()},
+                           false));
+  std::vector<std::pair<int, bool>> expected;
+  for (const Box& b : boxes) expected.emplace_back(b.id, b.text);
+  EXPECT_EQ(expected, seen);
 }
 
 // Face names as the list writes them, with one letter's case turned.

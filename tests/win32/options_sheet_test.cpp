@@ -7,51 +7,112 @@
 
 #include <cwchar>
 #include <string>
+#include <vector>
 
 #include "options_driver.h"
 #include "options_support.h"
 #include "resources/resource_ids.h"
+#include "settings/setting_values.h"
 #include "settings/settings.h"
 
 namespace {
 
 using OptionsSheet = OptionsTest;
 
-TEST_F(OptionsSheet, CancelWithoutAKeyCreatesItWithTheDefaults) {
+TEST_F(OptionsSheet, CancelWithoutAKeyCreatesNone) {
   ASSERT_FALSE(SettingsKeyExists());
   INT_PTR result = 0;
   // Every page visited, then cancelled: none applies.
   ASSERT_TRUE(OpenSheetAnd(dll,
                            {OnPage(1, [](HWND) {}), OnPage(2, [](HWND) {}), OnPage(3, [](HWND) {}),
-                            OnPage(0, [](HWND page) { SetControlText(page, IDC_BASIC_GENGO, L"平成"); })},
+                            OnPage(0, [](HWND page) { SetControlText(page, IDC_BASIC_GENGO, L"令和"); })},
                            false, &result));
   EXPECT_EQ(IDCANCEL, result);
-  ASSERT_TRUE(SettingsKeyExists());
-  SettingsBlock defaults = DefaultSettings();
-  ExpectStored(defaults);
-  EXPECT_STREQ(L"", StoredSettings().FaceName);
+  EXPECT_FALSE(SettingsKeyExists());
 }
 
-TEST_F(OptionsSheet, CancelWritesBackWhatWasLoadedAndLeavesTheHandle) {
-  SettingsBlock stored = DefaultSettings();
-  stored.List = 7;
-  stored.Lat = -12.5;
-  stored.CrText = 0x00123456;
-  std::wcscpy(stored.FaceName, L"Nothing Such");
-  StoreSettings(stored);
+// Every value of the key, as another program reads it.
+struct RawValue {
+  std::wstring name;
+  DWORD type;
+  std::vector<BYTE> data;
+  bool operator==(const RawValue& o) const { return name == o.name && type == o.type && data == o.data; }
+};
+std::vector<RawValue> RawKey() {
+  std::vector<RawValue> values;
   HKEY key;
-  ASSERT_EQ(ERROR_SUCCESS, RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\quarle\\sorvel", 0,
-                                         KEY_SET_VALUE, &key));
-  RegSetValueExW(key, L"HWND", 0, REG_SZ, reinterpret_cast<const BYTE*>(L"1a2b"), 5 * sizeof(wchar_t));
+  if (RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\quarle\\sorvel", 0, KEY_READ, &key) != ERROR_SUCCESS)
+    return values;
+  for (DWORD i = 0;; ++i) {
+    wchar_t name[256];
+    DWORD nameLength = 256, type = 0, size = 0;
+    if (RegEnumValueW(key, i, name, &nameLength, nullptr, &type, nullptr, &size) != ERROR_SUCCESS) break;
+    RawValue v{name, type, std::vector<BYTE>(size)};
+    nameLength = 256;
+    RegEnumValueW(key, i, name, &nameLength, nullptr, &type, v.data.data(), &size);
+    values.push_back(v);
+  }
   RegCloseKey(key);
+  return values;
+}
+
+void WriteRaw(const wchar_t* name, DWORD type, const void* data, DWORD size) {
+  HKEY key;
+  ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\quarle\\sorvel", 0, nullptr, 0,
+                                           KEY_SET_VALUE, nullptr, &key, nullptr));
+  RegSetValueExW(key, name, 0, type, static_cast<const BYTE*>(data), size);
+  RegCloseKey(key);
+}
+void WriteText(const wchar_t* name, DWORD type, const std::wstring& text) {
+  WriteRaw(name, type, text.c_str(), static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t)));
+}
+
+TEST_F(OptionsSheet, CancelWritesNothing) {
+  // What a write-back of the loaded block would change: an expandable folder
+  // (read as the default), a number stored as text, a face too long to load,
+  // and the values the key does not hold yet.
+  WriteText(L"DataFolder", REG_EXPAND_SZ, L"%USERPROFILE%\\暦\\");
+  WriteText(L"List", REG_SZ, L"7");
+  WriteText(L"FaceName", REG_SZ, std::wstring(40, L'F'));
+  const DWORD gan = 2019;
+  WriteRaw(L"Gan", REG_DWORD, &gan, sizeof gan);
+  WriteText(L"HWND", REG_SZ, L"1a2b");
+  const std::vector<RawValue> before = RawKey();
+  ASSERT_EQ(5u, before.size());
 
   ASSERT_TRUE(OpenSheetAnd(dll, {OnPage(2, [](HWND) {}), OnPage(3, [](HWND) {})}, false));
-  ExpectStored(stored);
-  wchar_t handle[16] = {};
-  DWORD size = sizeof handle;
-  ASSERT_EQ(ERROR_SUCCESS, RegGetValueW(HKEY_CURRENT_USER, L"Software\\quarle\\sorvel", L"HWND",
-                                        RRF_RT_REG_SZ, nullptr, handle, &size));
-  EXPECT_STREQ(L"1a2b", handle);
+  EXPECT_TRUE(before == RawKey());
+}
+
+// A first run as the item leaves it: the key holds only the window's handle.
+// The sheet starts from the defaults adapted as the item adapts them, so a
+// plain OK stores what the item shows.
+TEST_F(OptionsSheet, OkAfterAFirstRunStoresTheAdaptedSizes) {
+  WriteText(L"HWND", REG_SZ, L"1a2b");
+  ASSERT_TRUE(OpenSheetAnd(dll, {}, true));
+
+  const int scale = GetSystemMetrics(SM_CXSCREEN) > 320 || GetSystemMetrics(SM_CYSCREEN) > 320 ? 2 : 1;
+  HDC dc = GetDC(nullptr);
+  TEXTMETRICW tm{};
+  GetTextMetricsW(dc, &tm);
+  wchar_t face[32] = {};
+  GetTextFaceW(dc, 32, face);
+  ReleaseDC(nullptr, dc);
+  ASSERT_GT(tm.tmHeight, 0);
+  SettingsBlock adapted = DefaultSettings();
+  adapted.TextSize = adapted.KTextSize = static_cast<int>(tm.tmHeight);
+  for (int* size : {&adapted.SunBar, &adapted.LineSpace, &adapted.LTextSize, &adapted.LSepW, &adapted.LDateW,
+                    &adapted.LDaycW, &adapted.LSubjW})
+    *size *= scale;
+  const SettingsBlock stored = StoredSettings();
+  for (const SettingValue& value : SettingValues) {
+    // The 表示 page was never shown: the faces are the device's as adapted.
+    if (std::wcscmp(value.name, L"FaceName") == 0 || std::wcscmp(value.name, L"KFaceName") == 0) continue;
+    if (std::wcscmp(value.name, L"CharSet") == 0 || std::wcscmp(value.name, L"KCharSet") == 0) continue;
+    EXPECT_EQ(SettingToText(adapted, value), SettingToText(stored, value)) << "value " << value.name;
+  }
+  EXPECT_STREQ(face, stored.FaceName);
+  EXPECT_STREQ(face, stored.KFaceName);
 }
 
 TEST_F(OptionsSheet, OkWithoutEditsStoresTheSameValues) {

@@ -61,10 +61,19 @@ int ParseCommandLine(int argc, char** argv, CliOptions& options) {
     };
     const CliOption* option = FindOption(name == "-h" ? "--help" : name);
     if (option == nullptr) return UsageError("unknown option " + name);
+    options.given.push_back(OptionName(*option));
+    // A switch given a value ("--monday=1") is a mistake, not the switch.
+    if (!TakesValue(*option) && hasValue && name != "--rokuyo") return UsageError(name + " takes no value");
     if (option->on != nullptr) {
       options.*(option->on) = true;
     } else if (option->value != nullptr) {
       if (!takeValue(options.*(option->value))) return UsageError(name + " needs a value");
+      if (name == "--color" && options.color != "auto" && options.color != "always" && options.color != "never") {
+        return UsageError("--color " + options.color + ": expected auto, always or never");
+      }
+    } else if (name == "--no-color") {
+      // The last colour option wins.
+      options.color = "never";
     } else if (name == "--rokuyo") {
       // A switch for ics; find takes the names after it.
       options.rokuyo = true;
@@ -116,9 +125,6 @@ int PrepareSettings(const CliOptions& options) {
   // the device's key, so its folder stays a device's (unchecked, and the
   // device's default when not given).
   const bool settingsCommand = !options.positionals.empty() && options.positionals.front() == "settings";
-  if (!options.exportFile.empty() && !settingsCommand) {
-    return UsageError("--export goes with the settings command only");
-  }
   std::string folder = options.dataDir;
   if (!folder.empty() && !settingsCommand && !IsFolder(folder)) {
     return UsageError("--data " + folder + ": no such folder");
@@ -133,6 +139,13 @@ int PrepareSettings(const CliOptions& options) {
       return UsageError((options.dataDir.empty() ? "data folder " : "--data ") + folder + ": path too long");
     }
     std::wcsncpy(Settings.DataFolder, dir.c_str(), dir.size() + 1);
+  }
+  // The installed files stand behind the user's, file by file.
+  FallbackFolder[0] = L'\0';
+  const std::string installed = InstalledDataFolder();
+  const std::wstring installedDir = WideFromUtf8(installed);
+  if (!settingsCommand && IsFolder(installed) && installed != folder && installedDir.size() < 260) {
+    std::wcsncpy(FallbackFolder, installedDir.c_str(), installedDir.size() + 1);
   }
   return 0;
 }

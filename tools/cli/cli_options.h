@@ -18,11 +18,10 @@ struct CliOptions {
   std::string months;                    // --months N (ics)
   bool force = false;                    // --force (holidays --install)
   bool rokuyo = false;                   // --rokuyo (ics; find with rokuyoNames)
-  bool noColor = false;                  // --no-color
   bool help = false;
   bool version = false;                  // --version
   std::string format;                    // --format tsv|json
-  std::string color;                     // --color auto|always|never
+  std::string color;                     // --color auto|always|never; --no-color is never
   bool monday = false;                   // --monday (month)
   std::string rokuyoNames;               // find --rokuyo NAME[,NAME]
   std::string weekday;                   // find --weekday
@@ -36,6 +35,7 @@ struct CliOptions {
   bool phase = false;                    // find --phase [NAME[,NAME]]
   std::string phaseNames;
   bool rekichu = false;                  // month --rekichu, ics --rekichu
+  std::vector<std::string> given;        // the options' names as given, -h as --help
 };
 
 struct CliOption {
@@ -46,7 +46,7 @@ struct CliOption {
   const char* values;
   std::string CliOptions::*value;  // where its value goes
   bool CliOptions::*on;            // the switch it turns on
-  // Neither: the command line reads it by its name (--set, --rokuyo).
+  // Neither: the command line reads it by its name (--set, --rokuyo, --no-color).
 };
 
 extern const CliOption CliOptionTable[];

@@ -1,14 +1,17 @@
 // sorvel lunar, sorvel gregorian.
 #include <cstdio>
+#include <cstdlib>
 
 #include "calendar/almanac_names.h"
 #include "calendar/date_text.h"
 #include "calendar/day_number.h"
 #include "calendar/lunar_calendar.h"
+#include "calendar/lunar_table.h"
 #include "platform/decimal_text.h"
 #include "platform/utf8.h"
 #include "tools/cli/commands.h"
 #include "tools/cli/date_span.h"
+#include "tools/cli/day_record.h"
 #include "tools/cli/output_format.h"
 
 namespace {
@@ -36,18 +39,14 @@ int RunLunar(const CliOptions&, const std::vector<std::string>& args) {
       char* end = WriteDateText(record, date.year, date.month, date.day);
       const std::string day(record, end);
       if (!GregorianToLunar(date)) {
-        if (JsonOutput()) {
-          PrintRecord({TextField("date", day), NullField("year"), NullField("month"), NullField("leap"),
-                       NullField("day"), NullField("rokuyo")});
-        } else {
-          PrintRecord({TextField("date", day), NullField("lunar")});
-        }
+        // TSV has only the date and a - for a day outside the table.
+        PrintRecord({TextField("date", day), LunarField(nullptr, true), JsonOnly(RokuyoField(nullptr))});
         status = ExitNotFound;
         continue;
       }
       if (!JsonOutput()) {
-        // The TSV record written directly: this command may be given every
-        // day of many years.
+        // The TSV line written directly, the same as the record's: this
+        // command may be given every day of many years.
         *end++ = '\t';
         end = WriteDecimal(end, date.year, 0);
         *end++ = '\t';
@@ -60,10 +59,7 @@ int RunLunar(const CliOptions&, const std::vector<std::string>& args) {
         PrintLine(line);
         continue;
       }
-      PrintRecord({TextField("date", day), NumberField("year", date.year),
-                   NumberField("month", date.month < 0 ? -date.month : date.month), FlagField("leap", date.month < 0),
-                   NumberField("day", date.day),
-                   TextField("rokuyo", std::wstring(RokuyoName(RokuyoIndex(date.month, date.day))))});
+      PrintRecord({TextField("date", day), LunarField(&date, true), RokuyoField(&date)});
     }
   }
   return status;
@@ -80,7 +76,22 @@ int RunGregorian(const CliOptions&, const std::vector<std::string>& args) {
   if (v[1] == 0 || v[1] < -12 || v[1] > 12) return UsageError("bad lunar month " + args[1]);
   if (v[2] < 1 || v[2] > 30) return UsageError("bad lunar day " + args[2]);
   NamedDate date = MakeNamedDate(v[0], v[1], v[2]);
-  if (!LunarToGregorian(date)) return ExitNotFound;
+  if (!LunarToGregorian(date)) {
+    const std::string month = std::to_string(v[0]) + " " + (v[1] < 0 ? "閏" : "") + std::to_string(std::abs(v[1])) + "月";
+    const int length = LunarMonthLength(v[0], v[1]);
+    const int leap = LunarLeapMonth(v[0]);
+    if (v[0] < LunarFirstYear || v[0] > LunarLastYear || (v[1] > 0 && length == 0)) {
+      std::fprintf(stderr, "sorvel: gregorian: %s is outside the table (%d..%d)\n", month.c_str(),
+                   LunarFirstYear, LunarLastYear);
+    } else if (length != 0) {
+      std::fprintf(stderr, "sorvel: gregorian: %s has %d days\n", month.c_str(), length);
+    } else if (leap != 0) {
+      std::fprintf(stderr, "sorvel: gregorian: %d has no 閏%d月; its leap month is 閏%d月\n", v[0], std::abs(v[1]), leap);
+    } else {
+      std::fprintf(stderr, "sorvel: gregorian: %d has no 閏%d月 (no leap month that year)\n", v[0], std::abs(v[1]));
+    }
+    return ExitNotFound;
+  }
   PrintRecord({TextField("date", DayText(DayNumberFromDate(date.year, date.month, date.day)))});
   return ExitOk;
 }

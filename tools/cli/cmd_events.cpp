@@ -31,8 +31,8 @@ void PrintMap(const EventMap& map) {
 void PrintComputed(const ComputedEvents& events, int firstKey, int lastKey) {
   for (const ComputedEvent& event : events) {
     if (lastKey != 0 && (event.key < firstKey || event.key > lastKey)) continue;
-    OutputRecord record{TextField("date", KeyText(event.key)), TextField("name", event.name)};
-    if (JsonOutput()) record.push_back(TextField("category", event.category));
+    OutputRecord record{TextField("date", KeyText(event.key)), TextField("name", event.name),
+                        JsonOnly(TextField("category", event.category))};
     PrintRecord(record);
   }
 }

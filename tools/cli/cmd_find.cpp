@@ -13,6 +13,7 @@
 #include "tools/cli/commands.h"
 #include "tools/cli/date_span.h"
 #include "tools/cli/day_events.h"
+#include "tools/cli/day_record.h"
 #include "tools/cli/output_format.h"
 #include "tools/cli/rekichu_fields.h"
 #include "platform/utf8.h"
@@ -163,7 +164,7 @@ int RunFind(const CliOptions& options, const std::vector<std::string>& args) {
   if (const int status = ParseTests(options, tests)) return status;
   DateSpan span{};
   if (args.empty()) {
-    ParseDateSpan("", span);
+    span = TodaySpan();
     span.last = span.first + 365;
   } else if (!ParseDateSpan(args[0], span)) {
     return UsageError("find: bad range " + args[0] + " (YYYY-MM-DD, YYYY-MM, YYYY or FIRST..LAST, the first not after the last)");
@@ -177,13 +178,10 @@ int RunFind(const CliOptions& options, const std::vector<std::string>& args) {
     const std::vector<DayEvent> events = CollectDayEvents(chunk, chunkLast);
     std::size_t next = 0;
     for (int n = chunk; n <= chunkLast; ++n) {
-      std::vector<std::wstring> names;
-      std::vector<std::wstring> categories;
       bool eventMatches = tests.event.empty();
       while (next < events.size() && events[next].dayNumber < n) ++next;
-      for (std::size_t i = next; i < events.size() && events[i].dayNumber == n; ++i) {
-        names.push_back(events[i].name);
-        categories.push_back(events[i].category);
+      std::size_t count = 0;
+      for (std::size_t i = next; i < events.size() && events[i].dayNumber == n; ++i, ++count) {
         if (!tests.event.empty() && events[i].name.find(tests.event) != std::wstring::npos) eventMatches = true;
       }
       DateFromDayNumber(n, y, m, d);
@@ -194,14 +192,13 @@ int RunFind(const CliOptions& options, const std::vector<std::string>& args) {
       NamedDate lunar = MakeNamedDate(y, m, d);
       const bool inTable = GregorianToLunar(lunar) != 0;
       const int rokuyo = inTable ? RokuyoIndex(lunar.month, lunar.day) : -1;
-      const bool holiday = IsHoliday(n);
-      if (!eventMatches || (tests.holiday && !holiday)) continue;
+      if (!eventMatches || (tests.holiday && !IsHoliday(n))) continue;
       if (tests.weekday != 0 && (tests.weekday & (1u << weekday)) == 0) continue;
       if (tests.rokuyo != 0 && (rokuyo < 0 || (tests.rokuyo & (1u << rokuyo)) == 0)) continue;
       if (tests.stem >= 0 && tests.stem != stem) continue;
       if (tests.branch >= 0 && tests.branch != branch) continue;
       Rekichu notes{};
-      const bool noted = (tests.rekichu() || JsonOutput()) && RekichuOfDay(y, m, d, notes);
+      if (tests.rekichu() && !RekichuOfDay(y, m, d, notes)) continue;
       if (tests.choku && (notes.choku < 0 || !(tests.choku & (1u << notes.choku)))) continue;
       if (tests.shuku && !(tests.shuku & (1u << notes.shuku))) continue;
       if (tests.kyusei && !(tests.kyusei & (1u << notes.kyusei))) continue;
@@ -210,36 +207,7 @@ int RunFind(const CliOptions& options, const std::vector<std::string>& args) {
       const int phase = tests.phase ? PrincipalPhaseOfDay(y, m, d, phaseMinute) : -1;
       if (tests.phase && (phase < 0 || (tests.phases && !(tests.phases & (1u << phase))))) continue;
       ++found;
-      OutputRecord record{TextField("date", DayText(n)), TextField("weekday", std::wstring(1, WeekdayLetter(weekday)))};
-      if (inTable) {
-        if (JsonOutput()) {
-          record.push_back(NumberField("lunar_year", lunar.year));
-          record.push_back(NumberField("lunar_month", lunar.month < 0 ? -lunar.month : lunar.month));
-          record.push_back(FlagField("leap", lunar.month < 0));
-        } else {
-          record.push_back(NumberField("lunar_month", lunar.month));
-        }
-        record.push_back(NumberField("lunar_day", lunar.day));
-        record.push_back(TextField("rokuyo", std::wstring(RokuyoName(rokuyo))));
-      } else {
-        if (JsonOutput()) {
-          record.push_back(NullField("lunar_year"));
-          record.push_back(NullField("lunar_month"));
-          record.push_back(NullField("leap"));
-        } else {
-          record.push_back(NullField("lunar_month"));
-        }
-        record.push_back(NullField("lunar_day"));
-        record.push_back(NullField("rokuyo"));
-      }
-      record.push_back(TextField("kanshi", std::wstring{StemLetter(stem), BranchLetter(branch)}));
-      if (JsonOutput()) record.push_back(FlagField("holiday", holiday));
-      record.push_back(ListField("events", names));
-      if (JsonOutput()) {
-        record.push_back(ListField("categories", categories));
-        if (noted) AppendRekichuFields(record, notes, y, m, d);
-      }
-      PrintRecord(record);
+      PrintRecord(DayRecord(n, events.data() + next, count));
     }
     chunk = chunkLast + 1;
   }

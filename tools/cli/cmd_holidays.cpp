@@ -23,8 +23,13 @@ bool ParseYear(const std::string& text, int& year) {
   return ParseInt(text, year) && year >= FirstYear && year <= LastYear;
 }
 
+// Files (--output, --install) are the item's, code page 932 unless asked;
+// what a person reads on standard output is UTF-8.
 int ParseEncoding(const CliOptions& options, EventFileEncoding& encoding) {
-  if (options.encoding.empty() || options.encoding == "cp932") {
+  if (options.encoding.empty()) {
+    const bool toStdout = options.install.empty() && (options.output.empty() || options.output == "-");
+    encoding = toStdout ? EventFileEncoding::Utf8 : EventFileEncoding::Cp932;
+  } else if (options.encoding == "cp932") {
     encoding = EventFileEncoding::Cp932;
   } else if (options.encoding == "utf-8") {
     encoding = EventFileEncoding::Utf8;
@@ -109,7 +114,6 @@ int Install(const CliOptions& options, const std::vector<std::string>& args, Eve
 }  // namespace
 
 int RunHolidays(const CliOptions& options, const std::vector<std::string>& args) {
-  if (!options.format.empty()) return UsageError("holidays writes the item's holiday files: no --format");
   EventFileEncoding encoding = EventFileEncoding::Cp932;
   if (const int status = ParseEncoding(options, encoding)) return status;
   if (!options.install.empty()) {
@@ -125,5 +129,8 @@ int RunHolidays(const CliOptions& options, const std::vector<std::string>& args)
   }
   std::string bytes;
   if (const int status = HolidayFile(year, encoding, bytes)) return status;
+  // No byte-order mark before the first line a terminal or grep sees; a
+  // file keeps it, though the item knows UTF-8 by its bytes too.
+  if ((options.output.empty() || options.output == "-") && bytes.rfind("\xEF\xBB\xBF", 0) == 0) bytes.erase(0, 3);
   return WriteOutput(options.output, bytes);
 }

@@ -45,7 +45,7 @@ struct Category {
 const Category Holiday{L"祝日", "holiday"};
 const Category User{L"user", "user"};
 const Category Rokuyo{L"六曜", "rokuyo"};
-const Category Senjitsu{L"暦注", "senjitsu"};
+const Category Senjitsu{L"選日", "senjitsu"};
 const Category MoonPhase{L"月相", "phase"};
 // The kinds of the computed events, as their generators give them.
 const Category Computed[] = {
@@ -102,14 +102,13 @@ std::vector<IcsEvent> Collect(int year, int month, int months, bool rokuyo, bool
   std::vector<IcsEvent> events;
   for (int y = year; y <= endYear; ++y) {
     EventMapClear(ListMap);
-    LoadEventFile(Settings.DataFolder, y, EventFileEveryYear, ListMap);
+    LoadEventFile(Settings.DataFolder, FallbackFolder, y, EventFileEveryYear, ListMap);
     Take(ListMap, firstKey, endKey, User, events);
     EventMapClear(HolidayMap);
-    // Without a holiday file the law's holidays stand in, in the years they are right.
-    if (!LoadEventFile(Settings.DataFolder, y, EventFileHoliday, HolidayMap) && y <= PublicHolidaysLastYear) AddPublicHolidays(y, HolidayMap);
+    LoadEventFile(Settings.DataFolder, FallbackFolder, y, EventFileHoliday, HolidayMap);
     Take(HolidayMap, firstKey, endKey, Holiday, events);
     EventMapClear(UserMap);
-    LoadEventFile(Settings.DataFolder, y, EventFileUser, UserMap);
+    LoadEventFile(Settings.DataFolder, FallbackFolder, y, EventFileUser, UserMap);
     Take(UserMap, firstKey, endKey, User, events);
   }
   ComputedEvents computed;
@@ -210,7 +209,6 @@ std::string Serialise(const IcalFunctions& ical, const std::vector<IcsEvent>& ev
 
 int RunIcs(const CliOptions& options, const std::vector<std::string>& args) {
   if (!args.empty()) return UsageError("ics takes no arguments (--from YYYY-MM, --months N, --rokuyo, --rekichu)");
-  if (!options.format.empty()) return UsageError("ics writes an iCalendar file: no --format");
   int year = 0;
   int month = 0;
   if (options.from.empty()) {

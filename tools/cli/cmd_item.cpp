@@ -1,7 +1,4 @@
 // sorvel header, sorvel list, sorvel today.
-#include <sys/ioctl.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <ctime>
 
@@ -24,6 +21,7 @@
 #include "tools/cli/date_span.h"
 #include "tools/cli/output_format.h"
 #include "tools/cli/item_terminal.h"
+#include "tools/cli/terminal_colour.h"
 #include "tools/cli/terminal_colour.h"
 #include "calendar/local_time.h"
 
@@ -60,17 +58,6 @@ std::string HexColour(COLORREF c) {
   return text;
 }
 
-// The terminal's width in cells; when the output is not a terminal, as wide
-// as any terminal is.
-std::size_t TerminalColumns() {
-  constexpr std::size_t WidestTerminal = 512;
-  winsize size{};
-  if (isatty(STDOUT_FILENO) != 0 && ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) {
-    return size.ws_col;
-  }
-  return WidestTerminal;
-}
-
 // A skipped event file is worth a line: the list would otherwise just lack its events.
 void ReportRefusedFiles() {
   for (const std::string& line : RefusedEventFiles) std::fprintf(stderr, "sorvel: skipped %s\n", line.c_str());
@@ -83,18 +70,15 @@ int RunHeader(const CliOptions&, const std::vector<std::string>& args) {
   std::vector<DateSpan> spans;
   if (const int status = ParseDateSpans(args, "header", spans)) return status;
   // One day prints the item's two lines; more days one record each, the date first.
-  const bool dated = ManyDays(spans) || JsonOutput();
+  const bool dated = ManyDays(spans);
   for (int n = spans[0].first; n <= spans[0].last; ++n) {
     int y = 0, m = 0, d = 0;
     DateFromDayNumber(n, y, m, d);
-    const std::wstring dateLine = ComposeDateLine(y, m, d, WeekdayOfDayNumber(n)).full;
-    const std::wstring lunarLine = ComposeLunarLine(y, m, d);
-    if (dated) {
-      PrintRecord({TextField("date", DayText(n)), TextField("date_line", dateLine), TextField("lunar_line", lunarLine)});
-    } else {
-      PrintLine(dateLine);
-      PrintLine(lunarLine);
-    }
+    OutputRecord record{TextField("date", DayText(n)),
+                        TextField("date_line", ComposeDateLine(y, m, d, WeekdayOfDayNumber(n)).full),
+                        TextField("lunar_line", ComposeLunarLine(y, m, d))};
+    record[0].inTsv = dated;
+    PrintRecord(record, dated ? TsvLayout::Line : TsvLayout::LinePerField);
   }
   return ExitOk;
 }
@@ -126,7 +110,6 @@ int RunList(const CliOptions& options, const std::vector<std::string>& args) {
 
 int RunToday(const CliOptions& options, const std::vector<std::string>& args) {
   if (args.size() > 1) return UsageError("today takes at most one time (\"YYYY-MM-DD HH:MM\")");
-  if (!options.format.empty()) return UsageError("today draws the item: no --format");
   SYSTEMTIME now = LocalNow();
   if (args.size() == 1) {
     if (const int status = ParseMoment(args[0], now)) return status;

@@ -7,11 +7,31 @@
 #include "settings/settings.h"
 #include "settings/settings_store.h"
 #include "tools/cli/commands.h"
+#include "platform/utf8.h"
 #include "tools/cli/output_format.h"
 
 namespace {
 
 const wchar_t* const ExportedKey = L"HKEY_CURRENT_USER\\Software\\quarle\\sorvel";
+
+// The value with its type: a number, or a text (a colour as 0xBBGGRR).
+OutputField SettingField(const SettingValue& value) {
+  const std::wstring text = SettingToText(Settings, value);
+  switch (value.kind) {
+    case SettingKind::Integer:
+    case SettingKind::YearStyle: {
+      OutputField field = NumberField("value", *SettingInt(Settings, value));
+      field.tsv = Utf8FromWide(text);
+      return field;
+    }
+    case SettingKind::Coordinate:
+      return DecimalField("value", *SettingDouble(Settings, value), Utf8FromWide(text));
+    case SettingKind::Colour:
+    case SettingKind::Text:
+      break;
+  }
+  return TextField("value", text);
+}
 
 }  // namespace
 
@@ -19,7 +39,7 @@ int RunSettings(const CliOptions& options, const std::vector<std::string>& args)
   if (!args.empty()) return UsageError("settings takes no arguments: " + args.front());
   if (options.exportFile.empty()) {
     for (const SettingValue& value : SettingValues) {
-      PrintRecord({TextField("name", std::wstring(value.name)), TextField("value", SettingToText(Settings, value))});
+      PrintRecord({TextField("name", std::wstring(value.name)), SettingField(value)});
     }
     return ExitOk;
   }

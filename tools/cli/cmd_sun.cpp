@@ -37,8 +37,10 @@ int RunSun(const CliOptions&, const std::vector<std::string>& args) {
       SYSTEMTIME rise{};
       SYSTEMTIME set{};
       if (!ComputeSunTimes(y, m, d, Settings.Lng, Settings.Lat, Settings.Altitude, rise, set)) return NoPlace();
-      PrintRecord({TextField("date", DayText(n)), TextField("sunrise", HourMinute(rise.wHour * 60 + rise.wMinute)),
-                   TextField("sunset", HourMinute(set.wHour * 60 + set.wMinute))});
+      const int sunrise = rise.wHour * 60 + rise.wMinute;
+      const int sunset = set.wHour * 60 + set.wMinute;
+      PrintRecord({TextField("date", DayText(n)), TimeField("sunrise", sunrise, HourMinute(sunrise)),
+                   TimeField("sunset", sunset, HourMinute(sunset))});
     }
   }
   return ExitOk;
@@ -49,7 +51,7 @@ int RunSunBar(const CliOptions&, const std::vector<std::string>& args) {
   if (const int status = ParseDateSpans(args, "sunbar", spans)) return status;
   if (!IsSunPlace(Settings.Lng, Settings.Lat)) return NoPlace();
   // One day prints the six minutes alone, as it always has; more days lead each line with its date.
-  const bool dated = ManyDays(spans) || JsonOutput();
+  const bool dated = ManyDays(spans);
   static const char* const Names[6] = {"sunrise", "sunset", "june_sunrise", "june_sunset", "december_sunrise",
                                        "december_sunset"};
   for (const DateSpan& span : spans) {
@@ -57,9 +59,12 @@ int RunSunBar(const CliOptions&, const std::vector<std::string>& args) {
       int y = 0, m = 0, d = 0;
       DateFromDayNumber(n, y, m, d);
       UpdateSunBarTimes(TheItem.SunBar, MakeLocalTime(y, m, d, 0, 0), Settings.Lng, Settings.Lat, Settings.Altitude);
-      OutputRecord record;
-      if (dated) record.push_back(TextField("date", DayText(n)));
-      for (int i = 0; i < 6; ++i) record.push_back(NumberField(Names[i], SunBarTimes[i]));
+      OutputRecord record{TextField("date", DayText(n))};
+      record[0].inTsv = dated;
+      // TSV keeps the minutes of the day the bar is drawn from.
+      for (int i = 0; i < 6; ++i) {
+        record.push_back(TimeField(Names[i], SunBarTimes[i], std::to_string(SunBarTimes[i])));
+      }
       PrintRecord(record);
     }
   }
@@ -82,7 +87,7 @@ int RunTemporal(const CliOptions&, const std::vector<std::string>& args) {
   if (!IsSunPlace(Settings.Lng, Settings.Lat)) return NoPlace();
   UpdateTemporalClock(MakeLocalTime(y, m, d, hour, minute));
   PrintRecord({TextField("text", std::wstring(TemporalText)), FlagField("night", TemporalNight != 0),
-               TextField("valid_date", KeyText(TemporalValidDate)),
-               TextField("valid_until", HourMinute(TemporalValidUntil))});
+               TemporalValidDate == 0 ? NullField("valid_date") : TextField("valid_date", KeyText(TemporalValidDate)),
+               TimeField("valid_until", TemporalValidUntil, HourMinute(TemporalValidUntil))});
   return ExitOk;
 }

@@ -61,7 +61,7 @@ const CliCommand CliCommands[] = {
      "settings [--export F]    the 58 settings NAME<TAB>VALUE, or write them to a .reg",
      "Lists the 58 settings as NAME, TAB, VALUE after the defaults, --settings and --set; with "
      "--export FILE (- for standard output) it writes them as the registry key a device would hold.",
-     "sorvel settings --set Gan=1926 --export mine.reg",
+     "sorvel settings --set Year=2 --export mine.reg",
      RunSettings},
     {"header",
      "header [DATES]           the date line and the lunar line of each day",
@@ -76,12 +76,17 @@ const CliCommand CliCommands[] = {
      "sorvel list \"2025-03-05 12:00\" --width 240 --scale 1",
      RunList},
     {"month",
-     "month [YYYY-MM]          the month as a grid: lunar day, 六曜, holidays, events (--monday)",
-     "The month (none: this one) as a grid like cal, Sunday first or with --monday Monday first: "
+     "month [MONTHS]           months as grids: lunar day, 六曜, holidays, events (--monday)",
+     "The month (none: this one; YYYY-MM; YYYY for its twelve; FIRST..LAST of months; -3 for "
+     "last, this and next month) as a grid like cal, Sunday first or with --monday Monday first: "
      "each day with its lunar day and 六曜 letter (安赤勝友負仏), holidays and Sundays in the item's "
-     "colours, today marked (> without colour), 新月 marked * and 満月 o after the day. Under the "
-     "grid the month's holidays, 節気 and events, from the data folder and computed, and the "
-     "moon's phases with their minute; with --rekichu each day's 選日.",
+     "colours and marked after the day's number (* a holiday, + a Sunday), today marked (> "
+     "without colour). Several months stand three across when the terminal is wide enough; on a "
+     "narrow one each week takes two lines, and below 35 columns the 六曜 letters go. Under one "
+     "month's grid its holidays, 節気, events and the lunar months that begin in it (閏 for a "
+     "leap month), from the data folder and computed, and the moon's phases with their minute; "
+     "with --rekichu each day's 選日. In the grid o marks a 満月 and . a 新月 (after a holiday's or "
+     "a Sunday's mark, which come first).",
      "sorvel month 2027-01 --monday",
      RunMonth},
     {"find",
@@ -103,20 +108,21 @@ const CliCommand CliCommands[] = {
      RunToday},
     {"holidays",
      "holidays YEAR | --install DIR [FROM TO]  Japan's public holidays as holidayYYYY.ini",
-     "Japan's public holidays of a year by the national holiday law, as the item's holiday file "
-     "(code page 932, or UTF-8 with --encoding utf-8); with --install DIR the files "
-     "holidayYYYY.ini of FROM..TO (default 2010..2040) in DIR (made when missing), keeping "
-     "files that are there unless --force. Years 1..2099: later, the equinox days of the item's "
-     "solar terms leave the sky's.",
+     "Japan's public holidays of a year by the national holiday law, as the item's holiday file: "
+     "UTF-8 on standard output, code page 932 (what a device's own files are) in the file of "
+     "--output; --encoding chooses (utf-8 in a file has a byte-order mark). With --install DIR the "
+     "files holidayYYYY.ini of FROM..TO (default 2010..2040) in DIR (made when missing), code page "
+     "932 unless --encoding utf-8, keeping files that are there unless --force. Years 1..2099: "
+     "later, the equinox days of the item's solar terms leave the sky's.",
      "sorvel holidays --install ~/.local/share/sorvel",
      RunHolidays},
     {"ics",
      "ics [--from YYYY-MM] [--months N] [--rokuyo] [--rekichu]  the almanac as an iCalendar file",
      "The almanac of N months (default 12) from YYYY-MM (default this month) as an iCalendar "
-     "file for any calendar program: the holidays (from the data folder, else by the law), the "
+     "file for any calendar program: the holidays, the "
      "user's and every-year events and the computed events, as all-day events with CATEGORIES "
      "祝日, 節気, 雑節, 行事, 暦注 or user, with --rokuyo each day's 六曜, and with --rekichu "
-     "天赦日 and 一粒万倍日 (暦注) and the moon's phases (月相). An event keeps its UID "
+     "天赦日 and 一粒万倍日 (選日) and the moon's phases (月相). An event keeps its UID "
      "from run to run, so that importing again updates instead of duplicating.",
      "sorvel ics --from 2026-01 --months 12 --output almanac.ics",
      RunIcs},

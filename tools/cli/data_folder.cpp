@@ -5,8 +5,6 @@
 
 #include <cstdlib>
 
-namespace {
-
 std::string UserDataFolder() {
   // Relative values are ignored, as the XDG base directories want.
   const char* xdg = std::getenv("XDG_DATA_HOME");
@@ -30,8 +28,6 @@ std::string InstalledDataFolder() {
   return bin.substr(0, up) + "/share/sorvel";
 }
 
-}  // namespace
-
 bool IsFolder(const std::string& path) {
   struct stat info {};
   return !path.empty() && stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
@@ -39,8 +35,5 @@ bool IsFolder(const std::string& path) {
 
 std::string DefaultDataFolder() {
   const std::string user = UserDataFolder();
-  if (IsFolder(user)) return user;
-  const std::string installed = InstalledDataFolder();
-  if (IsFolder(installed)) return installed;
-  return user.empty() ? installed : user;
+  return user.empty() ? InstalledDataFolder() : user;
 }

@@ -36,12 +36,14 @@ bool ParseEnd(const std::string& text, bool last, int& dayNumber) {
 
 }  // namespace
 
+DateSpan TodaySpan() {
+  const SYSTEMTIME now = LocalNow();
+  DateSpan span{};
+  span.first = span.last = DayNumberFromDate(now.wYear, now.wMonth, now.wDay);
+  return span;
+}
+
 bool ParseDateSpan(const std::string& text, DateSpan& span) {
-  if (text.empty()) {
-    const SYSTEMTIME now = LocalNow();
-    span.first = span.last = DayNumberFromDate(now.wYear, now.wMonth, now.wDay);
-    return true;
-  }
   const std::size_t dots = text.find("..");
   // A single day is both ends at once.
   int y = 0, m = 0, d = 0;
@@ -62,11 +64,11 @@ bool ParseDateSpan(const std::string& text, DateSpan& span) {
 
 int ParseDateSpans(const std::vector<std::string>& args, const char* command, std::vector<DateSpan>& spans) {
   std::vector<DateSpan> parsed;
-  if (args.empty()) parsed.push_back(DateSpan{});
-  if (args.empty() && !ParseDateSpan("", parsed.back())) return UsageError("no local date");
+  if (args.empty()) parsed.push_back(TodaySpan());
   for (const std::string& arg : args) {
     DateSpan span{};
     if (!ParseDateSpan(arg, span)) {
+      if (arg.empty()) return UsageError(std::string(command) + ": an empty date (leave it out for today)");
       return UsageError(std::string(command) + ": bad date " + arg +
                         " (YYYY-MM-DD, YYYY-MM, YYYY or FIRST..LAST, the first not after the last)");
     }

@@ -14,7 +14,11 @@ struct DateSpan {
 // The local time now, to the minute.
 SYSTEMTIME LocalNow();
 
-// "YYYY-MM-DD", "YYYY-MM", "YYYY", or two of them joined by "..". An empty text is today.
+// Today, the day of LocalNow().
+DateSpan TodaySpan();
+
+// "YYYY-MM-DD", "YYYY-MM", "YYYY", or two of them joined by "..". An empty
+// text is no date: a script's unset variable must not quietly mean today.
 bool ParseDateSpan(const std::string& text, DateSpan& span);
 
 // The spans of a command's date arguments (none: today). A usage error

@@ -44,9 +44,9 @@ std::vector<DayEvent> CollectDayEvents(int first, int last) {
   ComputedEvents computed;
   const MonthEventInputs inputs = MonthEventInputsOf(Settings);
   for (int year = firstYear; year <= lastYear; ++year) {
-    LoadEventFile(Settings.DataFolder, year, EventFileHoliday, HolidayMap);
-    LoadEventFile(Settings.DataFolder, year, EventFileUser, UserMap);
-    LoadEventFile(Settings.DataFolder, year, EventFileEveryYear, ListMap);
+    LoadEventFile(Settings.DataFolder, FallbackFolder, year, EventFileHoliday, HolidayMap);
+    LoadEventFile(Settings.DataFolder, FallbackFolder, year, EventFileUser, UserMap);
+    LoadEventFile(Settings.DataFolder, FallbackFolder, year, EventFileEveryYear, ListMap);
     for (const auto& entry : ListMap.entries) every.entries.insert(entry);
     EventMapClear(ListMap);
   }

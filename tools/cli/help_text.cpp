@@ -10,10 +10,12 @@ const char* const HelpIntro =
 
 const HelpSection HelpSections[] = {
     {"Data folder",
-     "The event files (holidayYYYY.ini, userYYYY.ini, everyYear.ini) are read from --data DIR, "
-     "else from $XDG_DATA_HOME/sorvel (~/.local/share/sorvel) when that folder exists, else from "
-     "share/sorvel beside the installed program. A DataFolder setting from --settings or --set is "
-     "used as given; the exported settings keep the device's own folder."},
+     "The event files (holidayYYYY.ini, userYYYY.ini, everyYear.ini) are read file by file from "
+     "--data DIR (else $XDG_DATA_HOME/sorvel, ~/.local/share/sorvel, or a DataFolder setting from "
+     "--settings or --set), and where that folder lacks a file, from share/sorvel beside the "
+     "installed program. A year no folder has a holiday file for has the holidays by the law; a "
+     "holiday file of your own replaces them for its year. The exported settings keep the device's "
+     "own folder."},
     {"Dates",
      "DATES are days YYYY-MM-DD, months YYYY-MM, years YYYY, or ranges FIRST..LAST of them "
      "(2027-01-01..2027-03-31, 2027-01..2027-06); none is today.\n"
@@ -33,6 +35,22 @@ const HelpSection HelpSections[] = {
      "寅の日, 巳の日, 己巳の日, 甲子の日, 庚申の日: days of their 干支, for money, the gods of fortune and vigils.\n"
      "月齢: days since the new moon; 七十二候: the 72 five-day seasons, three to a 節気."},
     {"Exit status", "0 success, 1 the asked-for thing does not exist, 2 usage error."},
+    {"Environment",
+     "NO_COLOR: set and not empty, no colour unless --color always.\n"
+     "TERM: dumb, no colour unless --color always.\n"
+     "COLORTERM: truecolor or 24bit, the item's own colours; else the nearest of the 256-colour "
+     "palette.\n"
+     "COLUMNS: the width month and today lay out for when the output is no terminal.\n"
+     "XDG_DATA_HOME: an absolute path, under which sorvel is the user's data folder; else "
+     "~/.local/share/sorvel (HOME's).\n"
+     "TZ: the time zone of today and now; unset, the system's."},
+    {"Files",
+     "~/.local/share/sorvel/: your own event files holidayYYYY.ini, userYYYY.ini and everyYear.ini "
+     "($XDG_DATA_HOME/sorvel/ when that is set).\n"
+     "share/sorvel/: beside the program's bin folder (/usr/share/sorvel/ from the Debian package), "
+     "the installed holiday files of 2010..2040; sample event files in its examples/.\n"
+     "share/bash-completion/completions/sorvel: the bash completion, which bash-completion "
+     "loads by itself from /usr/share and ~/.local/share."},
 };
 const int HelpSectionCount = static_cast<int>(sizeof HelpSections / sizeof HelpSections[0]);
 

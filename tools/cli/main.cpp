@@ -4,6 +4,7 @@
 #include <string>
 
 #include "tools/cli/cli.h"
+#include "tools/cli/command_options.h"
 #include "tools/cli/commands.h"
 #include "tools/cli/help_text.h"
 #include "tools/cli/output_format.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
   }
   const CliCommand* command = FindCommand(name);
   if (command == nullptr) return UsageError("unknown command " + name);
+  if (const int status = CheckCommandOptions(name, options)) return status;
   if (const int status = PrepareSettings(options)) return status;
   if (const int status = SetOutputFormat(options.format)) return status;
   const std::vector<std::string> args(options.positionals.begin() + 1, options.positionals.end());

@@ -24,14 +24,22 @@ std::string Roff(const std::string& text) {
   return out;
 }
 
+// A line "TERM: what it means" (a variable, a file) is a tagged paragraph,
+// as man pages show them; any other line a plain one.
 std::string Paragraphs(const std::string& text) {
   std::string out;
   std::size_t pos = 0;
   while (pos <= text.size()) {
     std::size_t end = text.find('\n', pos);
     if (end == std::string::npos) end = text.size();
-    if (pos != 0) out += ".PP\n";
-    out += Roff(text.substr(pos, end - pos)) + "\n";
+    const std::string line = text.substr(pos, end - pos);
+    const std::size_t colon = line.find(": ");
+    if (colon != std::string::npos && colon > 0 && line.find(' ') > colon) {
+      out += ".TP\n.B " + Roff(line.substr(0, colon)) + "\n" + Roff(line.substr(colon + 2)) + "\n";
+    } else {
+      if (pos != 0) out += ".PP\n";
+      out += Roff(line) + "\n";
+    }
     pos = end + 1;
   }
   return out;
@@ -49,6 +57,8 @@ std::string Upper(const char* text) {
 
 std::string ManPage() {
   std::string out = ".TH SORVEL 1 \"\" \"" + Roff(VersionText()) + "\" \"User Commands\"\n";
+  // Unbroken words: names of files and options are typed as they stand.
+  out += ".nh\n";
   out += ".SH NAME\nsorvel \\- the Japanese almanac (暦) in the terminal\n";
   out += ".SH SYNOPSIS\n.B sorvel\n[\\fIOPTIONS\\fR] \\fICOMMAND\\fR [\\fIARGS\\fR...]\n";
   out += ".SH DESCRIPTION\n" + Paragraphs(HelpIntro);

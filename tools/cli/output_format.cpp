@@ -1,8 +1,10 @@
 #include "tools/cli/output_format.h"
-#include "platform/format_text.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <utility>
 
+#include "platform/format_text.h"
 #include "platform/utf8.h"
 #include "tools/cli/cli.h"
 
@@ -10,21 +12,76 @@ namespace {
 bool Json = false;
 }
 
-OutputField TextField(const char* name, const std::string& text) { return {name, text, {}, FieldKind::Text}; }
-OutputField TextField(const char* name, const std::wstring& text) {
-  return {name, Utf8FromWide(text), {}, FieldKind::Text};
+OutputField TextField(const char* name, const std::string& text) {
+  return {name, text, JsonString(text), true, true};
 }
+OutputField TextField(const char* name, const std::wstring& text) { return TextField(name, Utf8FromWide(text)); }
+
 OutputField NumberField(const char* name, long long value) {
-  return {name, std::to_string(value), {}, FieldKind::Number};
+  const std::string text = std::to_string(value);
+  return {name, text, text, true, true};
 }
-OutputField FlagField(const char* name, bool value) { return {name, value ? "1" : "0", {}, FieldKind::Flag}; }
-OutputField NullField(const char* name) { return {name, "-", {}, FieldKind::Null}; }
-OutputField ListField(const char* name, const std::vector<std::wstring>& items) {
-  OutputField field{name, "", {}, FieldKind::List};
-  for (const std::wstring& item : items) {
-    field.items.push_back(Utf8FromWide(item));
-    field.text += (field.items.size() > 1 ? "、" : "") + field.items.back();
+
+OutputField DecimalField(const char* name, double value, const std::string& tsv) {
+  char text[40];
+  // The fewest digits that read back as the same double.
+  for (int digits = 1; digits <= 17; ++digits) {
+    FormatInto(text, sizeof text, "%.*g", digits, value);
+    const double back = std::strtod(text, nullptr);
+    if (!(back < value) && !(back > value)) break;
   }
+  return {name, tsv, text, true, true};
+}
+
+OutputField FlagField(const char* name, bool value) {
+  return {name, value ? "1" : "0", value ? "true" : "false", true, true};
+}
+
+OutputField NullField(const char* name, const std::string& tsv) { return {name, tsv, "null", true, true}; }
+
+OutputField TimeField(const char* name, int minuteOfDay, const std::string& tsv) {
+  if (minuteOfDay < 0) return NullField(name, tsv);
+  char text[16];
+  FormatInto(text, sizeof text, "\"%02d:%02d\"", minuteOfDay / 60 % 100, minuteOfDay % 60);
+  return {name, tsv, text, true, true};
+}
+
+OutputField ListField(const char* name, const std::vector<std::wstring>& items) {
+  OutputField field{name, "", "[", true, true};
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const std::string item = Utf8FromWide(items[i]);
+    field.tsv += (i ? "、" : "") + item;
+    field.json += (i ? "," : "") + JsonString(item);
+  }
+  field.json += "]";
+  return field;
+}
+
+OutputField RecordField(const char* name, const OutputRecord& fields) {
+  OutputField field{name, "", JsonObject(fields), true, true};
+  bool first = true;
+  for (const OutputField& f : fields) {
+    if (!f.inTsv) continue;
+    field.tsv += (first ? "" : "\t") + f.tsv;
+    first = false;
+  }
+  return field;
+}
+
+OutputField RecordListField(const char* name, const std::vector<OutputRecord>& records, const std::string& tsv) {
+  OutputField field{name, tsv, "[", true, true};
+  for (std::size_t i = 0; i < records.size(); ++i) field.json += (i ? "," : "") + JsonObject(records[i]);
+  field.json += "]";
+  return field;
+}
+
+OutputField TsvOnly(OutputField field) {
+  field.inJson = false;
+  return field;
+}
+
+OutputField JsonOnly(OutputField field) {
+  field.inTsv = false;
   return field;
 }
 
@@ -59,36 +116,34 @@ std::string JsonString(const std::string& text) {
   return out + "\"";
 }
 
-void PrintRecord(const OutputRecord& record) {
-  std::string line;
-  if (!Json) {
-    for (std::size_t i = 0; i < record.size(); ++i) line += (i ? "\t" : "") + record[i].text;
-    PrintLine(line);
+std::string JsonObject(const OutputRecord& record) {
+  std::string text = "{";
+  bool first = true;
+  for (const OutputField& field : record) {
+    if (!field.inJson) continue;
+    text += (first ? "" : ",") + JsonString(field.name) + ":" + field.json;
+    first = false;
+  }
+  return text + "}";
+}
+
+void PrintRecord(const OutputRecord& record, TsvLayout layout) {
+  if (Json) {
+    PrintLine(JsonObject(record));
     return;
   }
-  line = "{";
-  for (std::size_t i = 0; i < record.size(); ++i) {
-    const OutputField& field = record[i];
-    line += (i ? "," : "") + JsonString(field.name) + ":";
-    switch (field.kind) {
-      case FieldKind::Text:
-        line += JsonString(field.text);
-        break;
-      case FieldKind::Number:
-        line += field.text;
-        break;
-      case FieldKind::Flag:
-        line += field.text == "1" ? "true" : "false";
-        break;
-      case FieldKind::Null:
-        line += "null";
-        break;
-      case FieldKind::List:
-        line += "[";
-        for (std::size_t k = 0; k < field.items.size(); ++k) line += (k ? "," : "") + JsonString(field.items[k]);
-        line += "]";
-        break;
+  if (layout == TsvLayout::LinePerField) {
+    for (const OutputField& field : record) {
+      if (field.inTsv) PrintLine(field.tsv);
     }
+    return;
   }
-  PrintLine(line + "}");
+  std::string line;
+  bool first = true;
+  for (const OutputField& field : record) {
+    if (!field.inTsv) continue;
+    line += (first ? "" : "\t") + field.tsv;
+    first = false;
+  }
+  PrintLine(line);
 }

@@ -1,10 +1,12 @@
 #include "tools/cli/terminal_colour.h"
 #include "platform/format_text.h"
 
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <cstring>
 
 const char* const ColourReset = "\x1b[0m";
@@ -14,7 +16,7 @@ int ChooseColour(const CliOptions& options, bool& colour) {
   if (!choice.empty() && choice != "auto" && choice != "always" && choice != "never") {
     return UsageError("--color " + choice + ": expected auto, always or never");
   }
-  if (options.noColor || choice == "never") {
+  if (choice == "never") {
     colour = false;
   } else if (choice == "always") {
     colour = true;
@@ -27,10 +29,56 @@ int ChooseColour(const CliOptions& options, bool& colour) {
   return 0;
 }
 
+namespace {
+
+bool TrueColour() {
+  const char* colorterm = std::getenv("COLORTERM");
+  return colorterm != nullptr && (std::strcmp(colorterm, "truecolor") == 0 || std::strcmp(colorterm, "24bit") == 0);
+}
+
+// The nearest of the 256-colour palette's cube (16..231) and greys (232..255).
+int Palette256(int r, int g, int b) {
+  static const int Levels[6] = {0, 95, 135, 175, 215, 255};
+  auto nearest = [](int v) {
+    int best = 0;
+    for (int i = 1; i < 6; ++i) {
+      if (std::abs(Levels[i] - v) < std::abs(Levels[best] - v)) best = i;
+    }
+    return best;
+  };
+  const int ri = nearest(r), gi = nearest(g), bi = nearest(b);
+  auto distance = [&](int cr, int cg, int cb) { return (cr - r) * (cr - r) + (cg - g) * (cg - g) + (cb - b) * (cb - b); };
+  const int cube = distance(Levels[ri], Levels[gi], Levels[bi]);
+  const int grey = std::min(23, std::max(0, ((r + g + b) / 3 - 8 + 5) / 10));
+  const int level = 8 + 10 * grey;
+  if (distance(level, level, level) < cube) return 232 + grey;
+  return 16 + 36 * ri + 6 * gi + bi;
+}
+
+}  // namespace
+
 std::string ColourEscape(COLORREF c) {
   const COLORREF rgb = c & 0xFFFFFFu;
   if (rgb == 0xFFFFFFu || rgb == 0) return "\x1b[39m";
   char text[32];
-  FormatInto(text, sizeof text, "\x1b[38;2;%d;%d;%dm", ColourRed(c), ColourGreen(c), ColourBlue(c));
+  if (TrueColour()) {
+    FormatInto(text, sizeof text, "\x1b[38;2;%d;%d;%dm", ColourRed(c), ColourGreen(c), ColourBlue(c));
+  } else {
+    FormatInto(text, sizeof text, "\x1b[38;5;%dm", Palette256(ColourRed(c), ColourGreen(c), ColourBlue(c)));
+  }
   return text;
+}
+
+std::size_t TerminalColumns() {
+  constexpr std::size_t WidestTerminal = 512;
+  winsize size{};
+  if (isatty(STDOUT_FILENO) != 0 && ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) {
+    return size.ws_col;
+  }
+  const char* columns = std::getenv("COLUMNS");
+  int value = 0;
+  if (columns != nullptr && ParseInt(columns, value) && value >= 20 && value <= static_cast<int>(WidestTerminal)) {
+    return static_cast<std::size_t>(value);
+  }
+  return WidestTerminal;
 }

@@ -1,5 +1,6 @@
 #pragma once
 // Whether and how the drawing commands colour their output.
+#include <cstddef>
 #include <string>
 
 #include "platform/win_types.h"
@@ -11,8 +12,14 @@ int ChooseColour(const CliOptions& options, bool& colour);
 
 // The escape that sets the foreground to c; the item's white and black (its
 // texts on a dark or light Today screen) are the terminal's own foreground,
-// so that they read on a background of either kind.
+// so that they read on a background of either kind. 24-bit colour where
+// COLORTERM says the terminal has it (truecolor, 24bit), else the nearest of
+// the 256-colour palette.
 std::string ColourEscape(COLORREF c);
+
+// The terminal's width in cells; when the output is no terminal, COLUMNS
+// when it holds a width, else as wide as any terminal is.
+std::size_t TerminalColumns();
 
 // Back to the terminal's own colours.
 extern const char* const ColourReset;
