@@ -266,6 +266,48 @@ days.forEach((day, i) => {
   }
 });
 dayLines.push(line);
+// The almanac's worked dates: the reference refuses to write if its own rules
+// disagree with one. Columns: date, then the fields that must match exactly
+// (十二直, 二十八宿, 九星, a 選日 that must be there or, with '!', must not).
+const worked = [
+  ['2021-03-04', '納'], ['2021-03-05', '納'], ['2021-03-06', '開'],
+  ['2022-09-07', '平'], ['2022-09-08', '平'],
+  ['2010-03-17', '', '参'], ['2022-10-22', '', '氐'], ['2024-01-01', '', '畢', '一白'],
+  ['2024-06-29', '', '', '九紫'], ['2020-06-19', '', '', '三碧'], ['2020-06-20', '', '', '三碧'],
+  ['2020-07-20', '', '', '九紫'], ['2008-12-19', '', '', '七赤'], ['2008-12-20', '', '', '七赤'],
+  ['2023-10-05', '', '', '', '一粒万倍日'], ['2023-10-15', '', '', '', '一粒万倍日'],
+  ['2023-10-18', '', '', '', '一粒万倍日'], ['2023-10-27', '', '', '', '一粒万倍日'],
+  ['2023-10-30', '', '', '', '一粒万倍日'], ['2023-10-17', '', '', '', '天赦日'],
+  ['2022-05-04', '', '', '', '母倉日', '不成就日', '八専', '巳の日'],
+  ['2022-05-11', '', '', '', '天恩日', '甲子の日'],
+  ['2025-08-07', '', '', '', '不成就日'], ['2034-01-03', '', '', '', '不成就日'],
+  ['2023-05-11', '', '', '', '大明日', '己巳の日', '!巳の日'],
+  ['2023-05-23', '', '', '', '天恩日', '不成就日', '巳の日'],
+  ['2023-04-30', '', '', '', '!八専'], ['2022-01-07', '', '', '', '八専', '庚申の日'],
+];
+const exact = { '2022-05-05': '大明日' };  // "大明日 only"
+for (const [date, ...want] of worked) {
+  const [y, m, d] = date.split('-').map(Number);
+  const day = days[dayOf(y, m, d) - first];
+  const names = SenNames.filter((_, j) => day.bits & (1 << j));
+  const got = [Choku[day.choku], Shuku[day.shuku], Kyusei[day.star - 1]];
+  want.forEach((w, i) => {
+    if (!w) return;
+    const ok = i < 3 ? got[i] === w : w.startsWith('!') ? !names.includes(w.slice(1)) : names.includes(w);
+    if (!ok) throw new Error(`${date}: ${got.join(' ')} ${names.join('・')}, wanted ${w}`);
+  });
+}
+for (const [date, want] of Object.entries(exact)) {
+  const [y, m, d] = date.split('-').map(Number);
+  const day = days[dayOf(y, m, d) - first];
+  const names = SenNames.filter((_, j) => day.bits & (1 << j)).join('・');
+  if (names !== want) throw new Error(`${date}: ${names}, wanted ${want}`);
+}
+for (const [date, tenths] of [['2022-01-07', 44], ['2022-01-17', 144], ['2025-08-25', 19]]) {
+  const [y, m, d] = date.split('-').map(Number);
+  if (Math.abs(days[dayOf(y, m, d) - first].age - tenths) > 1) throw new Error(`${date}: age`);
+}
+
 if (tsv) {
   process.stdout.write(tsvLines.join('\n') + '\n');
   process.exit(0);
