@@ -1,9 +1,9 @@
 #include "calendar/public_holidays.h"
 
-#include <string>
 
 #include "calendar/day_number.h"
 #include "calendar/solar_terms.h"
+#include "platform/format_text.h"
 
 namespace {
 
@@ -16,7 +16,10 @@ struct YearDays {
   int first;                     // day number of 1 January
   const wchar_t* holiday[368];   // a 国民の祝日 (or a one-off day that counts as one)
   const wchar_t* rest[368];      // a day off by the rules on the holidays
-  std::wstring shared[368];      // the names of two holidays on one day
+  // The names of two holidays on one day, which a year has at most once: a
+  // fixed few, so that the item's small thread stacks hold no 368 strings.
+  wchar_t shared[4][24];
+  int sharedCount;
 };
 
 int Index(const YearDays& y, int month, int day) {
@@ -30,8 +33,10 @@ void Fixed(YearDays& y, int month, int day, const wchar_t* name) {
   if (y.holiday[i] == nullptr) {
     y.holiday[i] = name;
   } else {
-    y.shared[i] = y.holiday[i] + std::wstring(L"・") + name;
-    y.holiday[i] = y.shared[i].c_str();
+    if (y.sharedCount == 4) return;
+    wchar_t* both = y.shared[y.sharedCount++];
+    FormatInto(both, 24, L"%ls・%ls", y.holiday[i], name);
+    y.holiday[i] = both;
   }
 }
 
