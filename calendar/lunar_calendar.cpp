@@ -1,7 +1,9 @@
 #include "calendar/lunar_calendar.h"
 
-#include <atomic>
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <cwchar>
 
 #include "calendar/day_number.h"
@@ -19,79 +21,100 @@ int BuildLunarMonthTable(int year) {
 
 namespace {
 
-// What the conversions look up in a table year, worked out once from the
-// table itself.
+// What the conversions look up in a table year, worked out from the table
+// itself the first time the year is asked for.
 struct LunarYearIndex {
-  int count;                             // entries before the {0, 0} padding
-  bool ascending;                        // month starts in order (the quick search needs it)
-  int startDay[LunarMonthTableSize];     // day number of each month's first day
-  unsigned char before[13];              // [m]: entries that start before day 1 of month m
-  int monthDay[13];                      // [m]: day number of day 1 of month m
-  signed char ofMonth[25];               // [m + 12]: the entry LunarToGregorian takes, or -1
+  bool built;
+  int count;                          // entries before the {0, 0} padding
+  int startDay[LunarMonthTableSize];  // day number of each month's first day
+  signed char ofMonth[25];            // [m + 12]: the entry LunarToGregorian takes, or -1
 };
 
-struct LunarIndex {
-  LunarYearIndex years[LunarYearCount];
+// One entry of a month as GregorianToLunar's quick path writes it: the
+// lunar year and month lie as the date's year and month do.
+struct LunarMonthPart {
+  int year;
+  int month;
+  int before;  // lunar day = day - before
+  int limit;   // part 0: the day of the month part 1 starts, 32 when none;
+               // part 1: the days in the month, 0 sending every day to the full search
+};
+static_assert(offsetof(NamedDate, month) == offsetof(NamedDate, year) + sizeof(int), "year, month");
+
+// A Gregorian month: the entry in progress on day 1 and at most one entry
+// starting later in the month.
+struct LunarMonthSpan {
+  LunarMonthPart part[2];
 };
 
-// Kept out of line: it runs once, and inlined it would weigh on every conversion.
-[[gnu::noinline]] void BuildIndex(LunarIndex& index) {
-  for (int y = 0; y < LunarYearCount; ++y) {
-    const LunarMonthEntry* row = LunarYearTable[y];
-    LunarYearIndex& yi = index.years[y];
-    int count = 0;
-    while (count < LunarMonthTableSize && row[count].start != 0) ++count;
-    yi.count = count;
-    yi.ascending = true;
-    for (int i = 0; i < LunarMonthTableSize; ++i) {
-      // The padding's key 0 gives day 0.
-      yi.startDay[i] = 0;
-      DayNumberOfKey(row[i].start, yi.startDay[i]);
-    }
-    for (int i = 1; i < count; ++i) {
-      if (row[i - 1].start >= row[i].start) yi.ascending = false;
-    }
-    for (int m = 1; m <= 12; ++m) {
-      const int first = DateKey(LunarFirstYear + y, m, 1);
-      int n = 0;
-      while (n < count && row[n].start < first) ++n;
-      yi.before[m] = static_cast<unsigned char>(n);
-      yi.monthDay[m] = DayNumberFromDate(LunarFirstYear + y, m, 1);
-    }
-    // From the first month 1 on, the first entry of each month number (the
-    // padding's month 0 is never asked for).
-    int first = 0;
-    while (first < LunarMonthTableSize && row[first].month != 1) ++first;
-    for (signed char& e : yi.ofMonth) e = -1;
-    for (int i = LunarMonthTableSize - 1; i >= first; --i) {
-      const int m = row[i].month;
-      if (m >= -12 && m <= 12) yi.ofMonth[m + 12] = static_cast<signed char>(i);
-    }
+// Zero until a year is built: no span's length lets a day through before.
+// The item and the tool convert on one thread; nothing here is shared further.
+// (The DLL's compiler, given a section a variable, would store them zero by
+// zero in the file: this file is built without, see CMakeLists.txt.)
+LunarYearIndex YearIndex[LunarYearCount];
+// [year][month]: sixteen a year, month 0 and 13..15 left empty, so that
+// finding the month is a shift.
+LunarMonthSpan MonthSpans[LunarYearCount][16];
+
+// Kept out of line: it runs once a year of the table, and inlined it would
+// weigh on every conversion.
+[[gnu::noinline]] const LunarYearIndex& BuildYear(int y) {
+  LunarYearIndex& yi = YearIndex[y];
+  if (yi.built) return yi;
+  const int year = LunarFirstYear + y;
+  const LunarMonthEntry* row = LunarYearTable[y];
+  int count = 0;
+  while (count < LunarMonthTableSize && row[count].start != 0) ++count;
+  yi.count = count;
+  bool ascending = true;
+  for (int i = 0; i < LunarMonthTableSize; ++i) {
+    // The padding's key 0 gives day 0.
+    yi.startDay[i] = 0;
+    DayNumberOfKey(row[i].start, yi.startDay[i]);
   }
+  for (int i = 1; i < count; ++i) {
+    if (row[i - 1].start >= row[i].start) ascending = false;
+  }
+  // From the first month 1 on, the first entry of each month number (the
+  // padding's month 0 is never asked for).
+  int first = 0;
+  while (first < LunarMonthTableSize && row[first].month != 1) ++first;
+  for (signed char& e : yi.ofMonth) e = -1;
+  for (int i = LunarMonthTableSize - 1; i >= first; --i) {
+    const int m = row[i].month;
+    if (m >= -12 && m <= 12) yi.ofMonth[m + 12] = static_cast<signed char>(i);
+  }
+  for (int m = 1; m <= 12 && ascending; ++m) {
+    LunarMonthSpan& span = MonthSpans[y][m];
+    const int firstKey = DateKey(year, m, 1);
+    const int length = DaysInMonth(year, m);
+    int e = -1;
+    while (e + 1 < count && row[e + 1].start <= firstKey) ++e;
+    if (e < 0) continue;  // before the table's first month: the full search says so
+    int later = 0;
+    for (int i = e + 1; i < count && row[i].start <= DateKey(year, m, length); ++i) ++later;
+    if (later > 1) continue;  // two months begin within it: left to the full search
+    const int monthDay = DayNumberFromDate(year, m, 1);
+    const int entries[2] = {e, later == 1 ? e + 1 : e};
+    for (int k = 0; k < 2; ++k) {
+      const int i = entries[k];
+      span.part[k].year = std::abs(row[i].month) > m ? year - 1 : year;
+      span.part[k].month = row[i].month;
+      span.part[k].before = yi.startDay[i] - monthDay;
+    }
+    span.part[0].limit = later == 1 ? yi.startDay[e + 1] - monthDay + 1 : 32;
+    span.part[1].limit = length;
+  }
+  yi.built = true;
+  return yi;
 }
 
-// The index once it is built: the conversions' quick paths read it, the
-// slow paths build it.
-std::atomic<const LunarIndex*> ReadyIndex{nullptr};
-
-const LunarIndex& Index() {
-  // On the heap, built in place: as a static it would be stored whole in
-  // the DLL's file, and on the stack it would be a third of a small thread's.
-  static const LunarIndex* const index = [] {
-    auto* built = new LunarIndex();
-    BuildIndex(*built);
-    return built;
-  }();
-  ReadyIndex.store(index, std::memory_order_release);
-  return *index;
-}
-
-// Every case: outside the table, days past their month, the first call.
+// Every case: outside the table, days past their month, a year's first call.
 [[gnu::noinline]] int GregorianToLunarAnyDay(NamedDate& date) {
   if (date.year < LunarFirstYear || date.year > LunarLastYear) return 0;
   if (date.month < 1 || date.month > 12) return 0;
   const LunarMonthEntry* row = LunarYearTable[date.year - LunarFirstYear];
-  const LunarYearIndex& yi = Index().years[date.year - LunarFirstYear];
+  const LunarYearIndex& yi = BuildYear(date.year - LunarFirstYear);
   const int key = DateKey(date.year, date.month, date.day);
   int found = -1;
   for (int i = 0; i < yi.count; ++i) {
@@ -109,27 +132,22 @@ const LunarIndex& Index() {
 }  // namespace
 
 int GregorianToLunar(NamedDate& date) {
-  const int year = date.year;
-  const int month = date.month;
+  // Unsigned and pointer-wide from the start: the range checks and the
+  // addressing then need no widening.
+  const std::size_t y = static_cast<unsigned>(date.year - LunarFirstYear);
+  const std::size_t m = static_cast<unsigned>(date.month);
+  if (y >= LunarYearCount || m >= 16) return GregorianToLunarAnyDay(date);
+  const LunarMonthSpan* span = &MonthSpans[0][0] + (y * 16 + m);
   const int day = date.day;
-  const LunarIndex* index = ReadyIndex.load(std::memory_order_acquire);
-  if (index == nullptr || year < LunarFirstYear || year > LunarLastYear || month < 1 || month > 12 ||
-      day < 1 || day > 31) {
+  if (static_cast<unsigned>(day) - 1u >= static_cast<unsigned>(span->part[1].limit)) {
     return GregorianToLunarAnyDay(date);
   }
-  const LunarYearIndex& yi = index->years[year - LunarFirstYear];
-  if (!yi.ascending) return GregorianToLunarAnyDay(date);
-  // A day within its month: its key and day number need no range checks, and
-  // only that month's starts are left to pass.
-  const LunarMonthEntry* row = LunarYearTable[year - LunarFirstYear];
-  const int key = (year - 2000) * 10000 + month * 100 + day;
-  int i = yi.before[month];
-  while (i < yi.count && row[i].start <= key) ++i;
-  if (i == 0) return 0;
-  const int lunarMonth = row[i - 1].month;
-  date.year = std::abs(lunarMonth) > month ? year - 1 : year;
-  date.month = lunarMonth;
-  date.day = yi.monthDay[month] + day - yi.startDay[i - 1];
+  const LunarMonthPart* part = span->part + (day >= span->part[0].limit ? 1 : 0);
+  const int lunarDay = day - part->before;  // read before the stores, which may alias it
+  std::uint64_t yearMonth = 0;
+  std::memcpy(&yearMonth, &part->year, sizeof yearMonth);
+  std::memcpy(&date.year, &yearMonth, sizeof yearMonth);
+  date.day = lunarDay;
   return 1;
 }
 
@@ -137,8 +155,9 @@ int LunarToGregorian(NamedDate& date) {
   // The {0, 0} padding is no month 0.
   if (date.month == 0 || date.month < -12 || date.month > 12) return 0;
   if (date.year < LunarFirstYear || date.year > LunarLastYear) return 0;
-  const LunarIndex* ready = ReadyIndex.load(std::memory_order_acquire);
-  const LunarYearIndex& yi = (ready != nullptr ? *ready : Index()).years[date.year - LunarFirstYear];
+  const LunarYearIndex& yi = YearIndex[date.year - LunarFirstYear].built
+                                 ? YearIndex[date.year - LunarFirstYear]
+                                 : BuildYear(date.year - LunarFirstYear);
   const int found = yi.ofMonth[date.month + 12];
   if (found < 0) return 0;
   const long long dayNumber = static_cast<long long>(yi.startDay[found]) + date.day - 1;

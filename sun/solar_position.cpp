@@ -13,6 +13,7 @@ constexpr int LongitudeTermCount = 18;
 constexpr int CentreTerm = 18;
 constexpr int DistanceTermsFrom = 19;
 constexpr int SineCount = 24;
+constexpr int MoonTerm = 14;  // 4452.67 degrees a year
 
 constexpr double Phase[SineCount] = {
     329.7, 352.5, 21.1,  157.3, 234.9, 291.2, 207.4, 29.8,  206.8, 153.3, 132.5,  81.4,
@@ -72,14 +73,8 @@ struct SunSeries {
 #define SUN_SERIES_CLONES
 #endif
 
-SUN_SERIES_CLONES SunSeries SunSeriesAt(double T) {
-  double sines[SineCount];
-  for (int i = 0; i < SineCount; ++i) {
-    // Reduced in degrees first: DegToRad is not quite pi / 180, so 360 more
-    // degrees is not quite a turn more.
-    const double x = Phase[i] + Rate[i] * T;
-    sines[i] = PolySin((x - FloorSmall(x * 0.002777777777777778) * 360.0) * DegToRad);
-  }
+// The longitude and distance from the series' sines at T.
+SunSeries SumSeries(const double* sines, double T) {
   double sum = 0.0;
   for (int i = 0; i < LongitudeTermCount; ++i) sum += LongitudeAmplitude[i] * sines[i];
   sum += (1.9146 - 0.00005 * T) * sines[CentreTerm];
@@ -89,6 +84,81 @@ SUN_SERIES_CLONES SunSeries SunSeriesAt(double T) {
   const double q = 0.000007 * d[0] + 0.000007 * d[1] + 0.000013 * d[2] + 0.00003 + 0.000091 * d[3] +
                    (0.007256 - 0.0000002 * T) * d[4];
   return SunSeries{sum, TenToThe(q)};
+}
+
+SUN_SERIES_CLONES SunSeries SunSeriesAt(double T) {
+  double sines[SineCount];
+  for (int i = 0; i < SineCount; ++i) {
+    // Reduced in degrees first: DegToRad is not quite pi / 180, so 360 more
+    // degrees is not quite a turn more.
+    const double x = Phase[i] + Rate[i] * T;
+    sines[i] = PolySin((x - FloorSmall(x * 0.002777777777777778) * 360.0) * DegToRad);
+  }
+  return SumSeries(sines, T);
+}
+
+// The series' sines at T as SunSeriesAt takes them, and their cosines:
+// those only scale the small steps away from T, where the cosine's series
+// past a quarter turn (some 1e-15 off) does not show.
+SUN_SERIES_CLONES void SeriesSinCos(double T, double* sines, double* cosines) {
+  using namespace polynomial_sine;
+  for (int i = 0; i < SineCount; ++i) {
+    const double x = Phase[i] + Rate[i] * T;
+    const double y = (x - FloorSmall(x * 0.002777777777777778) * 360.0) * DegToRad;
+    sines[i] = PolySin(y);
+    // The reduction PolySin makes: y = r + k pi, |r| <= pi / 2.
+    const double shifted = y * 0.3183098861837907 + RoundingShift;
+    const double k = shifted - RoundingShift;
+    const double r = (y - k * (2 * HalfPiHigh)) - k * (2 * HalfPiLow);
+    cosines[i] = FromBits(Bits(CosSeries(r * r)) ^ (Bits(shifted) << 63));
+  }
+}
+
+// The longitude's Taylor coefficients, k = 0..5, per unit sine (even k) or
+// cosine (odd k): amplitude times w^k / k! with the sign of the k-th
+// derivative, w the argument's rate in radians a year.
+struct TaylorFactors {
+  double longitude[6][LongitudeTermCount];
+};
+
+constexpr TaylorFactors MakeTaylorFactors() {
+  TaylorFactors f{};
+  const double signs[6] = {1, 1, -1, -1, 1, 1};
+  for (int i = 0; i < LongitudeTermCount; ++i) {
+    const double w = Rate[i] * DegToRad;
+    double p = LongitudeAmplitude[i];
+    for (int k = 0; k < 6; ++k) {
+      f.longitude[k][i] = signs[k] * p;
+      p = p * w / (k + 1);
+    }
+  }
+  return f;
+}
+constexpr TaylorFactors Factors = MakeTaylorFactors();
+
+// Taylor coefficients (u^0..u^5, u in Julian years) of sin(x + w u) given
+// sin x, cos x and w in radians a year, scaled by a.
+void AddSineTerms(double a, double s, double c, double w, double* out) {
+  const double w2 = w * w;
+  out[0] += a * s;
+  out[1] += a * w * c;
+  out[2] -= a * w2 * s * (1.0 / 2);
+  out[3] -= a * w2 * w * c * (1.0 / 6);
+  out[4] += a * w2 * w2 * s * (1.0 / 24);
+  out[5] += a * w2 * w2 * w * c * (1.0 / 120);
+}
+
+// The same to u^2.
+void AddSineTerms2(double a, double s, double c, double w, double* out) {
+  out[0] += a * s;
+  out[1] += a * w * c;
+  out[2] -= a * w * w * s * (1.0 / 2);
+}
+
+double Horner2(const double* p, double u) { return p[0] + u * (p[1] + u * p[2]); }
+
+double Horner5(const double* p, double u) {
+  return p[0] + u * (p[1] + u * (p[2] + u * (p[3] + u * (p[4] + u * p[5]))));
 }
 
 }  // namespace
@@ -138,8 +208,11 @@ void EclipticToEquatorial(double lambda, double beta, double T, EquatorialPositi
   out.delta = std::atan(W / std::sqrt(V * V + U * U)) / DegToRad;
 }
 
-void SunEquatorial(double lambda, double T, double& alpha, double& sinDelta, double& cosDelta) {
-  double sinL = 0.0, U = 0.0, sinE = 0.0, cosE = 0.0;
+namespace {
+
+// SunEquatorial, handing back the sines and cosines it took on the way.
+void Equatorial(double lambda, double T, double& alpha, double& sinDelta, double& cosDelta, double& sinL,
+                double& U, double& sinE, double& cosE) {
   PolySinCos(lambda * DegToRad, sinL, U);
   ObliquitySinCos(T, sinE, cosE);
   const double V = cosE * sinL;
@@ -152,4 +225,87 @@ void SunEquatorial(double lambda, double T, double& alpha, double& sinDelta, dou
   const double length = std::sqrt(across * across + W * W);
   sinDelta = W / length;
   cosDelta = across / length;
+}
+
+}  // namespace
+
+void SunEquatorial(double lambda, double T, double& alpha, double& sinDelta, double& cosDelta) {
+  double sinL = 0.0, U = 0.0, sinE = 0.0, cosE = 0.0;
+  Equatorial(lambda, T, alpha, sinDelta, cosDelta, sinL, U, sinE, cosE);
+}
+
+void SunNearAt(double T0, SunNear& n, double& alpha, double& sinDelta, double& cosDelta, double& distance) {
+  double sines[SineCount];
+  double cosines[SineCount];
+  SeriesSinCos(T0, sines, cosines);
+  const SunSeries exact = SumSeries(sines, T0);
+  distance = exact.distance;
+  // The place at T0, which the later moments turn from.
+  Equatorial(exact.longitude, T0, alpha, sinDelta, cosDelta, n.sinLambda, n.cosLambda, n.sinE, n.cosE);
+  n.T0 = T0;
+  n.U0 = n.cosLambda;
+  n.V0 = n.cosE * n.sinLambda;
+  n.alpha0 = alpha;
+  for (int k = 0; k < 4; ++k) {
+    const double* unit = k % 2 == 0 ? sines : cosines;
+    double sum = 0.0;
+    for (int i = 0; i < LongitudeTermCount; ++i) sum += Factors.longitude[k][i] * unit[i];
+    n.periodic[k] = sum;
+  }
+  // Past the cube only the moon's term, 12 degrees a day, still counts
+  // (the next, 3 degrees a day, adds 1e-10 of a degree in a day).
+  n.periodic[4] = Factors.longitude[4][MoonTerm] * sines[MoonTerm];
+  n.periodic[5] = Factors.longitude[5][MoonTerm] * cosines[MoonTerm];
+  // The centre's amplitude moves with T too: (a - b T0 - b u) times its sine.
+  double centre[6] = {0, 0, 0, 0, 0, 0};
+  AddSineTerms(1.0, sines[CentreTerm], cosines[CentreTerm], Rate[CentreTerm] * DegToRad, centre);
+  const double centreAmplitude = 1.9146 - 0.00005 * T0;
+  n.periodic[0] += centreAmplitude * centre[0];
+  for (int k = 1; k < 6; ++k) n.periodic[k] += centreAmplitude * centre[k] - 0.00005 * centre[k - 1];
+  n.periodic0 = n.periodic[0];
+  // The distance's exponent to u^2: the cube's term moves the event's
+  // altitude by some 1e-9 degrees in a day.
+  const double distanceAmplitude[4] = {0.000007, 0.000007, 0.000013, 0.000091};
+  n.q[0] = 0.00003;
+  n.q[1] = 0.0;
+  n.q[2] = 0.0;
+  for (int j = 0; j < 4; ++j) {
+    const int i = DistanceTermsFrom + j;
+    AddSineTerms2(distanceAmplitude[j], sines[i], cosines[i], Rate[i] * DegToRad, n.q);
+  }
+  double last[3] = {0, 0, 0};
+  const int i = DistanceTermsFrom + 4;
+  AddSineTerms2(1.0, sines[i], cosines[i], Rate[i] * DegToRad, last);
+  const double lastAmplitude = 0.007256 - 0.0000002 * T0;
+  n.q[0] += lastAmplitude * last[0];
+  for (int k = 1; k < 3; ++k) n.q[k] += lastAmplitude * last[k] - 0.0000002 * last[k - 1];
+}
+
+bool SunNearMoment(const SunNear& n, double T, double& alpha, double& sinDelta, double& cosDelta,
+                   double& distance) {
+  const double u = T - n.T0;
+  if (!(std::fabs(u) <= SunNearYears)) return false;
+  // The mean longitude runs on exactly linearly; its turns are left out.
+  const double turn = (Horner5(n.periodic, u) - n.periodic0 + 360.00769 * u) * DegToRad;
+  const double t2 = turn * turn;
+  const double sinTurn = turn - turn * t2 * ((1.0 / 6) - t2 * ((1.0 / 120) - t2 * (1.0 / 5040)));
+  const double cosTurn = 1.0 - t2 * (0.5 - t2 * ((1.0 / 24) - t2 * ((1.0 / 720) - t2 * (1.0 / 40320))));
+  const double sinL = n.sinLambda * cosTurn + n.cosLambda * sinTurn;
+  const double U = n.cosLambda * cosTurn - n.sinLambda * sinTurn;
+  const double V = n.cosE * sinL;
+  const double W = n.sinE * sinL;
+  // The right ascension turns from alpha0 by less than two degrees: the
+  // arctangent of the difference by its series.
+  const double tanTurn = (V * n.U0 - U * n.V0) / (U * n.U0 + V * n.V0);
+  if (!(std::fabs(tanTurn) < 0.04)) return false;
+  const double x2 = tanTurn * tanTurn;
+  const double atanTurn =
+      tanTurn - tanTurn * x2 * ((1.0 / 3) - x2 * ((1.0 / 5) - x2 * ((1.0 / 7) - x2 * ((1.0 / 9) - x2 * (1.0 / 11)))));
+  alpha = n.alpha0 + atanTurn / DegToRad;
+  // sin L and cos L from the turn are a unit pair to rounding, and so is
+  // (U, V, W).
+  sinDelta = W;
+  cosDelta = std::sqrt(V * V + U * U);
+  distance = TenToThe(Horner2(n.q, u));
+  return true;
 }

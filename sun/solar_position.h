@@ -37,3 +37,25 @@ void EclipticToEquatorial(double lambda, double beta, double T, EquatorialPositi
 // The sun's right ascension as EclipticToEquatorial gives it for beta 0, and
 // the sine and cosine of its declination.
 void SunEquatorial(double lambda, double T, double& alpha, double& sinDelta, double& cosDelta);
+
+// The sun about one moment T0, for moments within SunNearYears of it: its
+// series as a polynomial in the time since, and the place it turns from.
+struct SunNear {
+  double T0;
+  double periodic[6];  // the longitude's periodic terms, u^0..u^5
+  double q[3];         // the distance's exponent, u^0..u^2
+  double periodic0;
+  double sinLambda, cosLambda;
+  double sinE, cosE;  // the obliquity at T0
+  double U0, V0;
+  double alpha0;
+};
+constexpr double SunNearYears = 0.0027378507871321013;  // one day
+
+// The place at T0 exactly as SunPlace and SunEquatorial give it, and near for
+// the moments after.
+void SunNearAt(double T0, SunNear& near, double& alpha, double& sinDelta, double& cosDelta, double& distance);
+// The place at T from near; false (nothing written) when T is too far from
+// T0 for it.
+bool SunNearMoment(const SunNear& near, double T, double& alpha, double& sinDelta, double& cosDelta,
+                   double& distance);

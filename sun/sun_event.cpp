@@ -16,9 +16,9 @@ constexpr double DaysPerDegree = 0.002777777777777778;  // 1 / 360: the sun's ho
 
 // The correction from the sines and cosines of the declination and the
 // latitude, which the caller has; the same steps as HourAngleCorrection.
-double CorrectionAt(double alpha, double sinDelta, double cosDelta, double theta, double h, double sinPhi,
+double CorrectionAt(double alpha, double sinDelta, double cosDelta, double theta, double sinH, double sinPhi,
                     double cosPhi, int event, double* cosine) {
-  const double c = (PolySin(h * DegToRad) - sinPhi * sinDelta) / (cosPhi * cosDelta);
+  const double c = (sinH - sinPhi * sinDelta) / (cosPhi * cosDelta);
   if (cosine != nullptr) *cosine = c;
   // Clamped as fmax(-1, fmin(1, c)) would, a NaN to 1, but with no call.
   const double clamped = c < 1.0 ? (c > -1.0 ? c : -1.0) : 1.0;
@@ -41,19 +41,55 @@ struct SkyAt {
   double cosDelta;
   double theta;
   double h;
+  double sinH;  // of the event's altitude h
 };
 
-SkyAt Sky(double lng, double d) {
-  const double T = ((SunEventContext.deltaT + SunEventContext.epochDays) + d) * JulianYearsPerDay;
-  double lambda = 0.0;
-  double r = 0.0;
-  SunPlace(T, lambda, r);
-  const double theta = SiderealTime(lng, T, d);
-  SkyAt sky{};
-  SunEquatorial(lambda, T, sky.alpha, sky.sinDelta, sky.cosDelta);
+// What the steps of one day share: the sun near the first step's moment,
+// and the event's altitude there, which moves by some 1e-4 degrees a day.
+struct DayNear {
+  SunNear sun;
+  double h0, sinH0, cosH0;
+};
+
+double MomentOf(double d) {
+  return ((SunEventContext.deltaT + SunEventContext.epochDays) + d) * JulianYearsPerDay;
+}
+
+SkyAt SkyFrom(double lng, double d, double T, double r, const SkyAt& sun) {
+  SkyAt sky = sun;
   const double q = 1.0 / r;
-  sky.theta = theta;
+  sky.theta = SiderealTime(lng, T, d);
   sky.h = q * ParallaxDegrees - ((q * SemidiameterDegrees + SunEventContext.dip) + RefractionDegrees);
+  return sky;
+}
+
+// The first step's sky, and the sun near it for the steps after: within a
+// day its longitude and distance barely move, and a polynomial in the time
+// stands in for the series.
+SkyAt FirstSky(double lng, double d, DayNear& near) {
+  const double T = MomentOf(d);
+  SkyAt sun{};
+  double r = 0.0;
+  SunNearAt(T, near.sun, sun.alpha, sun.sinDelta, sun.cosDelta, r);
+  SkyAt sky = SkyFrom(lng, d, T, r, sun);
+  near.h0 = sky.h;
+  PolySinCos(sky.h * DegToRad, near.sinH0, near.cosH0);
+  sky.sinH = near.sinH0;
+  return sky;
+}
+
+SkyAt Sky(double lng, double d, const DayNear& near) {
+  const double T = MomentOf(d);
+  SkyAt sun{};
+  double r = 0.0;
+  if (!SunNearMoment(near.sun, T, sun.alpha, sun.sinDelta, sun.cosDelta, r)) {
+    double lambda = 0.0;
+    SunPlace(T, lambda, r);
+    SunEquatorial(lambda, T, sun.alpha, sun.sinDelta, sun.cosDelta);
+  }
+  SkyAt sky = SkyFrom(lng, d, T, r, sun);
+  // sin(h0 + dh) to first order: dh below 1e-5 radians leaves 1e-11 of it.
+  sky.sinH = near.sinH0 + near.cosH0 * ((sky.h - near.h0) * DegToRad);
   return sky;
 }
 
@@ -66,14 +102,14 @@ Latitude LatitudeOf(double lat) { return Latitude{std::sin(lat * DegToRad), std:
 
 // One event's iteration, its first step's sky given (both events start from
 // the same day fraction, so they share it).
-SunEventSolution Solve(double lng, const Latitude& lat, int event, const SkyAt& first) {
+SunEventSolution Solve(double lng, const Latitude& lat, int event, const SkyAt& first, const DayNear& near) {
   SunEventSolution solution{0.5, 0, SunEventUnsettled};
   double d = 0.5;
   double c = 0.0;
   bool converged = false;
   for (int step = 1; step <= SunEventMaxSteps && !converged; ++step) {
-    const SkyAt sky = step == 1 ? first : Sky(lng, d);
-    const double delta = CorrectionAt(sky.alpha, sky.sinDelta, sky.cosDelta, sky.theta, sky.h, lat.sinPhi,
+    const SkyAt sky = step == 1 ? first : Sky(lng, d, near);
+    const double delta = CorrectionAt(sky.alpha, sky.sinDelta, sky.cosDelta, sky.theta, sky.sinH, lat.sinPhi,
                                       lat.cosPhi, event, &c) *
                          DaysPerDegree;
     d = d + delta;
@@ -100,18 +136,22 @@ double HourAngleCorrection(double alpha, double delta, double theta, double h, d
   double sinDelta = 0.0;
   double cosDelta = 0.0;
   PolySinCos(delta * DegToRad, sinDelta, cosDelta);
-  return CorrectionAt(alpha, sinDelta, cosDelta, theta, h, lat.sinPhi, lat.cosPhi, event, cosine);
+  return CorrectionAt(alpha, sinDelta, cosDelta, theta, PolySin(h * DegToRad), lat.sinPhi, lat.cosPhi, event,
+                      cosine);
 }
 
 SunEventSolution SolveSunEventDetailed(double lng, double lat, int event) {
-  return Solve(lng, LatitudeOf(lat), event, Sky(lng, 0.5));
+  DayNear near{};
+  const SkyAt first = FirstSky(lng, 0.5, near);
+  return Solve(lng, LatitudeOf(lat), event, first, near);
 }
 
 void SolveSunEvents(double lng, double lat, SunEventSolution& rise, SunEventSolution& set) {
   const Latitude latitude = LatitudeOf(lat);
-  const SkyAt first = Sky(lng, 0.5);
-  rise = Solve(lng, latitude, SunRise, first);
-  set = Solve(lng, latitude, SunSet, first);
+  DayNear near{};
+  const SkyAt first = FirstSky(lng, 0.5, near);
+  rise = Solve(lng, latitude, SunRise, first, near);
+  set = Solve(lng, latitude, SunSet, first, near);
 }
 
 bool IsSunPlace(double lng, double lat) {

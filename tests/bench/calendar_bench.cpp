@@ -2,6 +2,7 @@
 
 #include "calendar/day_number.h"
 #include "calendar/lunar_calendar.h"
+#include "tests/bench/shuffled_days.h"
 
 namespace {
 
@@ -35,6 +36,22 @@ void BM_GregorianToLunar(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_GregorianToLunar);
+
+void BM_GregorianToLunarShuffled(benchmark::State& state) {
+  const std::vector<TableDay> days = ShuffledTableDays();
+  for (const TableDay& d : days) {  // every year's index built
+    NamedDate date = MakeNamedDate(d.year, d.month, d.day);
+    GregorianToLunar(date);
+  }
+  std::size_t i = 0;
+  for (auto _ : state) {
+    NamedDate date = MakeNamedDate(days[i].year, days[i].month, days[i].day);
+    benchmark::DoNotOptimize(GregorianToLunar(date));
+    benchmark::DoNotOptimize(date.day);
+    i = i + 1 == days.size() ? 0 : i + 1;
+  }
+}
+BENCHMARK(BM_GregorianToLunarShuffled);
 
 void BM_LunarToGregorian(benchmark::State& state) {
   int day = 1;

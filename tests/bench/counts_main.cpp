@@ -3,14 +3,19 @@
 // it with --toggle-collect=CountedLoop). Prints the number of calls; the
 // instructions per call are the operation's own function's inclusive count
 // within the loop over that number.
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "tests/bench/item_fixture.h"
+#include "tests/bench/shuffled_days.h"
 #include "calendar/day_number.h"
 #include "calendar/local_time.h"
 #include "calendar/lunar_calendar.h"
+#include "calendar/lunar_table.h"
+#include "events/event_file.h"
 #include "item/fixed_measure.h"
 #include "item/item_state.h"
 #include "item/item_creation.h"
@@ -30,7 +35,15 @@ namespace {
 volatile int Sink = 0;
 
 
+std::vector<TableDay> ShuffledDays;
+
 void StepGregorianToLunar(int i) {
+  const TableDay& d = ShuffledDays[static_cast<std::size_t>(i) % ShuffledDays.size()];
+  NamedDate date = MakeNamedDate(d.year, d.month, d.day);
+  Sink = GregorianToLunar(date) + date.day;
+}
+
+void StepGregorianToLunarJuly(int i) {
   NamedDate date = MakeNamedDate(2025, 7, i % 28 + 1);
   Sink = GregorianToLunar(date) + date.day;
 }
@@ -82,6 +95,62 @@ void StepPaintDefaults(int) {
   Sink = static_cast<int>(list.records.size());
 }
 
+// The day a phone lives: the example holiday, user and every-year files in
+// the data folder, a refresh every two seconds from midnight to midnight.
+void UseExampleFiles() {
+  const char* folder = SORVEL_SOURCE_DIR "/docs/examples";
+  std::size_t i = 0;
+  for (; folder[i] != '\0' && i + 1 < sizeof Settings.DataFolder / sizeof(wchar_t); ++i) {
+    Settings.DataFolder[i] = static_cast<wchar_t>(folder[i]);
+  }
+  Settings.DataFolder[i] = L'\0';
+}
+
+std::vector<SYSTEMTIME> Day2s;
+int Invalidations = 0;
+
+void StepRefreshDay(int i) {
+  if (RefreshItem(Day2s[static_cast<std::size_t>(i)], Cyp).invalidate) ++Invalidations;
+}
+
+void SetupDay() {
+  Fresh();
+  UseExampleFiles();
+  // The item was made the evening before; the day begins at its midnight.
+  const SYSTEMTIME evening = MakeLocalTime(2025, 7, 14, 23, 59);
+  FinishItemCreation(1, evening);
+  RefreshItem(evening, Cyp);
+  for (int s = 0; s < 24 * 3600; s += 2) {
+    SYSTEMTIME t = MakeLocalTime(2025, 7, 15, s / 3600, s / 60 % 60);
+    t.wSecond = static_cast<WORD>(s % 60);
+    Day2s.push_back(t);
+  }
+}
+
+void StepRebuildExample(int) {
+  RebuildListMap();
+  Sink = static_cast<int>(EventMapSize(ListMap));
+}
+
+void SetupRebuildExample() {
+  Fresh();
+  UseExampleFiles();
+  TheItem.LocalNow = MakeLocalTime(2025, 7, 15, 0, 0);
+  FinishItemCreation(1, TheItem.LocalNow);  // reads the holiday and user files
+  RebuildListMap();  // the day's first build
+}
+
+// The first build of a process: nothing before it but the item's creation.
+void SetupRebuildCold() {
+  Fresh();
+  UseExampleFiles();
+  TheItem.LocalNow = MakeLocalTime(2025, 7, 15, 0, 0);
+  LoadEventFile(Settings.DataFolder, 2025, EventFileHoliday, HolidayMap);
+  LoadEventFile(Settings.DataFolder, 2026, EventFileHoliday, HolidayMap);
+  LoadEventFile(Settings.DataFolder, 2025, EventFileUser, UserMap);
+  LoadEventFile(Settings.DataFolder, 2026, EventFileUser, UserMap);
+}
+
 struct Operation {
   const char* name;
   int runs;
@@ -89,8 +158,15 @@ struct Operation {
   void (*step)(int);
 };
 
-// The conversions build their index of the table on first use, once a process.
-void SetupLunar() { StepGregorianToLunar(0); }
+// The conversions build their index of a table year on its first use.
+void SetupLunar() {
+  ShuffledDays = ShuffledTableDays();
+  for (const TableDay& d : ShuffledDays) {
+    NamedDate date = MakeNamedDate(d.year, d.month, d.day);
+    GregorianToLunar(date);
+  }
+  StepLunarToGregorian(0);
+}
 
 void SetupSun() {
   for (int n = 0; n < 365; ++n) {
@@ -136,13 +212,18 @@ void SetupPaint() {
 }
 
 const Operation Operations[] = {
-    {"GregorianToLunar", 10000, SetupLunar, StepGregorianToLunar},
+    {"GregorianToLunar", 100000, SetupLunar, StepGregorianToLunar},
+    {"GregorianToLunarJuly", 10000, SetupLunar, StepGregorianToLunarJuly},
     {"LunarToGregorian", 10000, SetupLunar, StepLunarToGregorian},
     {"ComputeSunTimes", 365, SetupSun, StepComputeSunTimes},
     {"RefreshItemIdle", 10000, SetupIdle, StepRefreshIdle},
     {"RefreshItemMinute", 0, SetupMinute, StepRefreshMinute},
     {"PaintItemDefaults", 200, SetupPaint, StepPaintDefaults},
-    {"RebuildListMap", 200, SetupRebuild, StepRebuildListMap},
+    {"RebuildListMapHolidays", 200, SetupRebuild, StepRebuildListMap},
+    {"RebuildListMap", 200, SetupRebuildExample, StepRebuildExample},
+    {"RebuildListMapCold", 1, SetupRebuildCold, StepRebuildExample},
+    {"RefreshItemDay2s", 24 * 1800, SetupDay, StepRefreshDay},
+    {"InvalidationsDay2s", 24 * 1800, SetupDay, StepRefreshDay},
 };
 
 }  // namespace
@@ -161,7 +242,8 @@ int main(int argc, char** argv) {
       return 1;
     }
     CountedLoop(op.step, runs);
-    std::printf("%d\n", runs);
+    // Not an instruction count: how many refreshes of the day invalidated.
+    std::printf("%d\n", std::strcmp(op.name, "InvalidationsDay2s") == 0 ? Invalidations : runs);
     return 0;
   }
   std::fprintf(stderr, "sorvel_counts: no operation %s\n", argv[1]);

@@ -225,7 +225,7 @@ TEST(CliIcs, TheLawsHolidaysTo2099) {
 
 TEST(CliIcs, UsageErrors) {
   for (const char* bad : {"ics 2026-01", "ics --from 2026-13", "ics --from 0000-01", "ics --from 2026-1", "ics --from x",
-                          "ics --months 0", "ics --months 1201", "ics --months x", "ics --from 0999-12",
+                          "ics --months 0", "ics --months -3", "ics --months x", "ics --from 0999-12",
                           "ics --from 3000-01", "ics --from 9999-01", "ics --from 2999-12 --months 2",
                           "ics --from 2901-01 --months 1200", "ics --format json"}) {
     const CliRun r = RunSorvel(bad);

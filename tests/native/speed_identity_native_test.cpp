@@ -1,7 +1,7 @@
 // Work done for speed must leave every result as it was. These tests dump
 // every lunar conversion of the table's years, every sun day of 2010..2040 at six
-// places and the paint records of a walk over a few hundred dates under
-// several settings mixes, and compare a digest of each dump with
+// places, the paint records of a walk over a few hundred dates under
+// several settings mixes and the iCalendar file of the table's years, and compare a digest of each dump with
 // tests/native/speed_identity.txt, written from the code before it was made
 // faster. On a mismatch the dump is left in the test's scratch folder.
 //
@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -33,6 +34,7 @@
 #include "settings/settings.h"
 #include "sun/sun_times.h"
 #include "sun/temporal_boundary.h"
+#include "tests/native/cli_support.h"
 #include "tests/native/paint_list_support.h"
 
 namespace {
@@ -299,6 +301,29 @@ TEST(SpeedIdentity, PaintRecordsOverDatesAndSettings) {
   }
   TheItem = ItemProcess{};
   ExpectDigestOfReference("paint-records", dump.str());
+}
+
+// The iCalendar file of every month of the lunar table's years, written as
+// it goes: the same as when the whole calendar was built first (the stamp
+// of the moment it was written aside).
+TEST(SpeedIdentity, IcsOfTheTablesYears) {
+  const std::string dir = testing::TempDir() + "speed-identity-ics";
+  ::mkdir(dir.c_str(), 0755);
+  const std::string file = dir + "/all.ics";
+  const CliRun r = RunSorvel("ics --from 1900-01 --months 2412 --rokuyo --data '" + dir + "' --output '" + file + "'");
+  ASSERT_EQ(0, r.status) << r.err;
+  std::ifstream in(file, std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string kept;
+  kept.reserve(text.size());
+  for (std::size_t at = 0; at < text.size();) {
+    std::size_t end = text.find("\r\n", at);
+    end = end == std::string::npos ? text.size() : end + 2;
+    if (text.compare(at, 8, "DTSTAMP:") != 0) kept.append(text, at, end - at);
+    at = end;
+  }
+  std::remove(file.c_str());
+  ExpectDigestOfReference("ics-1900-2100", kept);
 }
 
 }  // namespace

@@ -32,7 +32,6 @@
 
 namespace {
 
-constexpr int MaxMonths = 1200;
 // libical writes no date after 3000 (nor 0001-01-01), and a day's DTEND is the next day.
 constexpr int FirstYear = 1000;
 constexpr int LastYear = 2999;
@@ -166,12 +165,39 @@ icaltimetype DateValue(const IcalFunctions& ical, int year, int month, int day) 
   return t;
 }
 
-std::string Serialise(const IcalFunctions& ical, const std::vector<IcsEvent>& events) {
+// libical folds at 75 octets between characters; should a build of it not,
+// fold again rather than write lines a strict reader refuses.
+std::string Folded(std::string text) {
+  if (!ContentLinesFolded(text)) text = FoldContentLines(text);
+  return text;
+}
+
+std::string Text(const IcalFunctions& ical, icalcomponent* component) {
+  char* text = ical.icalcomponent_as_ical_string_r(component);
+  std::string out = text != nullptr ? text : "";
+  std::free(text);
+  return out;
+}
+
+// The calendar's lines before its first event and after its last: libical's
+// text of the calendar with no events, cut where they would go.
+void CalendarEnds(const IcalFunctions& ical, std::string& head, std::string& tail) {
   icalcomponent* calendar = ical.icalcomponent_vanew(
       ICAL_VCALENDAR_COMPONENT, ical.icalproperty_new_version("2.0"),
       ical.icalproperty_new_prodid("-//sorvel//sorvel 0.21a//JA"), ical.icalproperty_new_calscale("GREGORIAN"),
       ical.icalproperty_new_method(ICAL_METHOD_PUBLISH), static_cast<void*>(nullptr));
-  const icaltimetype stamp = ical.icaltime_current_time_with_zone(ical.icaltimezone_get_utc_timezone());
+  const std::string text = Folded(Text(ical, calendar));
+  ical.icalcomponent_free(calendar);
+  const std::string end = "END:VCALENDAR";
+  const std::size_t at = text.rfind(end);
+  head = text.substr(0, at == std::string::npos ? text.size() : at);
+  tail = at == std::string::npos ? end + "\r\n" : text.substr(at);
+}
+
+// The events, in their order, as the calendar's VEVENT lines.
+std::string Serialise(const IcalFunctions& ical, const std::vector<IcsEvent>& events, const icaltimetype& stamp) {
+  std::string out;
+  // UIDs count repeats within a day; a part never splits a day.
   std::map<std::string, int> seen;
   for (const IcsEvent& e : events) {
     int day = 0;
@@ -193,15 +219,9 @@ std::string Serialise(const IcalFunctions& ical, const std::vector<IcsEvent>& ev
         ical.icalproperty_new_dtend(DateValue(ical, ny, nm, nd)), ical.icalproperty_new_summary(name.c_str()),
         ical.icalproperty_new_categories(Utf8FromWide(e.category->name).c_str()),
         ical.icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT), static_cast<void*>(nullptr));
-    ical.icalcomponent_add_component(calendar, event);
+    out += Folded(Text(ical, event));
+    ical.icalcomponent_free(event);
   }
-  char* text = ical.icalcomponent_as_ical_string_r(calendar);
-  std::string out = text != nullptr ? text : "";
-  std::free(text);
-  ical.icalcomponent_free(calendar);
-  // libical folds at 75 octets between characters; should a build of it not,
-  // fold again rather than write lines a strict reader refuses.
-  if (!ContentLinesFolded(out)) out = FoldContentLines(out);
   return out;
 }
 
@@ -222,10 +242,10 @@ int RunIcs(const CliOptions& options, const std::vector<std::string>& args) {
                       std::to_string(LastYear) + "-12");
   }
   int months = DefaultMonths;
-  if (!options.months.empty() && (!ParseInt(options.months, months) || months < 1 || months > MaxMonths)) {
-    return UsageError("--months " + options.months + ": expected 1.." + std::to_string(MaxMonths));
+  if (!options.months.empty() && (!ParseInt(options.months, months) || months < 1)) {
+    return UsageError("--months " + options.months + ": expected a number of months, 1 or more");
   }
-  if ((year - 1) * 12 + month - 1 + months > LastYear * 12) {
+  if ((year - 1) * 12LL + month - 1 + months > LastYear * 12LL) {
     return UsageError("--months " + std::to_string(months) + ": runs past " + std::to_string(LastYear) + "-12");
   }
   std::string error;
@@ -234,6 +254,21 @@ int RunIcs(const CliOptions& options, const std::vector<std::string>& args) {
     std::fprintf(stderr, "sorvel: ics: %s\n", error.c_str());
     return ExitNotFound;
   }
-  const std::string text = Serialise(*ical, Collect(year, month, months, options.rokuyo, options.rekichu));
-  return WriteOutput(options.output, text);
+  OutputStream out{};
+  if (const int status = OpenOutput(options.output, out)) return status;
+  std::string head;
+  std::string tail;
+  CalendarEnds(*ical, head, tail);
+  WriteOutputPart(out, head);
+  const icaltimetype stamp = ical->icaltime_current_time_with_zone(ical->icaltimezone_get_utc_timezone());
+  // A year at most at a time: the events of a long range are never all held.
+  for (int y = year, m = month, left = months; left > 0 && !out.failed;) {
+    const int part = left < 13 - m ? left : 13 - m;
+    WriteOutputPart(out, Serialise(*ical, Collect(y, m, part, options.rokuyo, options.rekichu), stamp));
+    left -= part;
+    m = 1;
+    ++y;
+  }
+  WriteOutputPart(out, tail);
+  return CloseOutput(out);
 }

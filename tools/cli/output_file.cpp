@@ -39,3 +39,40 @@ NewFileResult WriteNewFile(const std::string& path, const std::string& bytes) {
   errno = error;
   return NewFileResult::Failed;
 }
+
+int OpenOutput(const std::string& path, OutputStream& out) {
+  out = OutputStream{stdout, path, false};
+  if (path.empty() || path == "-") return ExitOk;
+  out.file = std::fopen(path.c_str(), "wb");
+  if (out.file == nullptr) {
+    std::fprintf(stderr, "sorvel: cannot write %s: %s\n", path.c_str(), std::strerror(errno));
+    return ExitNotFound;
+  }
+  return ExitOk;
+}
+
+void WriteOutputPart(OutputStream& out, const std::string& bytes) {
+  if (out.failed) return;
+  if (std::fwrite(bytes.data(), 1, bytes.size(), out.file) != bytes.size()) out.failed = true;
+}
+
+int CloseOutput(OutputStream& out) {
+  int error = out.failed ? errno : 0;
+  if (out.file == stdout) {
+    if (std::fflush(stdout) != 0 && !out.failed) {
+      out.failed = true;
+      error = errno;
+    }
+    if (!out.failed) return ExitOk;
+    std::fprintf(stderr, "sorvel: cannot write standard output: %s\n", std::strerror(error));
+    return ExitNotFound;
+  }
+  if (std::fclose(out.file) != 0 && !out.failed) {
+    out.failed = true;
+    error = errno;
+  }
+  out.file = nullptr;
+  if (!out.failed) return ExitOk;
+  std::fprintf(stderr, "sorvel: cannot write %s: %s\n", out.path.c_str(), std::strerror(error));
+  return ExitNotFound;
+}

@@ -1,6 +1,8 @@
 // The peers on the inputs sorvel's benchmarks use, each timed the way it is
 // meant to run: warm, in-process, many calls a batch, the median batch.
 //   node peers.js MODULES bench          -> JSON, nanoseconds per call
+//   node peers.js MODULES sun            -> suncalc's sunrise and sunset in
+//     Tokyo, JST, each day of 2013, like `sorvel sun 2013-01-01..2013-12-31`
 //   node peers.js MODULES lunar DATE...  -> one line a date, like `sorvel lunar`
 //   node peers.js MODULES years FIRST LAST -> like `sorvel lunar FIRST..LAST`
 //   node peers.js MODULES whole SORVEL   -> JSON, median seconds of a whole
@@ -50,6 +52,39 @@ function days2013() {
   return days;
 }
 
+// Every day of 1900..2100 in the order tests/bench/shuffled_days.h gives them.
+function shuffledTableDays() {
+  const days = [];
+  for (let t = Date.UTC(1900, 0, 1); t < Date.UTC(2101, 0, 1); t += 86400e3) {
+    const d = new Date(t);
+    days.push([d.getUTCFullYear(), d.getUTCMonth() + 1, d.getUTCDate()]);
+  }
+  const mask = (1n << 64n) - 1n;
+  let state = 88172645463325252n;
+  for (let i = days.length - 1; i > 0; --i) {
+    state ^= (state << 13n) & mask;
+    state ^= state >> 7n;
+    state ^= (state << 17n) & mask;
+    const j = Number(state % BigInt(i + 1));
+    [days[i], days[j]] = [days[j], days[i]];
+  }
+  return days;
+}
+
+function sunTimes() {
+  const SunCalc = need('suncalc');
+  const hm = (date) => {
+    const jst = new Date(date.getTime() + 9 * 3600e3);
+    return `${jst.getUTCHours()}:${String(jst.getUTCMinutes()).padStart(2, '0')}`;
+  };
+  const lines = days2013().map(([y, m, d]) => {
+    const t = SunCalc.getTimes(new Date(Date.UTC(y, m, d, 3)), 35.68, 139.75);
+    const date = `${y}-${String(m + 1).padStart(2, '0')}-${String(d).padStart(2, '0')}`;
+    return `${date}\t${hm(t.sunrise)}\t${hm(t.sunset)}`;
+  });
+  process.stdout.write(lines.join('\n') + '\n');
+}
+
 function bench() {
   const { Solar } = need('lunar-javascript');
   const SunCalc = need('suncalc');
@@ -61,16 +96,26 @@ function bench() {
   // astronomy-engine searches forward from JST midnight, one day long.
   const observer = new Astronomy.Observer(tokyo.lat, tokyo.lng, 0);
   const midnights = days.map(([y, m, d]) => Astronomy.MakeTime(new Date(Date.UTC(y, m, d) - 9 * 3600e3)));
+  const shuffled = shuffledTableDays();
+  // Fewer batches when perf.sh alternates rounds with sorvel's own.
+  const batches = Number(process.env.PEER_BATCHES || 15);
 
   const result = {
     node: process.version,
     'lunar-javascript': {
       call: 'Solar.fromYmd(2025, 7, day).getLunar(), day 1..28',
-      ns: measure((i) => Solar.fromYmd(2025, 7, (i % 28) + 1).getLunar().getDay(), 1500, 15),
+      ns: measure((i) => Solar.fromYmd(2025, 7, (i % 28) + 1).getLunar().getDay(), 1500, batches),
+    },
+    'lunar-javascript-shuffled': {
+      call: 'Solar.fromYmd(y, m, d).getLunar(), every day of 1900..2100 shuffled',
+      ns: measure((i) => {
+        const [y, m, d] = shuffled[i % shuffled.length];
+        return Solar.fromYmd(y, m, d).getLunar().getDay();
+      }, 1500, batches),
     },
     suncalc: {
       call: 'getTimes(JST noon of each day of 2013, Tokyo)',
-      ns: measure((i) => SunCalc.getTimes(noons[i % 365], tokyo.lat, tokyo.lng).sunset, 5000, 15),
+      ns: measure((i) => SunCalc.getTimes(noons[i % 365], tokyo.lat, tokyo.lng).sunset, 5000, batches),
     },
     'astronomy-engine': {
       call: 'SearchRiseSet(Sun, Tokyo, +1 and -1, JST midnight of each day of 2013, 1 day)',
@@ -79,7 +124,7 @@ function bench() {
         const rise = Astronomy.SearchRiseSet(Astronomy.Body.Sun, observer, +1, t, 1);
         const set = Astronomy.SearchRiseSet(Astronomy.Body.Sun, observer, -1, t, 1);
         return rise !== null && set !== null;
-      }, 400, 15),
+      }, 400, batches),
     },
   };
   process.stdout.write(JSON.stringify(result, null, 2) + '\n');
@@ -120,6 +165,8 @@ if (mode === 'whole') {
   wholeProcess(process.argv[4]);
 } else if (mode === 'bench') {
   bench();
+} else if (mode === 'sun') {
+  sunTimes();
 } else if (mode === 'years') {
   lunarDays(everyDay(Number(process.argv[4]), Number(process.argv[5])));
 } else if (mode === 'lunar') {
