@@ -147,7 +147,7 @@ TEST(CliCompletion, CommandsOptionsValuesAndFileNames) {
       {"sorvel month --mo", "--monday|"},
       {"sorvel lunar --mo", "|"},
       {"sorvel holidays --r", "|"},
-      {"sorvel ics --r", "--rokuyo|"},
+      {"sorvel ics --r", "--rokuyo|--rekichu|"},
       {"sorvel --w", "--width|--weekday|"},  // no command yet: any option
       // Values, after the option or its = (which bash makes a word of its own).
       {"sorvel today --scale ''", "1|2|"},

@@ -71,15 +71,15 @@ TEST(CliFormat, JsonLinesParseWithNamedFieldsAndTsvStaysAsItWas) {
       {"events 2025-07-19..2025-07-22",
        R"j({"category":"雑節","date":"2025-07-19","name":"土用丑の日"})j", 2},
       {"parse user 2013 '" + user + "'", R"j({"date":"2013-03-08","name":"say \"hi\" \\ back"})j", 1},
-      {"settings", R"j({"name":"DataFolder","value":"\\My Documents\\"})j", 55},
+      {"settings", R"j({"name":"DataFolder","value":"\\My Documents\\"})j", 58},
       {"header 2025-03-05",
        R"j({"date":"2025-03-05","date_line":"令和7年3月5日(水)","lunar_line":"如月六日 癸酉 先勝"})j", 1},
       {"list \"2025-03-05 12:00\" --set ListMonth=1", "", 0},
       {"find --rokuyo 大安 --weekday 土 2027-01",
-       R"j({"date":"2027-01-02","events":[],"holiday":null,"kanshi":"辛巳","lunar":{"day":25,"leap":false,"month":11,"year":2026},"rokuyo":"大安","weekday":"土"})j",
+       R"j({"choku":"執","date":"2027-01-02","events":[],"holiday":null,"kanshi":"辛巳","kyusei":"九紫","lunar":{"day":25,"leap":false,"month":11,"year":2026},"moon_age":24.1,"rokuyo":"大安","senjitsu":["天恩日","巳の日"],"shuku":"柳","weekday":"土"})j",
        1},
       {"find --holiday 2027-01-01",
-       R"j({"date":"2027-01-01","events":[{"category":"祝日","name":"元日"},{"category":"行事","name":"お正月"}],"holiday":"元日","kanshi":"庚辰","lunar":{"day":24,"leap":false,"month":11,"year":2026},"rokuyo":"仏滅","weekday":"金"})j",
+       R"j({"choku":"定","date":"2027-01-01","events":[{"category":"祝日","name":"元日"},{"category":"行事","name":"お正月"}],"holiday":"元日","kanshi":"庚辰","kyusei":"八白","lunar":{"day":24,"leap":false,"month":11,"year":2026},"moon_age":23.1,"rokuyo":"仏滅","senjitsu":["天恩日"],"shuku":"鬼","weekday":"金"})j",
        1},
   };
   for (const Case& c : cases) {

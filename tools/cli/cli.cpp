@@ -27,8 +27,8 @@ bool LooksLikeNumber(const char* arg) {
                            (arg[1] == '.' && std::isdigit(static_cast<unsigned char>(arg[2]))));
 }
 
-// After --rokuyo, a word that is no option and no date is find's list of names.
-bool LooksLikeRokuyo(const char* arg) {
+// After --rokuyo or --phase, a word that is no option and no date is find's list of names.
+bool LooksLikeName(const char* arg) {
   return arg[0] != '-' && !std::isdigit(static_cast<unsigned char>(arg[0]));
 }
 
@@ -83,8 +83,16 @@ int ParseCommandLine(int argc, char** argv, CliOptions& options) {
       options.rokuyo = true;
       if (hasValue) {
         options.rokuyoNames = value;
-      } else if (i + 1 < argc && LooksLikeRokuyo(argv[i + 1])) {
+      } else if (i + 1 < argc && LooksLikeName(argv[i + 1])) {
         options.rokuyoNames = argv[++i];
+      }
+    } else if (name == "--phase") {
+      // Any principal phase, or the ones named after it.
+      options.phase = true;
+      if (hasValue) {
+        options.phaseNames = value;
+      } else if (i + 1 < argc && LooksLikeName(argv[i + 1])) {
+        options.phaseNames = argv[++i];
       }
     } else {  // --set, the one row left
       std::string set;
