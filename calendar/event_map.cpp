@@ -9,7 +9,7 @@ namespace {
 using EntryNode = std::multimap<int, std::wstring>::node_type;
 
 // Nodes of removed entries, kept with their names' buffers: the list is
-// cleared and built again every day, and most of that was allocation.
+// cleared and built again every day, and most of that would be allocation.
 std::vector<EntryNode> SpareNodes;
 
 template <typename Name>

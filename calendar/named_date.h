@@ -10,8 +10,8 @@ struct NamedDate {
 };
 
 // A NamedDate holding y-m-d and an empty name. Only the terminator is
-// written: the conversions never touch the name, and clearing all of it was
-// most of a conversion's cost.
+// written: the conversions never touch the name, and clearing all 260
+// characters would cost more than a conversion.
 inline NamedDate MakeNamedDate(int year, int month, int day) {
   NamedDate d;
   d.name[0] = L'\0';

@@ -3,7 +3,7 @@
 
 // The 24 solar terms, each a day of a fixed month from a linear formula.
 struct SolarTermEntry {
-  wchar_t name[260];
+  wchar_t name[3];  // two characters
   int month;
   double base;
   double drift;

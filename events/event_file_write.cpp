@@ -25,11 +25,21 @@ bool EncodeName(const std::wstring& name, EventFileEncoding encoding, std::strin
   return AnsiFromWide(name, out) && WideFromAnsi(out.data(), out.size()) == name;
 }
 
+bool IsAscii(const std::string& bytes) {
+  for (const char c : bytes) {
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int WriteEventFile(const EventMap& map, int year, EventFileEncoding encoding, std::string& bytes,
                    std::wstring& problem) {
   std::string sections[12];
+  // The first entry with bytes beyond ASCII, for a code page 932 file that
+  // the reader would take for UTF-8.
+  std::wstring firstBeyondAscii;
   for (const auto& entry : map.entries) {
     const int key = entry.first;
     const std::wstring& name = entry.second;
@@ -59,12 +69,17 @@ int WriteEventFile(const EventMap& map, int year, EventFileEncoding encoding, st
       problem = Describe(key, name) + L": longer than " + std::to_wstring(ValueLimit) + L" bytes";
       return 0;
     }
+    if (firstBeyondAscii.empty() && !IsAscii(value)) firstBeyondAscii = Describe(key, name);
     sections[month - 1] += std::to_string(day) + "=" + value + "\r\n";
   }
   std::string text = encoding == EventFileEncoding::Utf8 ? "\xEF\xBB\xBF" : "";
   for (int m = 1; m <= 12; ++m) {
     text += m < 10 ? "[0" : "[";
     text += std::to_string(m) + "]\r\n" + sections[m - 1];
+  }
+  if (encoding == EventFileEncoding::Cp932 && !firstBeyondAscii.empty() && IsUtf8(text.data(), text.size())) {
+    problem = firstBeyondAscii + L": its code page 932 bytes read as UTF-8";
+    return 0;
   }
   bytes = std::move(text);
   return 1;

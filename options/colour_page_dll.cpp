@@ -1,10 +1,7 @@
-// The 色 page: fourteen colours edited through the picker on working copies,
-// and the list's colour switches.
+// The 色 page: fourteen colours edited through the picker on working copies;
+// the list's colour switches from its rows.
 #include <windows.h>
-// After windows.h, whose types it uses.
-#include <commctrl.h>
 
-#include "options/dialog_controls.h"
 #include "item/item_state.h"
 #include "options/options_dll.h"
 #include "options/picker_colours.h"
@@ -38,16 +35,6 @@ const ColourRow Colours[ColourCount] = {
 constexpr int SunBarBkRow = 11;
 constexpr int SunBarSkyRow = 12;
 constexpr int SunBarRow = 13;
-
-struct FlagRow {
-  int boxId;
-  int SettingsBlock::*field;
-};
-const FlagRow Flags[] = {
-    {IDC_COLOUR_SUNBAR_BK, &SettingsBlock::SunBarBk},   {IDC_COLOUR_DRAW_SAT, &SettingsBlock::LDrawSat},
-    {IDC_COLOUR_DRAW_SUN, &SettingsBlock::LDrawSun},    {IDC_COLOUR_DRAW_HOL, &SettingsBlock::LDrawHol},
-    {IDC_COLOUR_DRAW_TODAY, &SettingsBlock::LDrawToday},
-};
 
 // Process-wide, reused by every opening of the page.
 COLORREF Working[ColourCount] = {};
@@ -117,16 +104,14 @@ INT_PTR PaintLabel(HDC dc, HWND label) {
   return reinterpret_cast<INT_PTR>(SampleBrush);
 }
 
-void Fill(HWND page) {
+void FillColours(HWND /*page*/) {
   // Only the item window's process asks the host for its highlight.
   SampleBackground = Settings.HostHighlightColor;
   for (int i = 0; i < ColourCount; ++i) Working[i] = Settings.*Colours[i].field;
-  for (const FlagRow& flag : Flags) SetCheck(page, flag.boxId, Settings.*flag.field);
 }
 
-void Apply(HWND page) {
+void ApplyColours(HWND /*page*/) {
   for (int i = 0; i < ColourCount; ++i) Settings.*Colours[i].field = Working[i];
-  for (const FlagRow& flag : Flags) Settings.*flag.field = CheckedFlag(page, flag.boxId);
 }
 
 INT_PTR OnCommand(HWND page, WPARAM wParam) {
@@ -144,21 +129,17 @@ INT_PTR OnCommand(HWND page, WPARAM wParam) {
   return FALSE;
 }
 
-}  // namespace
-
-INT_PTR CALLBACK ColourPageDlgProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (!SampleBrush) SampleBrush = CreateSolidBrush(0);
+INT_PTR OnMessage(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_INITDIALOG:
-      Fill(page);
-      return TRUE;
     case WM_CTLCOLORSTATIC:
       return PaintLabel(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
     case WM_COMMAND:
       return OnCommand(page, wParam);
-    case WM_NOTIFY:
-      return ApplyOnNotify(page, lParam, Apply);
     default:
       return FALSE;
   }
 }
+
+}  // namespace
+
+const OptionsPage ColourPage = {&ColourRows, FillColours, ApplyColours, OnMessage};

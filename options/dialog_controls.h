@@ -22,8 +22,6 @@ int ReadSpinner(HWND dialog, int spinId, int loaded, int low, int high);
 
 // Answers a property-sheet notification.
 INT_PTR NotifyResult(HWND page, LONG_PTR result);
-// A page's WM_NOTIFY: on PSN_APPLY runs apply and answers PSNRET_NOERROR.
-INT_PTR ApplyOnNotify(HWND page, LPARAM lParam, void (*apply)(HWND));
 
 // Fills a year-style list with its names and selects the stored value's item
 // (none when the value has no item).
@@ -33,3 +31,4 @@ void FillYearStyleList(HWND dialog, int id, const wchar_t* const* names, int cou
 // needs it for kanji. Every edit box of the dialog but textIds loses its
 // input context, so the input method is on only while a text box has the focus.
 void KeepInputMethodFor(HWND dialog, std::initializer_list<int> textIds);
+void KeepInputMethodFor(HWND dialog, const int* textIds, int count);

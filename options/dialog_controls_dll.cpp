@@ -72,13 +72,6 @@ INT_PTR NotifyResult(HWND page, LONG_PTR result) {
   return TRUE;
 }
 
-INT_PTR ApplyOnNotify(HWND page, LPARAM lParam, void (*apply)(HWND)) {
-  if (reinterpret_cast<const NMHDR*>(lParam)->code != static_cast<UINT>(PSN_APPLY)) return FALSE;
-  apply(page);
-  SheetApplied = 1;
-  return NotifyResult(page, PSNRET_NOERROR);
-}
-
 void FillYearStyleList(HWND dialog, int id, const wchar_t* const* names, int count, int value) {
   for (int i = 0; i < count; ++i) {
     SendDlgItemMessageW(dialog, id, CB_INSERTSTRING, static_cast<WPARAM>(i),
@@ -88,12 +81,16 @@ void FillYearStyleList(HWND dialog, int id, const wchar_t* const* names, int cou
 }
 
 void KeepInputMethodFor(HWND dialog, std::initializer_list<int> textIds) {
+  KeepInputMethodFor(dialog, textIds.begin(), static_cast<int>(textIds.size()));
+}
+
+void KeepInputMethodFor(HWND dialog, const int* textIds, int count) {
   for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
     wchar_t kind[16] = {};
     if (GetClassNameW(child, kind, 16) == 0 || _wcsicmp(kind, L"Edit") != 0) continue;
     const int id = GetDlgCtrlID(child);
     bool text = false;
-    for (int t : textIds) text = text || t == id;
+    for (int i = 0; i < count; ++i) text = text || textIds[i] == id;
     if (!text) ImmAssociateContext(child, nullptr);
   }
 }

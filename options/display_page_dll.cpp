@@ -1,44 +1,16 @@
-// The 表示 page: the two fonts of the header, line spacing, and the list's
-// extent, font and column widths.
+// The 表示 page: the two fonts of the header from their lists; line spacing
+// and the list's extent, font size and column widths from its rows.
 #include <windows.h>
-// After windows.h, whose types it uses.
-#include <commctrl.h>
 
 #include <cwchar>
 #include <initializer_list>
 
-#include "options/dialog_controls.h"
 #include "item/item_state.h"
 #include "options/options_dll.h"
 #include "resources/resource_ids.h"
 #include "settings/settings.h"
 
 namespace {
-
-constexpr int ScreenWidthLimit = -1;  // a row's high end: the screen's width
-
-struct SpinnerRow {
-  int spinId;
-  int high;
-  int SettingsBlock::*field;
-};
-// In the order the page fills them.
-const SpinnerRow Spinners[] = {
-    {IDC_DISPLAY_SIZE_SPIN, 999, &SettingsBlock::TextSize},
-    {IDC_DISPLAY_KSIZE_SPIN, 999, &SettingsBlock::KTextSize},
-    {IDC_DISPLAY_LINESPACE_SPIN, 999, &SettingsBlock::LineSpace},
-    {IDC_DISPLAY_LISTMONTH_SPIN, 999, &SettingsBlock::ListMonth},
-    {IDC_DISPLAY_LSIZE_SPIN, 999, &SettingsBlock::LTextSize},
-    {IDC_DISPLAY_DATEW_SPIN, ScreenWidthLimit, &SettingsBlock::LDateW},
-    {IDC_DISPLAY_DAYCW_SPIN, ScreenWidthLimit, &SettingsBlock::LDaycW},
-    {IDC_DISPLAY_SUBJW_SPIN, ScreenWidthLimit, &SettingsBlock::LSubjW},
-    {IDC_DISPLAY_SEPW_SPIN, 999, &SettingsBlock::LSepW},
-};
-
-// The screen width when the page was created.
-int PageScreenWidth = 0;
-
-int HighEnd(const SpinnerRow& row) { return row.high == ScreenWidthLimit ? PageScreenWidth : row.high; }
 
 void SelectFace(HWND list, const wchar_t* face, const wchar_t* hostFace) {
   LRESULT index = CB_ERR;
@@ -82,21 +54,10 @@ void ApplyFace(HWND list, wchar_t (&face)[32], int& charSet) {
   charSet = static_cast<int>(SendMessageW(list, CB_GETITEMDATA, static_cast<WPARAM>(index), 0));
 }
 
-void Fill(HWND page) {
-  PageScreenWidth = GetSystemMetrics(SM_CXSCREEN);
-  FillFontLists(page);
-  for (const SpinnerRow& row : Spinners)
-    SeedSpinner(page, row.spinId, 0, HighEnd(row), Settings.*row.field);
-  SetCheck(page, IDC_DISPLAY_TAP, Settings.Tap);
-}
-
-void Apply(HWND page) {
+void ApplyFaces(HWND page) {
   SettingsBlock& s = Settings;
   ApplyFace(GetDlgItem(page, IDC_DISPLAY_FACE), s.FaceName, s.CharSet);
   ApplyFace(GetDlgItem(page, IDC_DISPLAY_KFACE), s.KFaceName, s.KCharSet);
-  for (const SpinnerRow& row : Spinners)
-    s.*row.field = ReadSpinner(page, row.spinId, s.*row.field, 0, HighEnd(row));
-  s.Tap = CheckedFlag(page, IDC_DISPLAY_TAP);
 }
 
 }  // namespace
@@ -119,15 +80,4 @@ int CALLBACK AddFontFamilyProc(const LOGFONTW* family, const TEXTMETRICW* /*metr
   return 1;
 }
 
-INT_PTR CALLBACK DisplayPageDlgProc(HWND page, UINT message, WPARAM /*wParam*/, LPARAM lParam) {
-  switch (message) {
-    case WM_INITDIALOG:
-      Fill(page);
-      KeepInputMethodFor(page, {});
-      return TRUE;
-    case WM_NOTIFY:
-      return ApplyOnNotify(page, lParam, Apply);
-    default:
-      return FALSE;
-  }
-}
+const OptionsPage DisplayPage = {&DisplayRows, FillFontLists, ApplyFaces, nullptr};

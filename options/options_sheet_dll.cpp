@@ -17,16 +17,16 @@ int SheetApplied = 0;
 
 namespace {
 
-struct PageRow {
+struct SheetPage {
   int templateId;
   const wchar_t* title;
-  DLGPROC procedure;
+  const OptionsPage* page;
 };
-const PageRow Pages[] = {
-    {IDD_PAGE_BASIC, L"基本", BasicPageDlgProc},
-    {IDD_PAGE_LUNAR, L"旧暦", LunarPageDlgProc},
-    {IDD_PAGE_DISPLAY, L"表示", DisplayPageDlgProc},
-    {IDD_PAGE_COLOUR, L"色", ColourPageDlgProc},
+const SheetPage Pages[] = {
+    {IDD_PAGE_BASIC, L"基本", &BasicPage},
+    {IDD_PAGE_LUNAR, L"旧暦", &LunarPage},
+    {IDD_PAGE_DISPLAY, L"表示", &DisplayPage},
+    {IDD_PAGE_COLOUR, L"色", &ColourPage},
 };
 constexpr int PageCount = sizeof Pages / sizeof Pages[0];
 
@@ -97,8 +97,8 @@ INT_PTR RunSheet(HWND owner) {
     page.hInstance = LibraryInstance();
     page.pszTemplate = MAKEINTRESOURCEW(Pages[i].templateId);
     page.pszTitle = Pages[i].title;
-    page.pfnDlgProc = Pages[i].procedure;
-    page.lParam = 0;
+    page.pfnDlgProc = OptionsPageDlgProc;
+    page.lParam = reinterpret_cast<LPARAM>(Pages[i].page);
     pages[i] = CreatePropertySheetPageW(&page);
     if (!pages[i]) {
       for (int j = 0; j < i; ++j) DestroyPropertySheetPage(pages[j]);

@@ -2,7 +2,8 @@
 # $1 = the build tree; SORVEL_WINE_PROFILE picks the screen (qvga 240x320, vga 480x640
 # at 192 dpi as a high-resolution device, vga96 the same screen at 96 dpi, on which
 # the options sheet's 336x384 pixels fit).
-sorvel_build="$1"
+# Absolute: wineserver refuses a relative WINEPREFIX.
+sorvel_build="$(cd "$1" 2>/dev/null && pwd || printf %s "$1")"
 sorvel_profile="${SORVEL_WINE_PROFILE:-qvga}"
 case "$sorvel_profile" in
   vga|vga96) sorvel_screen="480x640x24" ;;

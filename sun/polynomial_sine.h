@@ -1,6 +1,6 @@
 #pragma once
 // Sine and cosine by polynomial, for the sun's series. The library's calls
-// were most of a sunrise's time; these agree with them to an ulp or two,
+// would be most of a sunrise's time; these agree with them to an ulp or two,
 // some 1e-15 of a degree in the sun's place, far below a second. Branch-free,
 // so that a loop of them vectorises.
 

@@ -159,7 +159,7 @@ TEST_F(EventFile, Utf8WithoutAMarkAndFilesThatMix) {
   // Valid UTF-8 throughout: read as UTF-8 without a byte-order mark.
   EXPECT_EQ((Entries{{100101, L"元日"}, {100102, L"Ünïcode 🎍"}}),
             Parse("[01]\n1=" + U8(L"元日") + "\n2=" + U8(L"Ünïcode 🎍") + "\n", 2010, EventFileHoliday));
-  // Code page 932 only: as before.
+  // Code page 932 alone: read as code page 932.
   EXPECT_EQ((Entries{{100101, L"元日"}, {100102, L"abc"}}),
             Parse("[01]\n1=\x8C\xB3\x93\xFA\n2=abc\n", 2010, EventFileHoliday));
   // One code page 932 line makes the whole file code page 932: that line

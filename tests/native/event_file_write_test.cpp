@@ -81,6 +81,9 @@ TEST(EventFileWrite, EntriesThatCannotBeWrittenAreErrorsNamingThem) {
       {110101, L"next year", EventFileEncoding::Utf8, L"110101 \"next year\": not a date of 2010"},
       {100230, L"no such day", EventFileEncoding::Utf8, L"100230 \"no such day\": not a date of 2010"},
       {0, L"no date", EventFileEncoding::Cp932, L"0 \"no date\": not a date of 2010"},
+      // Half-width ﾊｸ is CA B8 in code page 932, and a whole file of valid UTF-8 reads as UTF-8.
+      {100106, L"\uFF8A\uFF78", EventFileEncoding::Cp932,
+       L"100106 \"\uFF8A\uFF78\": its code page 932 bytes read as UTF-8"},
       {101231, std::wstring(171, L'字'), EventFileEncoding::Utf8,
        L"101231 \"" + std::wstring(171, L'字') + L"\": longer than 511 bytes"},
   };

@@ -1,9 +1,10 @@
 // Work done for speed must leave every result as it was. These tests dump
 // every lunar conversion of the table's years, every sun day of 2010..2040 at six
 // places, the paint records of a walk over a few hundred dates under
-// several settings mixes and the iCalendar file of the table's years, and compare a digest of each dump with
-// tests/native/speed_identity.txt, written from the code before it was made
-// faster. On a mismatch the dump is left in the test's scratch folder.
+// several settings mixes and the iCalendar file of the table's years, and
+// compare a digest of each dump with tests/native/speed_identity.txt,
+// recorded from the main branch's code. On a mismatch the dump is left in the
+// test's scratch folder.
 //
 // A change that is meant to change results regenerates the file from the
 // main branch (never from the optimised code), stating why in its commit:

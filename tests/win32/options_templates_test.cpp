@@ -1,6 +1,6 @@
-// The options' dialog templates as sorvel.dll carries them: every control's
-// id, kind, text and rectangle (dialog units), and each spinner tied once
-// to the box before it.
+// The options' dialog templates as sorvel.dll carries them: every control
+// under the id the code uses, of its kind, with its text and rectangle
+// (dialog units), and each spinner tied once to the box before it.
 #include <gtest/gtest.h>
 #include <windows.h>
 // After windows.h, whose types it uses.
@@ -118,8 +118,7 @@ void ExpectTemplate(HMODULE dll, int dialogId, int width, int height, const std:
         EXPECT_NEAR(got.left, boxGot.right, 2) << c.id;
         break;
       }
-      default:
-        break;
+      default: break;
     }
     const bool narrowed = i + 1 < controls.size() && controls[i + 1].kind == Spin;
     if (c.kind == Spin) continue;
@@ -137,98 +136,164 @@ void ExpectTemplate(HMODULE dll, int dialogId, int width, int height, const std:
 
 using OptionsTemplates = OptionsTest;
 
-TEST_F(OptionsTemplates, OptionsDialog500) {
+TEST_F(OptionsTemplates, OptionsDialog) {
   ExpectTemplate(dll, IDD_OPTIONS, 148, 90,
                  {{IDOK, Button, L"OK", 29, 74, 50, 14}, {IDCANCEL, Button, L"キャンセル", 85, 74, 50, 14}});
 }
 
-TEST_F(OptionsTemplates, BasicPage104) {
+TEST_F(OptionsTemplates, BasicPage) {
   ExpectTemplate(dll, IDD_PAGE_BASIC, 187, 171,
-                 {{1001, Label, L"データフォルダ", 4, 4, 62, 8}, {1002, Edit, L"", 45, 2, 72, 12},
-                  {1008, Label, L"元号", 4, 17, 31, 8},         {1007, Edit, L"", 21, 15, 36, 12},
-                  {1010, Label, L"元年", 64, 17, 31, 8},        {1009, Edit, L"", 81, 15, 36, 12},
-                  {1011, Label, L"年表示", 4, 30, 45, 8},       {1012, List, L"", 36, 28, 42, 52},
-                  {1014, Check, L"時計表示", 79, 29, 43, 10},   {1004, Label, L"リスト行数", 4, 42, 45, 8},
-                  {1005, Edit, L"", 36, 41, 31, 12},            {1006, Spin, L"Spin1", 67, 40, 10, 14},
-                  {1015, Check, L"全日表示", 79, 42, 43, 10},   {1020, Label, L"お盆日付", 4, 56, 38, 8},
-                  {1021, Edit, L"", 36, 54, 31, 12},            {1022, Spin, L"Spin1", 66, 53, 10, 14},
-                  {1025, Label, L"月", 61, 56, 27, 8},          {1023, Edit, L"", 75, 54, 31, 12},
-                  {1024, Spin, L"Spin1", 106, 53, 10, 14},      {1026, Label, L"日", 100, 56, 27, 8},
-                  {1029, Label, L"日出没バー", 4, 69, 45, 8},   {1027, Edit, L"", 36, 67, 31, 12},
-                  {1028, Spin, L"Spin1", 66, 66, 10, 14},       {1003, Button, L"設定削除", 78, 67, 39, 13}});
+                 {{IDC_BASIC_FOLDER_LABEL, Label, L"データフォルダ", 4, 4, 62, 8},
+                  {IDC_BASIC_FOLDER, Edit, L"", 45, 2, 72, 12},
+                  {IDC_BASIC_GENGO_LABEL, Label, L"元号", 4, 17, 31, 8},
+                  {IDC_BASIC_GENGO, Edit, L"", 21, 15, 36, 12},
+                  {IDC_BASIC_GAN_LABEL, Label, L"元年", 64, 17, 31, 8},
+                  {IDC_BASIC_GAN, Edit, L"", 81, 15, 36, 12},
+                  {IDC_BASIC_YEAR_LABEL, Label, L"年表示", 4, 30, 45, 8},
+                  {IDC_BASIC_YEAR, List, L"", 36, 28, 42, 52},
+                  {IDC_BASIC_CLOCK, Check, L"時計表示", 79, 29, 43, 10},
+                  {IDC_BASIC_LIST_LABEL, Label, L"リスト行数", 4, 42, 45, 8},
+                  {IDC_BASIC_LIST, Edit, L"", 36, 41, 31, 12},
+                  {IDC_BASIC_LIST_SPIN, Spin, L"Spin1", 67, 40, 10, 14},
+                  {IDC_BASIC_EVERYDAY, Check, L"全日表示", 79, 42, 43, 10},
+                  {IDC_BASIC_OBON_LABEL, Label, L"お盆日付", 4, 56, 38, 8},
+                  {IDC_BASIC_OBON_MONTH, Edit, L"", 36, 54, 31, 12},
+                  {IDC_BASIC_OBON_MONTH_SPIN, Spin, L"Spin1", 66, 53, 10, 14},
+                  {IDC_BASIC_MONTH_LABEL, Label, L"月", 61, 56, 27, 8},
+                  {IDC_BASIC_OBON_DAY, Edit, L"", 75, 54, 31, 12},
+                  {IDC_BASIC_OBON_DAY_SPIN, Spin, L"Spin1", 106, 53, 10, 14},
+                  {IDC_BASIC_DAY_LABEL, Label, L"日", 100, 56, 27, 8},
+                  {IDC_BASIC_SUNBAR_LABEL, Label, L"日出没バー", 4, 69, 45, 8},
+                  {IDC_BASIC_SUNBAR, Edit, L"", 36, 67, 31, 12},
+                  {IDC_BASIC_SUNBAR_SPIN, Spin, L"Spin1", 66, 66, 10, 14},
+                  {IDC_BASIC_DELETE, Button, L"設定削除", 78, 67, 39, 13}});
 }
 
-TEST_F(OptionsTemplates, LunarPage102) {
+TEST_F(OptionsTemplates, LunarPage) {
   ExpectTemplate(dll, IDD_PAGE_LUNAR, 187, 131,
-                 {{1038, Check, L"旧暦表示", 4, 4, 43, 10},       {1039, Check, L"正月表示", 61, 4, 43, 10},
-                  {1015, Label, L"旧暦年表示", 4, 16, 45, 8},     {1016, List, L"", 45, 14, 50, 79},
-                  {1018, Label, L"緯度", 4, 30, 31, 8},           {1017, Edit, L"", 21, 28, 36, 12},
-                  {1022, Label, L"経度", 62, 30, 31, 8},          {1021, Edit, L"", 79, 28, 36, 12},
-                  {1020, Label, L"標高", 4, 43, 31, 8},           {1019, Edit, L"", 21, 41, 36, 12},
-                  {1028, Check, L"旧入梅・半夏生", 61, 42, 74, 10}, {1023, Check, L"和時計", 4, 55, 41, 10},
-                  {1025, Check, L"10等分表示", 46, 55, 63, 10},   {1027, Label, L"リスト表示", 4, 67, 35, 8},
-                  {1026, Check, L"六曜", 39, 66, 35, 10},         {1024, Check, L"三りんぼう", 76, 66, 48, 10}});
+                 {{IDC_LUNAR_KYUREKI, Check, L"旧暦表示", 4, 4, 43, 10},
+                  {IDC_LUNAR_SHOUGATSU, Check, L"正月表示", 61, 4, 43, 10},
+                  {IDC_LUNAR_YEAR_LABEL, Label, L"旧暦年表示", 4, 16, 45, 8},
+                  {IDC_LUNAR_YEAR, List, L"", 45, 14, 50, 79},
+                  {IDC_LUNAR_LAT_LABEL, Label, L"緯度", 4, 30, 31, 8},
+                  {IDC_LUNAR_LAT, Edit, L"", 21, 28, 36, 12},
+                  {IDC_LUNAR_LNG_LABEL, Label, L"経度", 62, 30, 31, 8},
+                  {IDC_LUNAR_LNG, Edit, L"", 79, 28, 36, 12},
+                  {IDC_LUNAR_ALTITUDE_LABEL, Label, L"標高", 4, 43, 31, 8},
+                  {IDC_LUNAR_ALTITUDE, Edit, L"", 21, 41, 36, 12},
+                  {IDC_LUNAR_ZASSETSU, Check, L"旧入梅・半夏生", 61, 42, 74, 10},
+                  {IDC_LUNAR_WATOKEI, Check, L"和時計", 4, 55, 41, 10},
+                  {IDC_LUNAR_TENTHS, Check, L"10等分表示", 46, 55, 63, 10},
+                  {IDC_LUNAR_LIST_LABEL, Label, L"リスト表示", 4, 67, 35, 8},
+                  {IDC_LUNAR_ROKU, Check, L"六曜", 39, 66, 35, 10},
+                  {IDC_LUNAR_SANRINBO, Check, L"三りんぼう", 76, 66, 48, 10}});
 }
 
-TEST_F(OptionsTemplates, DisplayPage105) {
+TEST_F(OptionsTemplates, DisplayPage) {
   ExpectTemplate(dll, IDD_PAGE_DISPLAY, 187, 178,
-                 {{1029, Label, L"フォント", 4, 4, 42, 8},  {1046, List, L"", 28, 2, 54, 45},
-                  {1031, Edit, L"", 84, 2, 31, 12},          {1032, Spin, L"Spin1", 115, 1, 10, 14},
-                  {1057, Label, L"旧暦", 4, 16, 42, 8},      {1054, List, L"", 28, 14, 54, 45},
-                  {1055, Edit, L"", 84, 14, 31, 12},         {1056, Spin, L"Spin1", 115, 13, 10, 14},
-                  {1034, Label, L"行間", 4, 29, 27, 8},      {1035, Edit, L"", 28, 27, 31, 12},
-                  {1036, Spin, L"Spin1", 59, 26, 10, 14},    {1028, Check, L"タップで表トグル", 55, 29, 70, 10},
-                  {1050, Label, L"表月数", 4, 42, 33, 8},    {1048, Edit, L"", 28, 40, 31, 12},
-                  {1049, Spin, L"Spin1", 58, 39, 10, 14},    {1030, Label, L"フォント", 60, 42, 33, 8},
-                  {1033, Edit, L"", 84, 40, 31, 12},         {1047, Spin, L"Spin1", 115, 39, 10, 14},
-                  {1042, Label, L"日付幅", 4, 55, 27, 8},    {1040, Edit, L"", 28, 53, 31, 12},
-                  {1041, Spin, L"Spin1", 59, 52, 10, 14},    {1039, Label, L"日数幅", 60, 55, 27, 8},
-                  {1037, Edit, L"", 84, 53, 31, 12},         {1038, Spin, L"Spin1", 115, 52, 10, 14},
-                  {1053, Label, L"件名幅", 4, 68, 27, 8},    {1051, Edit, L"", 28, 66, 31, 12},
-                  {1052, Spin, L"Spin1", 59, 65, 10, 14},    {1045, Label, L"隙間幅", 60, 68, 27, 8},
-                  {1043, Edit, L"", 84, 66, 31, 12},         {1044, Spin, L"Spin1", 115, 65, 10, 14}});
+                 {{IDC_DISPLAY_FONT_LABEL, Label, L"フォント", 4, 4, 42, 8},
+                  {IDC_DISPLAY_FACE, List, L"", 28, 2, 54, 45},
+                  {IDC_DISPLAY_SIZE, Edit, L"", 84, 2, 31, 12},
+                  {IDC_DISPLAY_SIZE_SPIN, Spin, L"Spin1", 115, 1, 10, 14},
+                  {IDC_DISPLAY_KFONT_LABEL, Label, L"旧暦", 4, 16, 42, 8},
+                  {IDC_DISPLAY_KFACE, List, L"", 28, 14, 54, 45},
+                  {IDC_DISPLAY_KSIZE, Edit, L"", 84, 14, 31, 12},
+                  {IDC_DISPLAY_KSIZE_SPIN, Spin, L"Spin1", 115, 13, 10, 14},
+                  {IDC_DISPLAY_LINESPACE_LABEL, Label, L"行間", 4, 29, 27, 8},
+                  {IDC_DISPLAY_LINESPACE, Edit, L"", 28, 27, 31, 12},
+                  {IDC_DISPLAY_LINESPACE_SPIN, Spin, L"Spin1", 59, 26, 10, 14},
+                  {IDC_DISPLAY_TAP, Check, L"タップで表トグル", 55, 29, 70, 10},
+                  {IDC_DISPLAY_LISTMONTH_LABEL, Label, L"表月数", 4, 42, 33, 8},
+                  {IDC_DISPLAY_LISTMONTH, Edit, L"", 28, 40, 31, 12},
+                  {IDC_DISPLAY_LISTMONTH_SPIN, Spin, L"Spin1", 58, 39, 10, 14},
+                  {IDC_DISPLAY_LFONT_LABEL, Label, L"フォント", 60, 42, 33, 8},
+                  {IDC_DISPLAY_LSIZE, Edit, L"", 84, 40, 31, 12},
+                  {IDC_DISPLAY_LSIZE_SPIN, Spin, L"Spin1", 115, 39, 10, 14},
+                  {IDC_DISPLAY_DATEW_LABEL, Label, L"日付幅", 4, 55, 27, 8},
+                  {IDC_DISPLAY_DATEW, Edit, L"", 28, 53, 31, 12},
+                  {IDC_DISPLAY_DATEW_SPIN, Spin, L"Spin1", 59, 52, 10, 14},
+                  {IDC_DISPLAY_DAYCW_LABEL, Label, L"日数幅", 60, 55, 27, 8},
+                  {IDC_DISPLAY_DAYCW, Edit, L"", 84, 53, 31, 12},
+                  {IDC_DISPLAY_DAYCW_SPIN, Spin, L"Spin1", 115, 52, 10, 14},
+                  {IDC_DISPLAY_SUBJW_LABEL, Label, L"件名幅", 4, 68, 27, 8},
+                  {IDC_DISPLAY_SUBJW, Edit, L"", 28, 66, 31, 12},
+                  {IDC_DISPLAY_SUBJW_SPIN, Spin, L"Spin1", 59, 65, 10, 14},
+                  {IDC_DISPLAY_SEPW_LABEL, Label, L"隙間幅", 60, 68, 27, 8},
+                  {IDC_DISPLAY_SEPW, Edit, L"", 84, 66, 31, 12},
+                  {IDC_DISPLAY_SEPW_SPIN, Spin, L"Spin1", 115, 65, 10, 14}});
 }
 
-TEST_F(OptionsTemplates, ColourPage107) {
+TEST_F(OptionsTemplates, ColourPage) {
   ExpectTemplate(dll, IDD_PAGE_COLOUR, 187, 169,
-                 {{1092, Sample, L"日付", 3, 3, 28, 10},    {1117, Button, L"", 33, 3, 12, 10},
-                  {1091, Sample, L"旧暦", 3, 15, 28, 10},   {1115, Button, L"", 33, 15, 12, 10},
-                  {1090, Sample, L"リスト", 3, 27, 28, 10}, {1113, Button, L"", 33, 27, 12, 10},
-                  {1089, Sample, L"時計", 3, 39, 28, 10},   {1111, Button, L"", 33, 39, 12, 10},
-                  {1088, Sample, L"和時昼", 3, 51, 28, 10}, {1109, Button, L"", 33, 51, 12, 10},
-                  {1087, Sample, L"和時夜", 3, 63, 28, 10}, {1107, Button, L"", 33, 63, 12, 10},
-                  {1182, Check, L"", 51, 3, 10, 9},         {1140, Button, L"", 61, 3, 12, 10},
-                  {1139, Sample, L"■", 74, 3, 13, 10},      {1141, Sample, L"■", 89, 3, 13, 10},
-                  {1138, Button, L"", 104, 3, 12, 10},      {1142, Button, L"", 117, 3, 12, 10},
-                  {1178, Check, L"", 64, 15, 10, 9},        {1131, Sample, L"土曜", 74, 15, 28, 10},
-                  {1130, Button, L"", 104, 15, 12, 10},     {1179, Check, L"", 64, 27, 10, 9},
-                  {1135, Sample, L"日曜", 74, 27, 28, 10},  {1134, Button, L"", 104, 27, 12, 10},
-                  {1180, Check, L"", 64, 39, 10, 9},        {1133, Sample, L"祝日", 74, 39, 28, 10},
-                  {1132, Button, L"", 104, 39, 12, 10},     {1181, Check, L"", 64, 51, 10, 9},
-                  {1137, Sample, L"今日", 74, 51, 28, 10},  {1136, Button, L"", 104, 51, 12, 10},
-                  {1106, Button, L"戻す", 49, 63, 20, 10},  {1093, Sample, L"──", 74, 63, 28, 10},
-                  {1108, Button, L"", 104, 63, 12, 10}});
+                 {{IDC_COLOUR_TEXT_LABEL, Sample, L"日付", 3, 3, 28, 10},
+                  {IDC_COLOUR_TEXT, Button, L"", 33, 3, 12, 10},
+                  {IDC_COLOUR_KTEXT_LABEL, Sample, L"旧暦", 3, 15, 28, 10},
+                  {IDC_COLOUR_KTEXT, Button, L"", 33, 15, 12, 10},
+                  {IDC_COLOUR_LIST_LABEL, Sample, L"リスト", 3, 27, 28, 10},
+                  {IDC_COLOUR_LIST, Button, L"", 33, 27, 12, 10},
+                  {IDC_COLOUR_CLOCK_LABEL, Sample, L"時計", 3, 39, 28, 10},
+                  {IDC_COLOUR_CLOCK, Button, L"", 33, 39, 12, 10},
+                  {IDC_COLOUR_WCLOCK_LABEL, Sample, L"和時昼", 3, 51, 28, 10},
+                  {IDC_COLOUR_WCLOCK, Button, L"", 33, 51, 12, 10},
+                  {IDC_COLOUR_WCLOCK1_LABEL, Sample, L"和時夜", 3, 63, 28, 10},
+                  {IDC_COLOUR_WCLOCK1, Button, L"", 33, 63, 12, 10},
+                  {IDC_COLOUR_SUNBAR_BK, Check, L"", 51, 3, 10, 9},
+                  {IDC_COLOUR_SUNBARBK, Button, L"", 61, 3, 12, 10},
+                  {IDC_COLOUR_SUNBARBK_LABEL, Sample, L"■", 74, 3, 13, 10},
+                  {IDC_COLOUR_SUNBARSKY_LABEL, Sample, L"■", 89, 3, 13, 10},
+                  {IDC_COLOUR_SUNBARSKY, Button, L"", 104, 3, 12, 10},
+                  {IDC_COLOUR_SUNBAR, Button, L"", 117, 3, 12, 10},
+                  {IDC_COLOUR_DRAW_SAT, Check, L"", 64, 15, 10, 9},
+                  {IDC_COLOUR_SAT_LABEL, Sample, L"土曜", 74, 15, 28, 10},
+                  {IDC_COLOUR_SAT, Button, L"", 104, 15, 12, 10},
+                  {IDC_COLOUR_DRAW_SUN, Check, L"", 64, 27, 10, 9},
+                  {IDC_COLOUR_SUN_LABEL, Sample, L"日曜", 74, 27, 28, 10},
+                  {IDC_COLOUR_SUN, Button, L"", 104, 27, 12, 10},
+                  {IDC_COLOUR_DRAW_HOL, Check, L"", 64, 39, 10, 9},
+                  {IDC_COLOUR_HOL_LABEL, Sample, L"祝日", 74, 39, 28, 10},
+                  {IDC_COLOUR_HOL, Button, L"", 104, 39, 12, 10},
+                  {IDC_COLOUR_DRAW_TODAY, Check, L"", 64, 51, 10, 9},
+                  {IDC_COLOUR_TODAY_LABEL, Sample, L"今日", 74, 51, 28, 10},
+                  {IDC_COLOUR_TODAY, Button, L"", 104, 51, 12, 10},
+                  {IDC_COLOUR_REVERT, Button, L"戻す", 49, 63, 20, 10},
+                  {IDC_COLOUR_LINE_LABEL, Sample, L"──", 74, 63, 28, 10},
+                  {IDC_COLOUR_LINE, Button, L"", 104, 63, 12, 10}});
 }
 
-TEST_F(OptionsTemplates, ColourPicker132) {
+TEST_F(OptionsTemplates, ColourPicker) {
   std::vector<Control> controls = {
-      {1090, Cell, L"", 4, 8, 20, 12},        {1025, Label, L"", 14, 9, 10, 11},
-      {1082, Label, L"R", 28, 0, 10, 8},      {1085, Label, L"G", 64, 0, 10, 8},
-      {1083, Label, L"B", 100, 0, 10, 8},     {1026, Edit, L"", 28, 8, 34, 12},
-      {1023, Spin, L"Spin1", 52, 8, 10, 12},  {1027, Edit, L"", 64, 8, 34, 12},
-      {1028, Spin, L"Spin1", 88, 8, 10, 12},  {1029, Edit, L"", 100, 8, 34, 12},
-      {1030, Spin, L"Spin1", 124, 8, 10, 12}, {1087, Label, L"H", 28, 21, 10, 8},
-      {1088, Label, L"S", 64, 21, 10, 8},     {1089, Label, L"L", 100, 21, 10, 8},
-      {1039, Edit, L"", 28, 29, 34, 12},      {1024, Spin, L"Spin1", 52, 29, 10, 12},
-      {1040, Edit, L"", 64, 29, 34, 12},      {1041, Spin, L"Spin1", 88, 29, 10, 12},
-      {1084, Edit, L"", 100, 29, 34, 12},     {1086, Spin, L"Spin1", 124, 29, 10, 12},
-      {1108, Cell, L"", 4, 24, 10, 8},        {1109, Cell, L"", 15, 24, 10, 8},
-      {1110, Cell, L"", 4, 33, 10, 8},        {1111, Cell, L"", 15, 33, 10, 8},
+      {IDC_PICKER_START, Cell, L"", 4, 8, 20, 12},
+      {IDC_PICKER_CURRENT, Label, L"", 14, 9, 10, 11},
+      {IDC_PICKER_R_LABEL, Label, L"R", 28, 0, 10, 8},
+      {IDC_PICKER_G_LABEL, Label, L"G", 64, 0, 10, 8},
+      {IDC_PICKER_B_LABEL, Label, L"B", 100, 0, 10, 8},
+      {IDC_PICKER_RED, Edit, L"", 28, 8, 34, 12},
+      {IDC_PICKER_RED_SPIN, Spin, L"Spin1", 52, 8, 10, 12},
+      {IDC_PICKER_GREEN, Edit, L"", 64, 8, 34, 12},
+      {IDC_PICKER_GREEN_SPIN, Spin, L"Spin1", 88, 8, 10, 12},
+      {IDC_PICKER_BLUE, Edit, L"", 100, 8, 34, 12},
+      {IDC_PICKER_BLUE_SPIN, Spin, L"Spin1", 124, 8, 10, 12},
+      {IDC_PICKER_H_LABEL, Label, L"H", 28, 21, 10, 8},
+      {IDC_PICKER_S_LABEL, Label, L"S", 64, 21, 10, 8},
+      {IDC_PICKER_L_LABEL, Label, L"L", 100, 21, 10, 8},
+      {IDC_PICKER_HUE, Edit, L"", 28, 29, 34, 12},
+      {IDC_PICKER_HUE_SPIN, Spin, L"Spin1", 52, 29, 10, 12},
+      {IDC_PICKER_SAT, Edit, L"", 64, 29, 34, 12},
+      {IDC_PICKER_SAT_SPIN, Spin, L"Spin1", 88, 29, 10, 12},
+      {IDC_PICKER_LIGHT, Edit, L"", 100, 29, 34, 12},
+      {IDC_PICKER_LIGHT_SPIN, Spin, L"Spin1", 124, 29, 10, 12},
+      {IDC_PICKER_RECENT_FIRST, Cell, L"", 4, 24, 10, 8},
+      {IDC_PICKER_RECENT_FIRST + 1, Cell, L"", 15, 24, 10, 8},
+      {IDC_PICKER_RECENT_FIRST + 2, Cell, L"", 4, 33, 10, 8},
+      {IDC_PICKER_RECENT_FIRST + 3, Cell, L"", 15, 33, 10, 8},
   };
-  for (int k = 0; k < 6; ++k) controls.push_back({1091 + k, Cell, L"", 4, 46 + 10 * k, 10, 8});
-  const int rows[6] = {1031, 1042, 1050, 1058, 1066, 1074};
+  for (int k = 0; k < 6; ++k)
+    controls.push_back({IDC_PICKER_HUE_CELL_FIRST + k, Cell, L"", 4, 46 + 10 * k, 10, 8});
+  const int rows[6] = {IDC_PICKER_GRID_ROW1, IDC_PICKER_GRID_ROW2, IDC_PICKER_GRID_ROW3,
+                       IDC_PICKER_GRID_ROW4, IDC_PICKER_GRID_ROW5, IDC_PICKER_GRID_ROW6};
   for (int row = 0; row < 6; ++row) {
-    for (int col = 0; col < 8; ++col) controls.push_back({rows[row] + col, Cell, L"", 18 + 14 * col, 46 + 10 * row, 10, 8});
+    for (int col = 0; col < 8; ++col)
+      controls.push_back({rows[row] + col, Cell, L"", 18 + 14 * col, 46 + 10 * row, 10, 8});
   }
   ExpectTemplate(dll, IDD_COLOUR_PICKER, 187, 127, controls);
   // The hue spinner wraps around; its caption.

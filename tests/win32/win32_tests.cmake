@@ -48,7 +48,8 @@ foreach(entry IN LISTS win32_faketime_tests)
   list(GET fields 0 name)
   list(GET fields 1 filter)
   list(GET fields 2 moment)
-  add_win32_test(${name} ${filter} env TZ=Asia/Tokyo faketime -f "@${moment}")
+  # Real file times: faked ones make Wine's boot take the prefix for outdated.
+  add_win32_test(${name} ${filter} env TZ=Asia/Tokyo NO_FAKE_STAT=1 faketime -f "@${moment}")
   list(APPEND faketime_filters ${filter})
 endforeach()
 # The rest at the real time.
@@ -62,7 +63,7 @@ set_tests_properties(wine_start_vga PROPERTIES FIXTURES_SETUP wine_vga)
 add_test(NAME wine_stop_vga COMMAND env SORVEL_WINE_PROFILE=vga ${CMAKE_SOURCE_DIR}/scripts/wine-stop.sh ${CMAKE_BINARY_DIR})
 set_tests_properties(wine_stop_vga PROPERTIES FIXTURES_CLEANUP wine_vga)
 add_test(NAME win32_vga_first_run
-  COMMAND env SORVEL_WINE_PROFILE=vga TZ=Asia/Tokyo faketime -f "@2013-06-21 12:00:00"
+  COMMAND env SORVEL_WINE_PROFILE=vga TZ=Asia/Tokyo NO_FAKE_STAT=1 faketime -f "@2013-06-21 12:00:00"
     ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh ${CMAKE_BINARY_DIR} $<TARGET_FILE:win32_tests>
     --gtest_filter=ItemWindow.EveryStartLooksLikeTheFirstRun:ItemWindow.FirstRefresh*:OptionsSheet.OkAfterAFirstRun*
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
