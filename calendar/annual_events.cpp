@@ -3,6 +3,7 @@
 #include "calendar/almanac_days.h"
 #include "calendar/day_number.h"
 #include "calendar/lunar_calendar.h"
+#include "calendar/rekichu_events.h"
 #include "calendar/sanrinbo.h"
 #include "calendar/solar_terms.h"
 
@@ -219,4 +220,5 @@ void AddMonthEvents(int year, int month, const MonthEventInputs& inputs, Compute
   if (inputs.Sanrinbo != 0) AddSanrinboDays(year, month, out);
   if (month == inputs.ObonMonth) Add(year, inputs.ObonMonth, inputs.ObonDay, L"お盆", out);
   MonthBuilds[month - 1](year, inputs, out);
+  if (inputs.Rekichu != 0) AddRekichuEvents(year, month, inputs.Rekichu, out);
 }

@@ -10,6 +10,7 @@ struct MonthEventInputs {
   int Sanrinbo;   // the 三りんぼう days
   int ObonMonth;  // お盆
   int ObonDay;
+  int Rekichu;    // the list's 暦注 (calendar/rekichu_events.h)
 };
 
 // No padding and no floating point, so equal bytes are equal inputs.

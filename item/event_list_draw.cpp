@@ -9,7 +9,9 @@
 #include "calendar/day_number.h"
 #include "calendar/lunar_calendar.h"
 #include "calendar/event_map.h"
+#include "calendar/rekichu_events.h"
 #include "item/item_state.h"
+#include "item/list_month_events.h"
 #include "platform/clamp_int.h"
 #include "platform/decimal_text.h"
 #include "settings/settings.h"
@@ -172,9 +174,14 @@ ColumnSpans DrawColumn(PaintContext& pc, const SettingsBlock& s, int columnLeft,
   return column;
 }
 
-COLORREF RowColour(const SettingsBlock& s, int n, int todayNumber, int rowKey) {
+COLORREF RowColour(const SettingsBlock& s, int n, int todayNumber, int rowKey, const std::wstring* name) {
   const int weekday = FloorMod(n, 7);
   if (s.LDrawToday != 0 && n == todayNumber) return s.CrToday;
+  // The 暦注 entries by their own category, whatever the day.
+  if (s.LDrawRekichu != 0 && name != nullptr &&
+      IsRekichuCategory(CachedEventCategory(TheItem.MonthCache, rowKey, *name))) {
+    return s.CrRekichu;
+  }
   if (s.LDrawHol != 0 && EventMapFind(HolidayMap, rowKey) != nullptr) return s.CrHol;
   if (s.LDrawSun != 0 && weekday == 0) return s.CrSun;
   if (s.LDrawSat != 0 && weekday == 6) return s.CrSat;
@@ -253,7 +260,7 @@ void DrawEventList(PaintContext& pc, const HeaderLine& lastHeader, const SYSTEMT
     } else {
       const Row row = TakeRow(w);
       const int n = DayNumberFromDate(w.year, w.month, w.day);
-      const COLORREF colour = RowColour(s, n, todayNumber, w.key);
+      const COLORREF colour = RowColour(s, n, todayNumber, w.key, row.name);
       PendingRow drawn{rowTop, rowBottom,
                        ListRow{columnLeft, static_cast<int>(rowInColumn), s.LDateW > 0, s.LDaycW > 0,
                                s.LSubjW > 0, {}, {}, {}, colour}};

@@ -21,7 +21,17 @@ MonthEventInputs MonthEventInputsOf(const SettingsBlock& settings) {
   inputs.Sanrinbo = settings.Sanrinbo;
   inputs.ObonMonth = settings.ObonMonth;
   inputs.ObonDay = settings.ObonDay;
+  inputs.Rekichu = settings.Rekichu;
   return inputs;
+}
+
+const wchar_t* CachedEventCategory(const ListMonthCache& cache, int key, const std::wstring& name) {
+  for (const ListMonthCache::Month& month : cache.months) {
+    for (const ComputedEvent& event : month.events) {
+      if (event.key == key && name == event.name) return event.category;
+    }
+  }
+  return nullptr;
 }
 
 void AddListMonthEvents(int year, int month, int count, const MonthEventInputs& inputs,

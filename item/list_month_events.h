@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "calendar/computed_event.h"
@@ -27,3 +28,7 @@ struct ListMonthCache {
 // reusing the cache's months built with the same inputs.
 void AddListMonthEvents(int year, int month, int count, const MonthEventInputs& inputs,
                         ListMonthCache& cache, EventMap& map);
+
+// The category of the cached computed event of that key and name (the list
+// keeps only names); nullptr when the cache holds none.
+const wchar_t* CachedEventCategory(const ListMonthCache& cache, int key, const std::wstring& name);

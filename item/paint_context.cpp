@@ -59,7 +59,7 @@ bool SplitsCharacter(const std::wstring& text, std::size_t i) {
 }  // namespace
 
 std::wstring WholeCharactersIn(const PaintContext& pc, const std::wstring& text, long long width) {
-  if (MeasureText(pc, text) <= width) return text;
+  if (pc.wholeTexts || MeasureText(pc, text) <= width) return text;
   // Widths grow with the length: the longest start that fits, by halving.
   std::size_t fits = 0;
   std::size_t tooLong = text.size();

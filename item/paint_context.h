@@ -11,6 +11,7 @@ struct PaintContext {
   FontDesc font;    // the description in force
   RECT client;      // the item's client rectangle
   int parentRight;  // right edge of the parent's client rectangle
+  bool wholeTexts = false;  // nothing cut: the reader fits the texts
 };
 
 // Applies the font rule and selects the resulting font.

@@ -11,7 +11,7 @@
 
 void PaintItem(const PaintInput& input, const TextMeasurer& measurer, PaintList& out, std::vector<ListRow>* rows) {
   const SettingsBlock& s = Settings;
-  PaintContext pc{&out, measurer, input.startFont, input.client, input.parentRight};
+  PaintContext pc{&out, measurer, input.startFont, input.client, input.parentRight, input.wholeTexts};
   const SYSTEMTIME& now = input.now;
 
   if (ItemSelected == 1) {

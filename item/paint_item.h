@@ -15,6 +15,8 @@ struct PaintInput {
   // Asked at each pass when the item is selected.
   COLORREF (*hostHighlight)(void* context);
   void* hostContext;
+  // Texts left whole for a reader that fits them itself (the terminal view).
+  bool wholeTexts = false;
 };
 // The event list's drawn rows are also appended to rows when given.
 void PaintItem(const PaintInput& input, const TextMeasurer& measurer, PaintList& out,

@@ -1,4 +1,4 @@
-// The 色 page: fourteen colours edited through the picker on working copies;
+// The 色 page: fifteen colours edited through the picker on working copies;
 // the list's colour switches from its rows.
 #include <windows.h>
 
@@ -15,7 +15,7 @@ struct ColourRow {
   int labelId;  // 0: shown by no label of its own
   int buttonId;
 };
-constexpr int ColourCount = 14;
+constexpr int ColourCount = 15;
 const ColourRow Colours[ColourCount] = {
     {&SettingsBlock::CrText, IDC_COLOUR_TEXT_LABEL, IDC_COLOUR_TEXT},
     {&SettingsBlock::CrKText, IDC_COLOUR_KTEXT_LABEL, IDC_COLOUR_KTEXT},
@@ -31,6 +31,7 @@ const ColourRow Colours[ColourCount] = {
     {&SettingsBlock::CrSunBarBk, IDC_COLOUR_SUNBARBK_LABEL, IDC_COLOUR_SUNBARBK},
     {&SettingsBlock::CrSunBarSky, IDC_COLOUR_SUNBARSKY_LABEL, IDC_COLOUR_SUNBARSKY},
     {&SettingsBlock::CrSunBar, 0, IDC_COLOUR_SUNBAR},
+    {&SettingsBlock::CrRekichu, IDC_COLOUR_REKICHU_LABEL, IDC_COLOUR_REKICHU},
 };
 constexpr int SunBarBkRow = 11;
 constexpr int SunBarSkyRow = 12;

@@ -21,6 +21,7 @@ extern const OptionsPage BasicPage;
 extern const OptionsPage LunarPage;
 extern const OptionsPage DisplayPage;
 extern const OptionsPage ColourPage;
+extern const OptionsPage RekichuPage;
 
 // Every page's procedure; the page comes as its PROPSHEETPAGE's lParam.
 INT_PTR CALLBACK OptionsPageDlgProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam);

@@ -1,4 +1,4 @@
-// The options export (ordinal 241): dialog 500 runs the four-page sheet and
+// The options export (ordinal 241): dialog 500 runs the five-page sheet and
 // saves what its pages applied.
 #include <windows.h>
 // After windows.h, whose types it uses.
@@ -27,6 +27,7 @@ const SheetPage Pages[] = {
     {IDD_PAGE_LUNAR, L"旧暦", &LunarPage},
     {IDD_PAGE_DISPLAY, L"表示", &DisplayPage},
     {IDD_PAGE_COLOUR, L"色", &ColourPage},
+    {IDD_PAGE_REKICHU, L"暦注", &RekichuPage},
 };
 constexpr int PageCount = sizeof Pages / sizeof Pages[0];
 

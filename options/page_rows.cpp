@@ -78,7 +78,7 @@ const PageRow Display[] = {
 const PageRow Colour[] = {
     Check(IDC_COLOUR_SUNBAR_BK, L"SunBarBk"),   Check(IDC_COLOUR_DRAW_SAT, L"LDrawSat"),
     Check(IDC_COLOUR_DRAW_SUN, L"LDrawSun"),    Check(IDC_COLOUR_DRAW_HOL, L"LDrawHol"),
-    Check(IDC_COLOUR_DRAW_TODAY, L"LDrawToday"),
+    Check(IDC_COLOUR_DRAW_TODAY, L"LDrawToday"), Check(IDC_COLOUR_DRAW_REKICHU, L"LDrawRekichu"),
 };
 
 template <std::size_t Count>

@@ -18,6 +18,7 @@
 #define IDD_PAGE_DISPLAY 105
 #define IDD_PAGE_COLOUR 107
 #define IDD_COLOUR_PICKER 132
+#define IDD_PAGE_REKICHU 111
 
 // The colour picker's menu bar and its two commands.
 #define IDM_PICKER_BAR 109
@@ -134,6 +135,19 @@
 #define IDC_COLOUR_DRAW_HOL 1180
 #define IDC_COLOUR_DRAW_TODAY 1181
 #define IDC_COLOUR_SUNBAR_BK 1182
+#define IDC_COLOUR_DRAW_REKICHU 1183
+#define IDC_COLOUR_REKICHU_LABEL 1184
+#define IDC_COLOUR_REKICHU 1185
+
+// 暦注 page (111): the list's entries, one box a Rekichu flag.
+#define IDC_REKICHU_LABEL 1200
+#define IDC_REKICHU_TENSHA 1201
+#define IDC_REKICHU_ICHIRYU 1202
+#define IDC_REKICHU_FUJOJU 1203
+#define IDC_REKICHU_TORA 1204
+#define IDC_REKICHU_MI 1205
+#define IDC_REKICHU_PHASE 1206
+#define IDC_REKICHU_KOU 1207
 
 // Colour picker (132).
 #define IDC_PICKER_RED_SPIN 1023

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Writes the pictures of the options (the four pages of the sheet and the
+# Writes the pictures of the options (the five pages of the sheet and the
 # colour picker) into docs/, as todayhost.exe --options shows them on the VGA
 # screen (480x640) under Xvfb: the sheet does not fit a QVGA screen, and at the
 # VGA profile's 192 dpi it would be twice its size, so the pictures are taken at 96.
@@ -18,8 +18,8 @@ status=0
    --shots "Z:$(echo "$out" | tr / '\\')") || status=$?
 bash scripts/wine-stop.sh "$build"
 [ "$status" -eq 0 ] || { echo "options-shots: todayhost failed ($status)" >&2; exit 1; }
-for name in basic lunar display colour picker; do
+for name in basic lunar display colour rekichu picker; do
   cp "$out/options-$name.png" docs/
 done
 rm -rf "$out"
-echo "options-shots: docs/options-{basic,lunar,display,colour,picker}.png"
+echo "options-shots: docs/options-{basic,lunar,display,colour,rekichu,picker}.png"

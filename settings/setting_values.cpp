@@ -99,6 +99,9 @@ const SettingValue SettingValues[SettingValueCount] = {
     SORVEL_INT(LDrawSun, 0, 1),
     SORVEL_INT(LDrawHol, 0, 1),
     SORVEL_INT(LDrawToday, 0, 1),
+    SORVEL_INT(Rekichu, 0, 127),
+    SORVEL_INT(LDrawRekichu, 0, 1),
+    SORVEL_COLOUR(CrRekichu),
 };
 
 #undef SORVEL_INT

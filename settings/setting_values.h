@@ -32,7 +32,7 @@ struct SettingValue {
   double high;
 };
 
-constexpr int SettingValueCount = 55;
+constexpr int SettingValueCount = 58;
 // In the order the store saves them.
 extern const SettingValue SettingValues[SettingValueCount];
 

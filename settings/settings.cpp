@@ -60,6 +60,9 @@ SettingsBlock DefaultSettings() {
   s.LDrawSun = 0;
   s.LDrawHol = 1;
   s.LDrawToday = 1;
+  s.Rekichu = 0;
+  s.LDrawRekichu = 0;
+  s.CrRekichu = MakeColour(255, 200, 120);
   s.ItemHeight = 0;
   s.ScreenScale = 1;
   s.MarginLeft = 2;

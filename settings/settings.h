@@ -59,6 +59,9 @@ struct SettingsBlock {
   int LDrawSun;
   int LDrawHol;
   int LDrawToday;
+  int Rekichu;  // RekichuFlags of the list's 暦注 entries (calendar/rekichu_events.h)
+  int LDrawRekichu;
+  COLORREF CrRekichu;
 
   // Derived, never stored.
   int ItemHeight;

@@ -76,19 +76,21 @@ TEST(CliBadInput, EachRowHasADefinedResult) {
     std::size_t lines;   // at most this many lines out (the list has two columns)
   } rows[] = {
       // A number too large for its formatted text: held, said, printed whole.
-      {"--set Lat=1e308 settings", 0, "--set Lat=1e308: outside -90.000000..90.000000, held to 90.000000", 55},
-      {"--set Lat=-1e308 settings", 0, "held to -90.000000", 55},
+      {"--set Lat=1e308 settings", 0, "--set Lat=1e308: outside -90.000000..90.000000, held to 90.000000", 58},
+      {"--set Lat=-1e308 settings", 0, "held to -90.000000", 58},
       {"--set Lat=nan settings", 2, "bad value for Lat", 0},
       {"--set Lat=inf settings", 2, "bad value for Lat", 0},
       {"--set Lat=1e999 settings", 2, "bad value for Lat", 0},
       {"--set Lat= settings", 2, "bad value for Lat", 0},
       {"--set Lat=35,5 settings", 2, "bad value for Lat", 0},
-      {"--set Lng=1e308 settings", 0, "held to 180.000000", 55},
+      {"--set Lng=1e308 settings", 0, "held to 180.000000", 58},
       {"--set List=99999999999 settings", 2, "bad value for List", 0},
-      {"--set Watokei=-1 settings", 0, "held to 0", 55},
-      {"--set Watokei=2 settings", 0, "", 55},
-      {"--set Watokei=7 settings", 0, "", 55},
-      {"--set Watokei=1000 settings", 0, "held to 10", 55},
+      {"--set Watokei=-1 settings", 0, "held to 0", 58},
+      {"--set Watokei=2 settings", 0, "", 58},
+      {"--set Watokei=7 settings", 0, "", 58},
+      {"--set Watokei=1000 settings", 0, "held to 10", 58},
+      {"--set Rekichu=200 settings", 0, "--set Rekichu=200: outside 0..127, held to 127", 58},
+      {"--set Rekichu=-1 settings", 0, "held to 0", 58},
       {"--set Altitude=1000000 sun 2026-06-21", 0, "outside 0..9999, held to 9999", 1},
       {"--set TextSize=2147483647 --set KTextSize=-2147483648 --set LineSpace=2147483647 --set LSepW=2147483647 "
        "--set SunBar=2147483647 --set SunBarW=2147483647 today --no-color " + std::string(Moment),

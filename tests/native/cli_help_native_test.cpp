@@ -147,13 +147,14 @@ TEST(CliCompletion, CommandsOptionsValuesAndFileNames) {
       {"sorvel month --mo", "--monday|"},
       {"sorvel lunar --mo", "|"},
       {"sorvel holidays --r", "|"},
-      {"sorvel ics --r", "--rokuyo|"},
+      {"sorvel ics --r", "--rokuyo|--rekichu|"},
       {"sorvel --w", "--width|--weekday|"},  // no command yet: any option
       // Values, after the option or its = (which bash makes a word of its own).
       {"sorvel today --scale ''", "1|2|"},
       {"sorvel today --color = al", "always|"},
       {"sorvel today --color =", "auto|always|never|"},
       {"sorvel today --color=n", "--color=never|"},
+      {"sorvel month --theme ''", "dark|light|"},
       {"sorvel month --color always --no", "--no-color|"},
       // Past options and their values to the command and its arguments.
       {"sorvel --set Gan = 2019 lun", "lunar|"},

@@ -161,6 +161,28 @@ TEST(CliIcs, RokuyoOfEveryDay) {
   EXPECT_NE(std::string::npos, plain.out.find("BEGIN:VCALENDAR\r\n"));
 }
 
+TEST(CliIcs, RekichuAddsTenshaIchiryumanbaiAndThePhases) {
+  const std::string dir = DataFolder();
+  const std::string file = testing::TempDir() + "rekichu.ics";
+  ASSERT_EQ(0, RunSorvel("ics --from 2023-10 --months 1 --rekichu --data '" + dir + "' --output '" + file + "'").status);
+  std::string error;
+  const std::vector<Parsed> events = ParseIcs(file, error);
+  ASSERT_FALSE(events.empty()) << error;
+  std::string senjitsu;
+  int phases = 0;
+  for (const Parsed& e : events) {
+    if (e.categories == "選日") senjitsu += e.date.substr(8) + e.summary + " ";
+    if (e.categories == "月相") ++phases;
+  }
+  EXPECT_EQ(senjitsu, "05一粒万倍日 15一粒万倍日 17天赦日 18一粒万倍日 27一粒万倍日 30一粒万倍日 ");
+  EXPECT_EQ(phases, 4);
+  // 05:23:56 by the reference ephemeris, truncated (tables that round print 05:24).
+  const Parsed* full = Find(events, "2023-10-29", "満月 05:23");
+  ASSERT_NE(nullptr, full);
+  EXPECT_EQ("date", full->dateKind);
+  EXPECT_EQ(std::string::npos, RunSorvel("ics --from 2023-10 --months 1 --data '" + dir + "'").out.find("月相"));
+}
+
 // The first and last months it takes are whole days to an independent reader.
 TEST(CliIcs, TheEndsOfItsYears) {
   const std::string dir = testing::TempDir() + "ics-empty";

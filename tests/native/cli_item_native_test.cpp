@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "tests/native/cli_support.h"
@@ -128,7 +129,57 @@ TEST(CliToday, ADateWiderThanItsColumnWidensTheColumn) {
   EXPECT_EQ(0, r.status) << r.err;
   // (The holidays by law fill a second column beside.)
   EXPECT_NE(std::string::npos, r.out.find("\n12/22日[0]冬至 ")) << r.out;
-  EXPECT_NE(std::string::npos, r.out.find("\n   24火[2]クリスマス ")) << r.out;
+  // A subject too long for its column runs up to the next column, and ends
+  // a cell before it.
+  EXPECT_NE(std::string::npos, r.out.find("\n   24火[2]クリスマ… ")) << r.out;
+}
+
+// Cells a line of UTF-8 takes on a terminal: one for ASCII and "…", two for the rest.
+std::size_t Cells(const std::string& line) {
+  std::size_t cells = 0;
+  for (std::size_t i = 0; i < line.size();) {
+    const unsigned char lead = static_cast<unsigned char>(line[i]);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    cells += lead < 0x80 || line.compare(i, length, "…") == 0 ? 1u : 2u;
+    i += length;
+  }
+  return cells;
+}
+
+TEST(CliToday, TextsShowWholeUpToTheTerminalsWidth) {
+  const std::string dir = testing::TempDir() + "cli_item_whole_texts";
+  std::system(("mkdir -p '" + dir + "'").c_str());
+  {
+    std::FILE* f = std::fopen((dir + "/user2013.ini").c_str(), "wb");
+    ASSERT_NE(nullptr, f);
+    const std::string events = "[03]\n5=春の長い長い行事の名前\n6=ABCDEFGHIJKLMNOPQRSTUVWXYZ\n";
+    std::fwrite(events.data(), 1, events.size(), f);
+    std::fclose(f);
+  }
+  const std::string args = "today \"2013-03-05 12:00\" --no-color --set SunBar=0 --set ListMonth=0 --data '" + dir + "'";
+  // The item's own pass cuts both at its 62-pixel subject column; a wide
+  // terminal has room for them.
+  CliRun r = RunSorvelWith("COLUMNS=80", args);
+  EXPECT_EQ(0, r.status) << r.err;
+  EXPECT_NE(std::string::npos, r.out.find("[0] 春の長い長い行事の名前 ")) << r.out;
+  EXPECT_NE(std::string::npos, r.out.find("[1] ABCDEFGHIJKLMNOPQRSTUVWXYZ ")) << r.out;
+  // Without a terminal or COLUMNS, the item's own width lays it out.
+  const CliRun piped = RunSorvel(args);
+  EXPECT_NE(std::string::npos, piped.out.find("[1] ABCDEFGHIJKL… ")) << piped.out;
+  // A narrow one ends every line at its edge, at a whole character and a "…"
+  // (at 20 and 25 cells half of a wide character would be left).
+  for (const int columns : {20, 25}) {
+    r = RunSorvelWith("COLUMNS=" + std::to_string(columns), args);
+    EXPECT_EQ(0, r.status) << r.err;
+    std::size_t start = 0;
+    for (std::size_t nl; (nl = r.out.find('\n', start)) != std::string::npos; start = nl + 1) {
+      const std::string line = r.out.substr(start, nl - start);
+      EXPECT_LE(Cells(line), static_cast<std::size_t>(columns)) << line;
+    }
+    const std::size_t row = r.out.find("[1] ABCDEFGHI");
+    ASSERT_NE(std::string::npos, row) << r.out;
+    EXPECT_EQ(r.out.find('\n', row) - std::strlen("…"), r.out.find("…\n", row)) << r.out;
+  }
 }
 
 }  // namespace

@@ -30,18 +30,21 @@ TEST_F(CliMonth, GridWithLunarDaysRokuyoAndTheMonthsEvents) {
       "                       2026年9月\n"
       " 日      月      火      水      木      金      土\n"
       "                  1 20友  2 21負  3 22仏  4 23安  5 24赤\n"
-      "  6+25勝  7 26友  8 27負  9 28仏 10 29安 11  1友 12  2負\n"
+      "  6+25勝  7 26友  8 27負  9 28仏 10 29安 11. 1友 12  2負\n"
       " 13+ 3仏 14  4安 15  5赤 16  6勝 17  7友 18  8負 19  9仏\n"
       " 20+10安 21*11赤 22*12勝 23*13友 24 14負 25 15仏 26 16安\n"
       " 27+17赤 28 18勝 29 19友 30 20負\n"
       "\n"
       " 1(火) 二百十日\n"
+      " 4(金) 下弦 16:51\n"
       " 5(土) mine\n"
       " 7(月) 白露\n"
       " 9(水) 重陽（菊の節句）\n"
       "11(金) 葉月\n"
       "11(金) 八朔\n"
       "11(金) 二百二十日\n"
+      "11(金) 新月 12:26\n"
+      "19(土) 上弦 05:43\n"
       "20(日) 彼岸入\n"
       "21(月) 敬老の日\n"
       "21(月) 社日（秋社）\n"
@@ -49,7 +52,8 @@ TEST_F(CliMonth, GridWithLunarDaysRokuyoAndTheMonthsEvents) {
       "23(水) 秋分の日\n"
       "23(水) 秋分\n"
       "25(金) 十五夜（中秋）\n"
-      "26(土) 彼岸明\n",
+      "26(土) 彼岸明\n"
+      "27(日) 満月 01:48\n",
       r.out);
   // The cells agree with the lunar command: 9-11 is the first of the eighth month, 先勝... 友引.
   EXPECT_EQ("2026-09-11\t2026\t8\t1\t友引\n", RunSorvel("lunar 2026-09-11").out);
@@ -84,6 +88,15 @@ TEST_F(CliMonth, HolidaysAndSundaysInTheItemsColoursTodayMarked) {
   EXPECT_EQ(std::string::npos, Month("").out.find('>'));
   const CliRun reversed = RunSorvelWith(today, "month --data '" + dir + "'" + colours + " --color always");
   EXPECT_NE(std::string::npos, reversed.out.find(red + "\x1b[7m22\x1b[0m")) << reversed.out;
+}
+
+TEST_F(CliMonth, RekichuListsTheDaysSenjitsuUnderTheGrid) {
+  const CliRun r = RunSorvel("month 2023-10 --rekichu --data '" + dir + "'");
+  ASSERT_EQ(0, r.status) << r.err;
+  // 天赦日 on the 17th, 一粒万倍日 on the 5th; days without a 選日 have no line.
+  EXPECT_NE(std::string::npos, r.out.find("\n17(火) 天赦日・天一天上\n")) << r.out;
+  EXPECT_NE(std::string::npos, r.out.find("\n 5(木) 一粒万倍日")) << r.out;
+  EXPECT_EQ(std::string::npos, Month("").out.find("一粒万倍日"));
 }
 
 TEST_F(CliMonth, BadArguments) {
@@ -154,7 +167,7 @@ TEST_F(CliMonth, LeapMonthNameWhereItBegins) {
   const CliRun r = RunSorvel("month 2033-12");
   ASSERT_EQ(0, r.status) << r.err;
   EXPECT_NE(std::string::npos, r.out.find("\n22(木) 閏霜月\n")) << r.out;
-  EXPECT_NE(std::string::npos, r.out.find(" 22  1安")) << r.out;
+  EXPECT_NE(std::string::npos, r.out.find(" 22. 1安")) << r.out;  // and a new moon
 }
 
 TEST_F(CliMonth, FitsNarrowTerminalsDroppingTheRokuyoFirst) {

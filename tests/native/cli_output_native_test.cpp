@@ -71,15 +71,15 @@ TEST(CliFormat, JsonLinesParseWithNamedFieldsAndTsvStaysAsItWas) {
       {"events 2025-07-19..2025-07-22",
        R"j({"category":"雑節","date":"2025-07-19","name":"土用丑の日"})j", 2},
       {"parse user 2013 '" + user + "'", R"j({"date":"2013-03-08","name":"say \"hi\" \\ back"})j", 1},
-      {"settings", R"j({"name":"DataFolder","value":"\\My Documents\\"})j", 55},
+      {"settings", R"j({"name":"DataFolder","value":"\\My Documents\\"})j", 58},
       {"header 2025-03-05",
        R"j({"date":"2025-03-05","date_line":"令和7年3月5日(水)","lunar_line":"如月六日 癸酉 先勝"})j", 1},
       {"list \"2025-03-05 12:00\" --set ListMonth=1", "", 0},
       {"find --rokuyo 大安 --weekday 土 2027-01",
-       R"j({"date":"2027-01-02","events":[],"holiday":null,"kanshi":"辛巳","lunar":{"day":25,"leap":false,"month":11,"year":2026},"rokuyo":"大安","weekday":"土"})j",
+       R"j({"choku":"執","date":"2027-01-02","events":[],"holiday":null,"kanshi":"辛巳","kyusei":"九紫","lunar":{"day":25,"leap":false,"month":11,"year":2026},"moon_age":24.1,"rokuyo":"大安","senjitsu":["天恩日","巳の日"],"shuku":"柳","weekday":"土"})j",
        1},
       {"find --holiday 2027-01-01",
-       R"j({"date":"2027-01-01","events":[{"category":"祝日","name":"元日"},{"category":"行事","name":"お正月"}],"holiday":"元日","kanshi":"庚辰","lunar":{"day":24,"leap":false,"month":11,"year":2026},"rokuyo":"仏滅","weekday":"金"})j",
+       R"j({"choku":"定","date":"2027-01-01","events":[{"category":"祝日","name":"元日"},{"category":"行事","name":"お正月"}],"holiday":"元日","kanshi":"庚辰","kyusei":"八白","lunar":{"day":24,"leap":false,"month":11,"year":2026},"moon_age":23.1,"rokuyo":"仏滅","senjitsu":["天恩日"],"shuku":"鬼","weekday":"金"})j",
        1},
   };
   for (const Case& c : cases) {
@@ -216,6 +216,67 @@ TEST(CliColour, OnlyOnATerminalUnlessAskedAndNeverWithNoColor) {
   EXPECT_NE(std::string::npos, RunSorvel(args + " --no-color --color=always").out.find('\x1b'));
   EXPECT_EQ(std::string::npos, RunSorvel(args + " --color=always --no-color").out.find('\x1b'));
   EXPECT_NE(std::string::npos, RunSorvel("month 2027-01 --no-color --color=always").out.find('\x1b'));
+}
+
+// The 24-bit colours of out's escapes, and out without its escapes.
+std::vector<std::vector<int>> TrueColours(const std::string& out, std::string& plain) {
+  std::vector<std::vector<int>> colours;
+  plain.clear();
+  for (std::size_t i = 0; i < out.size();) {
+    if (out[i] != '\x1b') {
+      plain += out[i++];
+      continue;
+    }
+    const std::size_t end = out.find('m', i);
+    if (end == std::string::npos) break;
+    int r = 0, g = 0, b = 0;
+    if (std::sscanf(out.substr(i, end - i + 1).c_str(), "\x1b[38;2;%d;%d;%dm", &r, &g, &b) == 3) {
+      colours.push_back({r, g, b});
+    }
+    i = end + 1;
+  }
+  return colours;
+}
+
+int Brightness(const std::vector<int>& c) { return (299 * c[0] + 587 * c[1] + 114 * c[2]) / 1000; }
+
+TEST(CliColour, ALightThemeDarkensThePaleColoursOnly) {
+  // Yellow, pink and a dark blue that reads on white as it is.
+  const std::string args = "today '2013-03-05 12:00' --color always --set CrKText=0x00FFFF --set CrList=0xC080FF "
+                           "--set CrHol=0x800000";
+  std::string darkText, lightText;
+  const auto dark = TrueColours(RunSorvelWith("COLORTERM=truecolor", args).out, darkText);
+  const auto light = TrueColours(RunSorvelWith("COLORTERM=truecolor", args + " --theme light").out, lightText);
+  EXPECT_EQ(darkText, lightText);
+  ASSERT_EQ(dark.size(), light.size());
+  ASSERT_NE(0u, dark.size());
+  bool darkened = false;
+  for (std::size_t i = 0; i < dark.size(); ++i) {
+    EXPECT_LE(Brightness(light[i]), 110) << i;
+    if (Brightness(dark[i]) <= 110) {
+      EXPECT_EQ(dark[i], light[i]) << i;
+    } else {
+      darkened = true;
+      // The hue stays: the channels keep their order.
+      EXPECT_EQ(dark[i][0] >= dark[i][1], light[i][0] >= light[i][1]) << i;
+      EXPECT_EQ(dark[i][1] >= dark[i][2], light[i][1] >= light[i][2]) << i;
+    }
+  }
+  EXPECT_TRUE(darkened);
+  EXPECT_EQ(darkText, [&] {
+    std::string text;
+    TrueColours(RunSorvelWith("COLORTERM=truecolor", args + " --theme dark").out, text);
+    return text;
+  }());
+  // The 256-colour palette follows the theme too: yellow (226) is none of its colours.
+  const std::string palette = RunSorvelWith("COLORTERM=", args + " --theme light").out;
+  EXPECT_NE(std::string::npos, palette.find("\x1b[38;5;")) << palette;
+  EXPECT_EQ(std::string::npos, palette.find("\x1b[38;5;226m")) << palette;
+  EXPECT_NE(std::string::npos, RunSorvelWith("COLORTERM=", args).out.find("\x1b[38;5;226m"));
+  const CliRun bad = RunSorvel("month 2027-01 --theme sepia");
+  EXPECT_EQ(2, bad.status);
+  EXPECT_EQ("sorvel: --theme sepia: expected dark or light\n", bad.err);
+  EXPECT_EQ(2, RunSorvel("lunar 2027-01-01 --theme light").status);
 }
 
 }  // namespace

@@ -108,11 +108,13 @@ TEST(ListMonthEvents, InputsComeFromTheirSettings) {
   s.Sanrinbo = 1;
   s.ObonMonth = 7;
   s.ObonDay = 13;
+  s.Rekichu = 33;
   const MonthEventInputs in = MonthEventInputsOf(s);
   EXPECT_EQ(1, in.Zassetsu);
   EXPECT_EQ(1, in.Sanrinbo);
   EXPECT_EQ(7, in.ObonMonth);
   EXPECT_EQ(13, in.ObonDay);
+  EXPECT_EQ(33, in.Rekichu);
 }
 
 }  // namespace

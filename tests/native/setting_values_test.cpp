@@ -28,8 +28,8 @@ TEST(SettingValues, TableInSaveOrderWithDistinctFields) {
     }
     names.insert(v.name);
   }
-  EXPECT_EQ(55u, fields.size());
-  EXPECT_EQ(55u, names.size());
+  EXPECT_EQ(58u, fields.size());
+  EXPECT_EQ(58u, names.size());
   EXPECT_EQ(SettingKind::YearStyle, FindSettingValue(L"KYear")->kind);
   EXPECT_EQ(SettingKind::Coordinate, FindSettingValue(L"Lng")->kind);
   EXPECT_EQ(32, FindSettingValue(L"KFaceName")->textSize);

@@ -23,7 +23,7 @@ std::wstring TextOf(HWND window) {
   return text;
 }
 
-TEST_F(OptionsApplet, SheetHasFourPagesTheVersionLineAndNoApplyOrWizardButtons) {
+TEST_F(OptionsApplet, SheetHasFivePagesTheVersionLineAndNoApplyOrWizardButtons) {
   std::wstring caption, version;
   std::vector<std::wstring> tabs;
   bool ok = false, cancel = false, apply = true, wizard = true, lineAboveTabs = false;
@@ -59,7 +59,7 @@ TEST_F(OptionsApplet, SheetHasFourPagesTheVersionLineAndNoApplyOrWizardButtons) 
                                  })},
                            false));
   EXPECT_EQ(L"sorvelSetting", caption);
-  EXPECT_EQ(std::vector<std::wstring>({L"基本", L"旧暦", L"表示", L"色"}), tabs);
+  EXPECT_EQ(std::vector<std::wstring>({L"基本", L"旧暦", L"表示", L"色", L"暦注"}), tabs);
   EXPECT_EQ(L"sorvel 0.21a", version);
   EXPECT_TRUE(lineAboveTabs);
   EXPECT_TRUE(ok);

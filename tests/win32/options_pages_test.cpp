@@ -1,4 +1,4 @@
-// The four pages of the options sheet, each driven as a person would, then
+// The five pages of the options sheet, each driven as a person would, then
 // read back from the store.
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -114,6 +114,39 @@ TEST_F(OptionsPages, WatokeiFromTheTwoBoxes) {
     EXPECT_EQ(c.tenths, tenths) << c.stored;
     EXPECT_TRUE(tenthsEnabled);
     stored.Watokei = c.expected;
+    ExpectStored(stored);
+  }
+}
+
+// The 暦注 page shows each stored flag in its box and stores what the boxes
+// say; the colour page's 暦注 row keeps its switch and colour.
+TEST_F(OptionsPages, RekichuBoxesAreTheFlags) {
+  const int boxes[7] = {IDC_REKICHU_TENSHA, IDC_REKICHU_ICHIRYU, IDC_REKICHU_FUJOJU, IDC_REKICHU_TORA,
+                        IDC_REKICHU_MI,     IDC_REKICHU_PHASE,   IDC_REKICHU_KOU};
+  const struct {
+    int stored;
+    int set;  // the flags the user leaves checked
+  } cases[] = {{0, 1 | 32}, {127, 0}, {2 | 16 | 64, 2 | 4 | 8}};
+  for (const auto& c : cases) {
+    SettingsBlock stored = DefaultSettings();
+    stored.Rekichu = c.stored;
+    stored.LDrawRekichu = 1;
+    StoreSettings(stored);
+    int shown = 0;
+    bool drawRekichu = false;
+    ASSERT_TRUE(OpenSheetAnd(dll,
+                             {OnPage(3, [&](HWND page) { drawRekichu = IsChecked(page, IDC_COLOUR_DRAW_REKICHU); }),
+                              OnPage(4,
+                                     [&](HWND page) {
+                                       for (int i = 0; i < 7; ++i) {
+                                         if (IsChecked(page, boxes[i])) shown |= 1 << i;
+                                         SetChecked(page, boxes[i], (c.set & (1 << i)) != 0);
+                                       }
+                                     })},
+                             true));
+    EXPECT_EQ(c.stored, shown);
+    EXPECT_TRUE(drawRekichu);
+    stored.Rekichu = c.set;
     ExpectStored(stored);
   }
 }

@@ -22,7 +22,7 @@ bool SettingsKeyExists();
 SettingsBlock StoredSettings();
 // Writes the whole block into the store, as the item would have saved it.
 void StoreSettings(const SettingsBlock& block);
-// Expects every one of the 55 stored values to be the block's.
+// Expects every one of the 58 stored values to be the block's.
 void ExpectStored(const SettingsBlock& expected);
 
 std::wstring ControlText(HWND dialog, int id);

@@ -189,6 +189,14 @@ TEST_F(OptionsTemplates, LunarPage) {
                   {IDC_LUNAR_SANRINBO, Check, L"三りんぼう", 76, 66, 48, 10}});
 }
 
+TEST_F(OptionsTemplates, RekichuPage) {
+  ExpectTemplate(dll, IDD_PAGE_REKICHU, 187, 131,
+                 {{1200, Label, L"リストに表示", 4, 4, 60, 8},     {1201, Check, L"天赦日", 4, 16, 56, 10},
+                  {1202, Check, L"一粒万倍日", 64, 16, 64, 10},    {1203, Check, L"不成就日", 4, 28, 56, 10},
+                  {1204, Check, L"寅の日", 64, 28, 56, 10},        {1205, Check, L"巳の日・己巳の日", 4, 40, 88, 10},
+                  {1206, Check, L"月の満ち欠け", 4, 52, 70, 10},   {1207, Check, L"七十二候", 4, 64, 56, 10}});
+}
+
 TEST_F(OptionsTemplates, DisplayPage) {
   ExpectTemplate(dll, IDD_PAGE_DISPLAY, 187, 178,
                  {{IDC_DISPLAY_FONT_LABEL, Label, L"フォント", 4, 4, 42, 8},
@@ -257,7 +265,10 @@ TEST_F(OptionsTemplates, ColourPage) {
                   {IDC_COLOUR_TODAY, Button, L"", 104, 51, 12, 10},
                   {IDC_COLOUR_REVERT, Button, L"戻す", 49, 63, 20, 10},
                   {IDC_COLOUR_LINE_LABEL, Sample, L"──", 74, 63, 28, 10},
-                  {IDC_COLOUR_LINE, Button, L"", 104, 63, 12, 10}});
+                  {IDC_COLOUR_LINE, Button, L"", 104, 63, 12, 10},
+                  {IDC_COLOUR_DRAW_REKICHU, Check, L"", 64, 75, 10, 9},
+                  {IDC_COLOUR_REKICHU_LABEL, Sample, L"暦注", 74, 75, 28, 10},
+                  {IDC_COLOUR_REKICHU, Button, L"", 104, 75, 12, 10}});
 }
 
 TEST_F(OptionsTemplates, ColourPicker) {

@@ -25,6 +25,8 @@ add_dependencies(win32_tests sorvel_dll ctlpnl_recorder todayhost)
 set(win32_faketime_tests
   "win32_item_window|ItemWindow.*|2013-06-21 12:00:00"
   "win32_sun_bar_at_noon|SunBarAtNoon.*|2013-06-21 12:00:00"
+  # win32_rekichu_list: a full moon and a 天赦日 among the next rows.
+  "win32_rekichu_list|RekichuList.*|2026-03-02 12:00:00"
   # win32_item_boundary_minute: twenty seconds a second across the boundary in 12:02.
   "win32_item_boundary_minute|ItemBoundaryMinute.*|2013-06-21 12:01:50 x20"
   # win32_item_midnight: ten seconds a second into the new year.

@@ -26,8 +26,8 @@ bool LooksLikeNumber(const char* arg) {
                            (arg[1] == '.' && std::isdigit(static_cast<unsigned char>(arg[2]))));
 }
 
-// After --rokuyo, a word that is no option and no date is find's list of names.
-bool LooksLikeRokuyo(const char* arg) {
+// After --rokuyo or --phase, a word that is no option and no date is find's list of names.
+bool LooksLikeName(const char* arg) {
   return arg[0] != '-' && !std::isdigit(static_cast<unsigned char>(arg[0]));
 }
 
@@ -71,6 +71,9 @@ int ParseCommandLine(int argc, char** argv, CliOptions& options) {
       if (name == "--color" && options.color != "auto" && options.color != "always" && options.color != "never") {
         return UsageError("--color " + options.color + ": expected auto, always or never");
       }
+      if (name == "--theme" && options.theme != "dark" && options.theme != "light") {
+        return UsageError("--theme " + options.theme + ": expected dark or light");
+      }
     } else if (name == "--no-color") {
       // The last colour option wins.
       options.color = "never";
@@ -79,8 +82,16 @@ int ParseCommandLine(int argc, char** argv, CliOptions& options) {
       options.rokuyo = true;
       if (hasValue) {
         options.rokuyoNames = value;
-      } else if (i + 1 < argc && LooksLikeRokuyo(argv[i + 1])) {
+      } else if (i + 1 < argc && LooksLikeName(argv[i + 1])) {
         options.rokuyoNames = argv[++i];
+      }
+    } else if (name == "--phase") {
+      // Any principal phase, or the ones named after it.
+      options.phase = true;
+      if (hasValue) {
+        options.phaseNames = value;
+      } else if (i + 1 < argc && LooksLikeName(argv[i + 1])) {
+        options.phaseNames = argv[++i];
       }
     } else {  // --set, the one row left
       std::string set;

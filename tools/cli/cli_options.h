@@ -22,12 +22,20 @@ struct CliOptions {
   bool version = false;                  // --version
   std::string format;                    // --format tsv|json
   std::string color;                     // --color auto|always|never; --no-color is never
+  std::string theme;                     // --theme dark|light
   bool monday = false;                   // --monday (month)
   std::string rokuyoNames;               // find --rokuyo NAME[,NAME]
   std::string weekday;                   // find --weekday
   std::string kanshi;                    // find --kanshi
   std::string event;                     // find --event
   bool holiday = false;                  // find --holiday
+  std::string choku;                     // find --choku NAME[,NAME]
+  std::string shuku;                     // find --shuku NAME[,NAME]
+  std::string kyusei;                    // find --kyusei NAME[,NAME]
+  std::string senjitsu;                  // find --senjitsu NAME[,NAME]
+  bool phase = false;                    // find --phase [NAME[,NAME]]
+  std::string phaseNames;
+  bool rekichu = false;                  // month --rekichu, ics --rekichu
   std::vector<std::string> given;        // the options' names as given, -h as --help
 };
 

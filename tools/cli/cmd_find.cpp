@@ -6,12 +6,16 @@
 #include "calendar/almanac_names.h"
 #include "calendar/date_text.h"
 #include "calendar/day_number.h"
+#include "calendar/kyusei.h"
 #include "calendar/lunar_calendar.h"
+#include "calendar/rekichu.h"
+#include "moon/moon_phase.h"
 #include "tools/cli/commands.h"
 #include "tools/cli/date_span.h"
 #include "tools/cli/day_events.h"
 #include "tools/cli/day_record.h"
 #include "tools/cli/output_format.h"
+#include "tools/cli/rekichu_fields.h"
 #include "platform/utf8.h"
 
 namespace {
@@ -45,7 +49,33 @@ struct FindTests {
   int branch = -1;
   bool holiday = false;
   std::wstring event;
+  unsigned choku = 0;     // bit i: ChokuNames[i] passes; 0: any
+  unsigned shuku = 0;     // bit i: ShukuNames[i]
+  unsigned kyusei = 0;    // bit i: KyuseiNames[i], 1..9
+  unsigned senjitsu = 0;  // Senjitsu bits, any of them passes
+  bool phase = false;
+  unsigned phases = 0;    // bit i: PhaseNames[i]; 0: any
+  bool rekichu() const { return choku || shuku || kyusei || senjitsu; }
 };
+
+const wchar_t* const PhaseNames[4] = {L"新月", L"上弦", L"満月", L"下弦"};
+
+// NAME[,NAME] of the names[first..count): the bits of those given, or a usage error.
+int ParseNames(const char* option, const std::string& text, const wchar_t* const* names, int first, int count,
+               unsigned& bits) {
+  std::string expected;
+  for (int i = first; i < count; ++i) expected += (i > first ? " " : "") + Utf8FromWide(names[i]);
+  for (const std::string& part : SplitCommas(text)) {
+    const std::wstring name = WideFromUtf8(part);
+    int found = -1;
+    for (int i = first; i < count && found < 0; ++i) {
+      if (name == names[i]) found = i;
+    }
+    if (found < 0) return UsageError(std::string(option) + " " + part + ": expected one of " + expected);
+    bits |= 1u << found;
+  }
+  return 0;
+}
 
 int ParseTests(const CliOptions& options, FindTests& tests) {
   if (options.rokuyo && options.rokuyoNames.empty()) {
@@ -104,6 +134,25 @@ int ParseTests(const CliOptions& options, FindTests& tests) {
   }
   tests.holiday = options.holiday;
   tests.event = WideFromUtf8(options.event);
+  if (!options.choku.empty()) {
+    if (const int status = ParseNames("--choku", options.choku, ChokuNames, 0, 12, tests.choku)) return status;
+  }
+  if (!options.shuku.empty()) {
+    if (const int status = ParseNames("--shuku", options.shuku, ShukuNames, 0, 28, tests.shuku)) return status;
+  }
+  if (!options.kyusei.empty()) {
+    if (const int status = ParseNames("--kyusei", options.kyusei, KyuseiNames, 1, 10, tests.kyusei)) return status;
+  }
+  if (!options.senjitsu.empty()) {
+    if (const int status = ParseNames("--senjitsu", options.senjitsu, SenjitsuNames, 0, SenjitsuCount,
+                                      tests.senjitsu)) {
+      return status;
+    }
+  }
+  tests.phase = options.phase;
+  if (!options.phaseNames.empty()) {
+    if (const int status = ParseNames("--phase", options.phaseNames, PhaseNames, 0, 4, tests.phases)) return status;
+  }
   return 0;
 }
 
@@ -148,6 +197,15 @@ int RunFind(const CliOptions& options, const std::vector<std::string>& args) {
       if (tests.rokuyo != 0 && (rokuyo < 0 || (tests.rokuyo & (1u << rokuyo)) == 0)) continue;
       if (tests.stem >= 0 && tests.stem != stem) continue;
       if (tests.branch >= 0 && tests.branch != branch) continue;
+      Rekichu notes{};
+      if (tests.rekichu() && !RekichuOfDay(y, m, d, notes)) continue;
+      if (tests.choku && (notes.choku < 0 || !(tests.choku & (1u << notes.choku)))) continue;
+      if (tests.shuku && !(tests.shuku & (1u << notes.shuku))) continue;
+      if (tests.kyusei && !(tests.kyusei & (1u << notes.kyusei))) continue;
+      if (tests.senjitsu && !(tests.senjitsu & notes.senjitsu)) continue;
+      int phaseMinute = 0;
+      const int phase = tests.phase ? PrincipalPhaseOfDay(y, m, d, phaseMinute) : -1;
+      if (tests.phase && (phase < 0 || (tests.phases && !(tests.phases & (1u << phase))))) continue;
       ++found;
       PrintRecord(DayRecord(n, events.data() + next, count));
     }

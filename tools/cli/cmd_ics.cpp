@@ -15,6 +15,10 @@
 #include "platform/format_text.h"
 #include "calendar/day_number.h"
 #include "calendar/lunar_calendar.h"
+#include "calendar/public_holidays.h"
+#include "calendar/rekichu.h"
+#include "calendar/seasonal_points.h"
+#include "moon/moon_phase.h"
 #include "events/event_file.h"
 #include "calendar/event_map.h"
 #include "item/list_month_events.h"
@@ -40,6 +44,8 @@ struct Category {
 const Category Holiday{L"祝日", "holiday"};
 const Category User{L"user", "user"};
 const Category Rokuyo{L"六曜", "rokuyo"};
+const Category Senjitsu{L"選日", "senjitsu"};
+const Category MoonPhase{L"月相", "phase"};
 // The kinds of the computed events, as their generators give them.
 const Category Computed[] = {
     {L"節気", "term"}, {L"雑節", "zassetsu"}, {L"暦注", "sanrinbo"}, {L"行事", "festival"}};
@@ -64,9 +70,30 @@ void Take(const EventMap& map, int firstKey, int endKey, const Category& categor
   }
 }
 
+// With --rekichu: 天赦日, 一粒万倍日 and the principal phases ("満月 19:02").
+void AddRekichu(int first, int end, std::vector<IcsEvent>& events) {
+  static const wchar_t* const PhaseNames[4] = {L"新月", L"上弦", L"満月", L"下弦"};
+  for (int n = first; n < end; ++n) {
+    int y = 0, m = 0, d = 0;
+    DateFromDayNumber(n, y, m, d);
+    Rekichu r{};
+    if (RekichuOfDay(y, m, d, r)) {
+      if (r.senjitsu & Tensha) events.push_back({DateKey(y, m, d), L"天赦日", &Senjitsu});
+      if (r.senjitsu & Ichiryumanbai) events.push_back({DateKey(y, m, d), L"一粒万倍日", &Senjitsu});
+    }
+    if (y < SeasonalFirstYear || y > SeasonalLastYear) continue;
+    int minute = 0;
+    const int q = PrincipalPhaseOfDay(y, m, d, minute);
+    if (q < 0) continue;
+    wchar_t name[16];
+    FormatInto(name, 16, L"%ls %02d:%02d", PhaseNames[q], minute / 60, minute % 60);
+    events.push_back({DateKey(y, m, d), name, &MoonPhase});
+  }
+}
+
 // What the item's list would hold for the months, day by day in its order:
 // every-year events, the holiday, the user's event, the computed events.
-std::vector<IcsEvent> Collect(int year, int month, int months, bool rokuyo) {
+std::vector<IcsEvent> Collect(int year, int month, int months, bool rokuyo, bool rekichu) {
   const int firstKey = DateKey(year, month, 1);
   int endYear = year + (month - 1 + months) / 12;
   int endMonth = (month - 1 + months) % 12 + 1;
@@ -110,6 +137,7 @@ std::vector<IcsEvent> Collect(int year, int month, int months, bool rokuyo) {
                         &Rokuyo});
     }
   }
+  if (rekichu) AddRekichu(DayNumberFromDate(year, month, 1), DayNumberFromDate(endYear, endMonth, 1), events);
   // One day's events together, each source in its order.
   std::stable_sort(events.begin(), events.end(),
                    [](const IcsEvent& a, const IcsEvent& b) { return a.key < b.key; });
@@ -200,7 +228,7 @@ std::string Serialise(const IcalFunctions& ical, const std::vector<IcsEvent>& ev
 }  // namespace
 
 int RunIcs(const CliOptions& options, const std::vector<std::string>& args) {
-  if (!args.empty()) return UsageError("ics takes no arguments (--from YYYY-MM, --months N, --rokuyo)");
+  if (!args.empty()) return UsageError("ics takes no arguments (--from YYYY-MM, --months N, --rokuyo, --rekichu)");
   int year = 0;
   int month = 0;
   if (options.from.empty()) {
@@ -236,7 +264,7 @@ int RunIcs(const CliOptions& options, const std::vector<std::string>& args) {
   // A year at most at a time: the events of a long range are never all held.
   for (int y = year, m = month, left = months; left > 0 && !out.failed;) {
     const int part = left < 13 - m ? left : 13 - m;
-    WriteOutputPart(out, Serialise(*ical, Collect(y, m, part, options.rokuyo), stamp));
+    WriteOutputPart(out, Serialise(*ical, Collect(y, m, part, options.rokuyo, options.rekichu), stamp));
     left -= part;
     m = 1;
     ++y;

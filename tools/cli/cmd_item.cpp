@@ -1,4 +1,5 @@
 // sorvel header, sorvel list, sorvel today.
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 
@@ -63,6 +64,38 @@ void ReportRefusedFiles() {
   for (const std::string& line : RefusedEventFiles) std::fprintf(stderr, "sorvel: skipped %s\n", line.c_str());
 }
 
+// The item laid out across a terminal of columns cells: as many pixels as
+// its narrowest font's cells, and a subject column as wide as its widest
+// subject, so that the rows show whole as far as the terminal has room;
+// but two list columns stay where the item's own layout has two.
+int TerminalLayout(std::size_t columns, const SYSTEMTIME& now) {
+  SettingsBlock& s = Settings;
+  const int unit = std::max(1, std::min({s.TextSize, s.KTextSize, s.LTextSize}) / 2);
+  const int width = static_cast<int>(std::min<long long>(MaxWidth, static_cast<long long>(columns) * unit));
+  if (s.List == 0 || s.LSubjW <= 0) return width;
+  PaintList scratch;
+  std::vector<ListRow> rows;
+  PaintItem(PaintInput{MakeRect(0, 0, width, s.ItemHeight), width, now, FontDesc{L"", 0, s.TextSize}, nullptr,
+                       nullptr, true},
+            FixedMeasurer(), scratch, &rows);
+  const FontDesc listFont{L"", 0, s.LTextSize};
+  long long widest = s.LSubjW, dateW = std::max(0, s.LDateW), daysW = std::max(0, s.LDaycW);
+  for (const ListRow& row : rows) {
+    widest = std::max<long long>(widest, FixedMeasure(nullptr, listFont, row.subject));
+    if (s.LDateW > 0) dateW = std::max<long long>(dateW, FixedMeasure(nullptr, listFont, row.date));
+    if (s.LDaycW > 0) daysW = std::max<long long>(daysW, FixedMeasure(nullptr, listFont, row.days));
+  }
+  const long long fields = dateW + daysW + 2LL * std::max(0, s.LSepW);
+  std::vector<int> lefts;
+  for (const ListRow& row : rows) {
+    if (std::find(lefts.begin(), lefts.end(), row.columnLeft) == lefts.end()) lefts.push_back(row.columnLeft);
+  }
+  const long long keptColumns = lefts.size() >= 2 ? 2 : 1;
+  const long long room = width / keptColumns - fields;
+  s.LSubjW = static_cast<int>(std::max<long long>(s.LSubjW, std::min(widest, room)));
+  return width;
+}
+
 }  // namespace
 
 int RunHeader(const CliOptions&, const std::vector<std::string>& args) {
@@ -122,17 +155,20 @@ int RunToday(const CliOptions& options, const std::vector<std::string>& args) {
   ReportRefusedFiles();
   UpdateSunBarTimes(TheItem.SunBar, now, Settings.Lng, Settings.Lat, Settings.Altitude);
 
+  std::size_t columns = 0;
+  if (KnownTerminalColumns(columns) && options.width.empty()) width = TerminalLayout(columns, now);
   PaintList list;
   PaintInput input{MakeRect(0, 0, width, Settings.ItemHeight), width, now,
-                   FontDesc{L"", 0, Settings.TextSize}, nullptr, nullptr};
+                   FontDesc{L"", 0, Settings.TextSize}, nullptr, nullptr, true};
   PaintItem(input, FixedMeasurer(), list);
   bool colour = false;
   if (const int status = ChooseColour(options, colour)) return status;
-  const TerminalItem item = RenderPaintList(list, width, colour, TerminalColumns());
+  const TerminalItem item = RenderPaintList(list, width, colour, columns);
   for (const std::string& line : item.bar) PrintLine(line);
   for (const std::string& line : item.header) PrintLine(line);
-  PrintLine(L"日の出 " + HourMinuteText(SunBarTimes[SunriseToday]) + L"  日の入 " +
-            HourMinuteText(SunBarTimes[SunsetToday]));
+  PrintLine(FitTerminalLine(L"日の出 " + HourMinuteText(SunBarTimes[SunriseToday]) + L"  日の入 " +
+                                HourMinuteText(SunBarTimes[SunsetToday]),
+                            columns));
   for (const std::string& line : item.list) PrintLine(line);
   return ExitOk;
 }

@@ -11,6 +11,9 @@
 #include "item/item_state.h"
 #include "platform/format_text.h"
 #include "calendar/lunar_calendar.h"
+#include "calendar/rekichu.h"
+#include "calendar/seasonal_points.h"
+#include "moon/moon_phase.h"
 #include "platform/format_text.h"
 #include "platform/utf8.h"
 #include "resources/resource_ids.h"
@@ -70,8 +73,19 @@ COLORREF DayColour(int weekday, bool holiday) {
   return weekday == 0 ? s.CrSun : weekday == 6 ? s.CrSat : s.CrText;
 }
 
-// After the day's number: * a holiday, + a Sunday, so that they show without colour too.
-char DayMark(int weekday, bool holiday) { return holiday ? '*' : weekday == 0 ? '+' : ' '; }
+// After the day's number: * a holiday, + a Sunday, so that they show without
+// colour too; else o a 満月, . a 新月 (ASCII: one column on every terminal).
+char DayMark(int weekday, bool holiday, int phase) {
+  if (holiday) return '*';
+  if (weekday == 0) return '+';
+  return phase == 2 ? 'o' : phase == 0 ? '.' : ' ';
+}
+
+// The principal phase of the day (0..3, -1 none) and its minute.
+int PhaseOfDay(int year, int month, int day, int& minute) {
+  if (year < SeasonalFirstYear || year > SeasonalLastYear) return -1;
+  return PrincipalPhaseOfDay(year, month, day, minute);
+}
 
 std::string LunarMonthName(const NamedDate& lunar) {
   const int m = std::abs(lunar.month);
@@ -118,7 +132,9 @@ std::vector<Line> MonthGrid(int year, int month, int start, int today, Layout la
     }
     const bool isToday = n == today;
     dayLine.text += isToday && !paint.colour ? ">" : " ";
-    dayLine.text += paint.Paint(TwoDigits(day), DayColour(weekday, holiday), isToday) + DayMark(weekday, holiday);
+    int minute = 0;
+    const int phase = PhaseOfDay(year, month, day, minute);
+    dayLine.text += paint.Paint(TwoDigits(day), DayColour(weekday, holiday), isToday) + DayMark(weekday, holiday, phase);
     if (layout == Layout::Wide) {
       dayLine.text += paint.Paint(lunar + rokuyo, Settings.CrKText);
     } else {
@@ -144,8 +160,10 @@ std::vector<Line> MonthGrid(int year, int month, int start, int today, Layout la
   return lines;
 }
 
-// The month's events and the lunar months that begin in it, by day.
-void PrintMonthList(int year, int month, const Painter& paint) {
+// The month's events and the lunar months that begin in it, by day, with
+// the moon's phases and (rekichu) the days' 選日.
+void PrintMonthList(int year, int month, bool rekichu, const Painter& paint) {
+  static const char* const PhaseNames[4] = {"新月", "上弦", "満月", "下弦"};
   const int first = DayNumberFromDate(year, month, 1);
   const int days = DaysInMonth(year, month);
   const std::vector<DayEvent> events = CollectDayEvents(first, first + days - 1);
@@ -162,6 +180,19 @@ void PrintMonthList(int year, int month, const Painter& paint) {
     for (; next < events.size() && events[next].dayNumber == n; ++next) {
       const bool holiday = events[next].category == L"祝日";
       lines.push_back(day + paint.Paint(Utf8FromWide(events[next].name), holiday ? Settings.CrHol : Settings.CrList));
+    }
+    int minute = 0;
+    const int phase = PhaseOfDay(y, m, d, minute);
+    if (phase >= 0) {
+      char text[32];
+      FormatInto(text, sizeof text, "%s %02d:%02d", PhaseNames[phase], minute / 60, minute % 60);
+      lines.push_back(day + text);
+    }
+    Rekichu notes{};
+    if (rekichu && RekichuOfDay(y, m, d, notes) && notes.senjitsu) {
+      wchar_t joined[200];
+      JoinSenjitsu(notes.senjitsu, joined, 200);
+      lines.push_back(day + paint.Paint(Utf8FromWide(joined), Settings.CrKText));
     }
   }
   if (!lines.empty()) PrintLine(std::string());
@@ -259,6 +290,6 @@ int RunMonth(const CliOptions& options, const std::vector<std::string>& args) {
       PrintLine(text);
     }
   }
-  if (span.count == 1) PrintMonthList(span.year, span.month, paint);
+  if (span.count == 1) PrintMonthList(span.year, span.month, options.rekichu, paint);
   return ExitOk;
 }

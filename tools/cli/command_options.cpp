@@ -21,11 +21,15 @@ const CommandOptionList OptionsOfCommands[] = {
     {"settings", "--format --data --export"},
     {"header", "--format"},
     {"list", "--format --data --width --scale"},
-    {"month", "--data --color --no-color --monday"},
-    {"find", "--format --data --rokuyo --weekday --holiday --kanshi --event"},
-    {"today", "--data --width --scale --color --no-color"},
+    {"month", "--data --color --theme --no-color --monday --rekichu"},
+    {"find", "--format --data --rokuyo --weekday --holiday --kanshi --event --choku --shuku --kyusei --senjitsu --phase"},
+    {"today", "--data --width --scale --color --theme --no-color"},
     {"holidays", "--encoding --output --install --force"},
-    {"ics", "--data --from --months --rokuyo --output"},
+    {"ics", "--data --from --months --rokuyo --rekichu --output"},
+    {"rekichu", "--format"},
+    {"sekki", "--format"},
+    {"kou", "--format"},
+    {"moon", "--format"},
 };
 
 bool InList(const char* list, const std::string& option) {

@@ -43,9 +43,10 @@ const CliCommand CliCommands[] = {
      RunTemporal},
     {"events",
      "events [YYYY-MM [N]]     computed events of N months (default 1), or of DATES",
-     "The computed events (節気, 雑節, festivals, Easter, optionally 三りんぼう) of N months from "
-     "YYYY-MM, of the DATES given, or of this month: KEYDATE, TAB, name. With --format json each "
-     "event also has its category (節気, 雑節, 暦注 for 三りんぼう, or 行事).",
+     "The computed events (節気, 雑節, festivals, Easter, optionally 三りんぼう and the 暦注 of "
+     "the Rekichu setting) of N months from YYYY-MM, of the DATES given, or of this month: "
+     "KEYDATE, TAB, name. With --format json each event also has its category (節気, 雑節, 暦注 "
+     "for 三りんぼう, 選日, 月相, 七十二候, or 行事).",
      "sorvel events 2025-07 | grep 土用",
      RunEvents},
     {"parse",
@@ -57,8 +58,8 @@ const CliCommand CliCommands[] = {
      "sorvel parse user 2027 ~/.local/share/sorvel/user2027.ini",
      RunParse},
     {"settings",
-     "settings [--export F]    the 55 settings NAME<TAB>VALUE, or write them to a .reg",
-     "Lists the 55 settings as NAME, TAB, VALUE after the defaults, --settings and --set; with "
+     "settings [--export F]    the 58 settings NAME<TAB>VALUE, or write them to a .reg",
+     "Lists the 58 settings as NAME, TAB, VALUE after the defaults, --settings and --set; with "
      "--export FILE (- for standard output) it writes them as the registry key a device would hold.",
      "sorvel settings --set Year=2 --export mine.reg",
      RunSettings},
@@ -83,16 +84,20 @@ const CliCommand CliCommands[] = {
      "without colour). Several months stand three across when the terminal is wide enough; on a "
      "narrow one each week takes two lines, and below 35 columns the 六曜 letters go. Under one "
      "month's grid its holidays, 節気, events and the lunar months that begin in it (閏 for a "
-     "leap month), from the data folder and computed.",
+     "leap month), from the data folder and computed, and the moon's phases with their minute; "
+     "with --rekichu each day's 選日. In the grid o marks a 満月 and . a 新月 (after a holiday's or "
+     "a Sunday's mark, which come first).",
      "sorvel month 2027-01 --monday",
      RunMonth},
     {"find",
-     "find [TESTS] [RANGE]     days by --rokuyo, --weekday, --holiday, --kanshi, --event",
+     "find [TESTS] [RANGE]     days by --rokuyo, --weekday, --holiday, --kanshi, --event, the 暦注",
      "The days of RANGE (none: a year from today) that pass every test given: --rokuyo NAME "
      "(大安 or its letter 安), --weekday 土 (or sat), --holiday, --kanshi 甲子 (or a stem or a "
-     "branch alone: 丑), --event TEXT (part of an event's name); lists take commas (--weekday 土,日). "
-     "A line a day: date, weekday, lunar month and day, 六曜, 干支, the day's events. Exit 1 when "
-     "no day passes.",
+     "branch alone: 丑), --event TEXT (part of an event's name), --choku, --shuku, --kyusei, "
+     "--senjitsu NAME (a 選日: any of those listed passes), --phase (a principal phase, or those "
+     "named: 満月); lists take commas (--weekday 土,日). "
+     "A line a day: date, weekday, lunar month and day, 六曜, 干支, the day's events; in JSON also "
+     "choku, shuku, kyusei, senjitsu and moon_age. Exit 1 when no day passes.",
      "sorvel find --rokuyo 大安 --weekday 土 2027-01..2027-06",
      RunFind},
     {"today",
@@ -114,14 +119,41 @@ const CliCommand CliCommands[] = {
      "sorvel holidays --install ~/.local/share/sorvel",
      RunHolidays},
     {"ics",
-     "ics [--from YYYY-MM] [--months N] [--rokuyo]  the almanac as an iCalendar file",
+     "ics [--from YYYY-MM] [--months N] [--rokuyo] [--rekichu]  the almanac as an iCalendar file",
      "The almanac of N months (default 12) from YYYY-MM (default this month) as an iCalendar "
      "file for any calendar program: the holidays, the "
      "user's and every-year events and the computed events, as all-day events with CATEGORIES "
-     "祝日, 節気, 雑節, 行事, 暦注 or user, and with --rokuyo each day's 六曜. An event keeps its UID "
+     "祝日, 節気, 雑節, 行事, 暦注 or user, with --rokuyo each day's 六曜, and with --rekichu "
+     "天赦日 and 一粒万倍日 (選日) and the moon's phases (月相). An event keeps its UID "
      "from run to run, so that importing again updates instead of duplicating.",
      "sorvel ics --from 2026-01 --months 12 --output almanac.ics",
      RunIcs},
+    {"rekichu",
+     "rekichu [RANGE]          十二直, 二十八宿, 九星, 選日 and 月齢 of each day",
+     "The 暦注 of each day of RANGE (none: today): date, 十二直, 二十八宿, 九星, the 選日 joined by ・ "
+     "(- for none) and the moon's age at 12:00 JST in days. The 選日 need the lunar calendar: "
+     "outside 1900..2100 their column is -.",
+     "sorvel rekichu 2026-01",
+     RunRekichu},
+    {"sekki",
+     "sekki YEAR               the moments of the year's 24 節気 (JST)",
+     "The JST moments (to the minute, truncated) at which the sun's apparent longitude reaches "
+     "each multiple of 15° in YEAR, from 小寒 to 冬至.",
+     "sorvel sekki 2026",
+     RunSekki},
+    {"kou",
+     "kou YEAR                 the dates of the year's 72 候",
+     "The JST dates of the 72 候 of YEAR's 24 節気, three a 節気, from 小寒's 芹乃栄 to 冬至's "
+     "雪下出麦 (often on 1 January of the next year).",
+     "sorvel kou 2026",
+     RunKou},
+    {"moon",
+     "moon [RANGE]             moonrise, moonset (JST) at Lat, Lng, Altitude and the day's phase",
+     "Moonrise and moonset (H:MM JST, - when the moon does not rise or set that day) at the place "
+     "of the settings Lat, Lng and Altitude, and the day's principal phase with its minute "
+     "(新月, 上弦, 満月, 下弦), one day a line.",
+     "sorvel moon 2026-01 --set Lat=43.06 --set Lng=141.35",
+     RunMoon},
 };
 const int CliCommandCount = static_cast<int>(sizeof(CliCommands) / sizeof(CliCommands[0]));
 

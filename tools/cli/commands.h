@@ -36,3 +36,7 @@ int RunFind(const CliOptions& options, const std::vector<std::string>& args);
 int RunToday(const CliOptions& options, const std::vector<std::string>& args);
 int RunHolidays(const CliOptions& options, const std::vector<std::string>& args);
 int RunIcs(const CliOptions& options, const std::vector<std::string>& args);
+int RunRekichu(const CliOptions& options, const std::vector<std::string>& args);
+int RunSekki(const CliOptions& options, const std::vector<std::string>& args);
+int RunKou(const CliOptions& options, const std::vector<std::string>& args);
+int RunMoon(const CliOptions& options, const std::vector<std::string>& args);

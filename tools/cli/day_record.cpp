@@ -8,6 +8,8 @@
 #include "calendar/date_text.h"
 #include "calendar/day_number.h"
 #include "calendar/lunar_calendar.h"
+#include "calendar/rekichu.h"
+#include "tools/cli/rekichu_fields.h"
 
 OutputField LunarField(const NamedDate* lunar, bool tsvYear) {
   if (lunar == nullptr) return NullField("lunar", tsvYear ? "-" : "-\t-");
@@ -38,7 +40,7 @@ OutputRecord DayRecord(int dayNumber, const DayEvent* events, std::size_t count)
     listed.push_back({TextField("name", events[i].name), TextField("category", events[i].category)});
     if (holiday == nullptr && events[i].category == L"祝日") holiday = &events[i].name;
   }
-  return {TextField("date", DayText(dayNumber)),
+  OutputRecord record{TextField("date", DayText(dayNumber)),
           TextField("weekday", std::wstring(1, WeekdayLetter(WeekdayOfDayNumber(dayNumber)))),
           LunarField(known, false),
           RokuyoField(known),
@@ -46,4 +48,8 @@ OutputRecord DayRecord(int dayNumber, const DayEvent* events, std::size_t count)
           JsonOnly(holiday != nullptr ? TextField("holiday", *holiday) : NullField("holiday")),
           TsvOnly(ListField("events", names)),
           JsonOnly(RecordListField("events", listed, ""))};
+  // The 暦注 only where they are written: TSV keeps its columns.
+  Rekichu notes{};
+  if (JsonOutput() && RekichuOfDay(y, m, d, notes)) AppendRekichuFields(record, notes, y, m, d, true);
+  return record;
 }

@@ -23,7 +23,19 @@ const HelpSection HelpSections[] = {
     {"Colour",
      "today and month colour their output only on a terminal, never when NO_COLOR is set (not empty) "
      "or TERM is dumb, unless --color always asks. The item's white and black texts take the "
-     "terminal's own foreground, so they read on a light background as on a dark one."},
+     "terminal's own foreground, so they read on a light background as on a dark one; on a light "
+     "background --theme light darkens the pale colours (yellow, pink, light blue) so that they "
+     "read too."},
+    {"暦注",
+     "十二直: 建 除 満 平 定 執 破 危 成 納 開 閉, a day's fortune by its branch and the solar month (節月); "
+     "on a 節 day the day before's repeats.\n"
+     "二十八宿: the 28 lunar lodges, one a day in an unbroken cycle.\n"
+     "九星: the day's star 一白 … 九紫, rising from the 甲子 nearest 冬至, falling from the one nearest 夏至.\n"
+     "天赦日: the most auspicious day of a season; 一粒万倍日: what starts grows ten-thousandfold.\n"
+     "大明日, 母倉日, 天恩日: good for most things; 不成就日: nothing started comes to good (by the lunar day).\n"
+     "八専, 十方暮: runs of days of discord; 天一天上: 16 days the god of direction is in heaven.\n"
+     "寅の日, 巳の日, 己巳の日, 甲子の日, 庚申の日: days of their 干支, for money, the gods of fortune and vigils.\n"
+     "月齢: days since the new moon; 七十二候: the 72 five-day seasons, three to a 節気."},
     {"Exit status", "0 success, 1 the asked-for thing does not exist, 2 usage error."},
     {"Environment",
      "NO_COLOR: set and not empty, no colour unless --color always.\n"

@@ -1,5 +1,6 @@
 #include "tools/cli/item_terminal.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 
@@ -59,35 +60,76 @@ std::wstring CutWithEllipsis(const std::wstring& text, std::size_t cells) {
   return out + L'…';
 }
 
-void Place(Line& line, const PaintRecord& r, const FontDesc& font, std::size_t maxCells) {
-  const int unit = line.unit;
+std::size_t CellsOf(const std::wstring& text) {
+  std::size_t cells = 0;
+  for (wchar_t ch : text) cells += CellSpan(ch);
+  return cells;
+}
+
+// The text whole where it fits in cells, else its start in whole characters and a "…".
+std::wstring FitCells(const std::wstring& text, std::size_t cells) {
+  return CellsOf(text) <= cells ? text : CutWithEllipsis(text, cells);
+}
+
+std::size_t CellOf(long long px, int unit) { return px > 0 ? static_cast<std::size_t>(px / unit) : 0; }
+
+// Whether over, placed offset cells into text, repeats the characters there
+// (the weekday drawn again in its own colour).
+bool Repeats(const std::wstring& text, std::size_t offset, const std::wstring& over) {
+  std::size_t cells = 0, i = 0;
+  while (i < text.size() && cells < offset) cells += CellSpan(text[i++]);
+  return cells == offset && !over.empty() && text.compare(i, over.size(), over) == 0;
+}
+
+struct LineText {
+  const PaintRecord* record;
+  FontDesc font;
+};
+
+// Where the text begins on the line, in cells. A right-aligned text too wide
+// for its rectangle begins at its left: the device shows its end, which reads
+// like a fault in a terminal.
+std::size_t StartCell(const LineText& t, int unit) {
+  const PaintRecord& r = *t.record;
   long long startPx = r.rect.left;
   if (r.align == TextAlign::Right) {
-    startPx = static_cast<long long>(r.rect.right) - FixedMeasure(nullptr, font, r.text);
+    startPx = std::max<long long>(r.rect.left, static_cast<long long>(r.rect.right) - FixedMeasure(nullptr, t.font, r.text));
   }
-  std::size_t col = startPx > 0 ? static_cast<std::size_t>(startPx / unit) : 0;
-  // Clipped at the terminal's right edge, whatever the rectangle says.
-  std::size_t limit = r.rect.right > 0 ? static_cast<std::size_t>(r.rect.right / unit) : 0;
-  if (limit > maxCells) limit = maxCells;
-  std::wstring text = r.text;
-  if (startPx < r.rect.left) {
-    // A right-aligned text too wide for its rectangle: the device shows its
-    // end, which reads like a fault in a terminal; here its start and a "…".
-    col = r.rect.left > 0 ? static_cast<std::size_t>(r.rect.left / unit) : 0;
-    text = CutWithEllipsis(r.text, limit > col ? limit - col : 0);
-  }
-  for (wchar_t ch : text) {
-    const std::size_t span = CellSpan(ch);
-    if (col + span > limit) break;
-    if (line.cells.size() < col + span + 1) line.cells.resize(col + span + 1);
-    // Overwriting half of a wide character blanks its other half.
-    if (line.cells[col].continuation && col > 0) line.cells[col - 1] = Cell{};
-    if (col + span < line.cells.size() && line.cells[col + span].continuation) {
-      line.cells[col + span] = Cell{};
+  return CellOf(startPx, unit);
+}
+
+// Texts come whole: each runs up to the next text on its line, or to the
+// terminal's right edge; one cut short leaves a cell before the next text.
+void Place(Line& line, const std::vector<LineText>& texts, std::size_t maxCells) {
+  std::vector<std::size_t> starts;
+  for (const LineText& t : texts) starts.push_back(StartCell(t, line.unit));
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const PaintRecord& r = *texts[i].record;
+    std::size_t col = starts[i];
+    std::size_t limit = maxCells;
+    for (std::size_t j = 0; j < texts.size(); ++j) {
+      if (starts[j] > col && starts[j] < limit && !Repeats(r.text, starts[j] - col, texts[j].record->text)) {
+        limit = starts[j];
+      }
     }
-    line.cells[col] = Cell{ch, r.colour, false};
-    if (span == 2) line.cells[col + 1] = Cell{L' ', r.colour, true};
-    col += span;
+    if (col >= limit) continue;
+    std::size_t room = limit - col;
+    const bool pastRect = col + CellsOf(r.text) > CellOf(r.rect.right, line.unit);
+    if (limit < maxCells && (CellsOf(r.text) > room || (pastRect && CellsOf(r.text) == room))) --room;
+    const std::wstring text = FitCells(r.text, room);
+    for (wchar_t ch : text) {
+      const std::size_t span = CellSpan(ch);
+      if (col + span > limit) break;
+      if (line.cells.size() < col + span + 1) line.cells.resize(col + span + 1);
+      // Overwriting half of a wide character blanks its other half.
+      if (line.cells[col].continuation && col > 0) line.cells[col - 1] = Cell{};
+      if (col + span < line.cells.size() && line.cells[col + span].continuation) {
+        line.cells[col + span] = Cell{};
+      }
+      line.cells[col] = Cell{ch, r.colour, false};
+      if (span == 2) line.cells[col + 1] = Cell{L' ', r.colour, true};
+      col += span;
+    }
   }
 }
 
@@ -102,10 +144,13 @@ wchar_t BarLetter(COLORREF c) {
 
 }  // namespace
 
+std::wstring FitTerminalLine(const std::wstring& text, std::size_t cells) { return FitCells(text, cells); }
+
 TerminalItem RenderPaintList(const PaintList& list, int width, bool colour, std::size_t maxCells) {
   TerminalItem out;
   std::vector<const PaintRecord*> barFills;
   std::map<int, Line> lines;
+  std::map<int, std::vector<LineText>> lineTexts;
   FontDesc font{L"", 0, 0};
   bool fontSeen = false;
   int separatorTop = -1;
@@ -124,9 +169,10 @@ TerminalItem RenderPaintList(const PaintList& list, int width, bool colour, std:
     } else if (r.rect.bottom > r.rect.top) {
       Line& line = lines[r.rect.top];
       if (line.unit == 0) line.unit = font.height / 2 > 0 ? font.height / 2 : 1;
-      Place(line, r, font, maxCells);
+      lineTexts[r.rect.top].push_back(LineText{&r, font});
     }
   }
+  for (auto& entry : lines) Place(entry.second, lineTexts[entry.first], maxCells);
   if (!barFills.empty()) {
     const int unit = width / BarCells > 0 ? width / BarCells : 1;
     std::vector<Cell> cells(static_cast<std::size_t>(BarCells) < maxCells ? static_cast<std::size_t>(BarCells)

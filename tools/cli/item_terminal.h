@@ -14,6 +14,10 @@ struct TerminalItem {
 };
 
 // colour: ANSI 24-bit colours; else plain text (the bar in . = : | * letters).
-// Every line is clipped at maxCells cells (the terminal's width), whatever
-// the settings make of the rectangles.
+// Texts are drawn whole (paint them with wholeTexts) up to the next text on
+// their line; every line is clipped at maxCells cells (the terminal's width),
+// whatever the settings make of the rectangles.
 TerminalItem RenderPaintList(const PaintList& list, int width, bool colour, std::size_t maxCells);
+
+// text whole where it fits in cells, else its start in whole characters and a "…".
+std::wstring FitTerminalLine(const std::wstring& text, std::size_t cells);

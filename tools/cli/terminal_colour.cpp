@@ -11,11 +11,16 @@
 
 const char* const ColourReset = "\x1b[0m";
 
+namespace {
+bool LightBackground = false;
+}  // namespace
+
 int ChooseColour(const CliOptions& options, bool& colour) {
   const std::string& choice = options.color;
   if (!choice.empty() && choice != "auto" && choice != "always" && choice != "never") {
     return UsageError("--color " + choice + ": expected auto, always or never");
   }
+  LightBackground = options.theme == "light";
   if (choice == "never") {
     colour = false;
   } else if (choice == "always") {
@@ -57,28 +62,49 @@ int Palette256(int r, int g, int b) {
 
 }  // namespace
 
+COLORREF ForBackground(COLORREF c, bool light) {
+  // Brighter than this a colour fades into white; darkened to it, its hue stays.
+  constexpr int Brightest = 110;
+  if (!light) return c;
+  const int r = ColourRed(c), g = ColourGreen(c), b = ColourBlue(c);
+  const int luma = (299 * r + 587 * g + 114 * b) / 1000;
+  if (luma <= Brightest) return c;
+  auto scaled = [&](int v) { return static_cast<COLORREF>(v * Brightest / luma); };
+  return scaled(r) | scaled(g) << 8 | scaled(b) << 16;
+}
+
 std::string ColourEscape(COLORREF c) {
   const COLORREF rgb = c & 0xFFFFFFu;
   if (rgb == 0xFFFFFFu || rgb == 0) return "\x1b[39m";
+  const COLORREF shown = ForBackground(rgb, LightBackground);
   char text[32];
   if (TrueColour()) {
-    FormatInto(text, sizeof text, "\x1b[38;2;%d;%d;%dm", ColourRed(c), ColourGreen(c), ColourBlue(c));
+    FormatInto(text, sizeof text, "\x1b[38;2;%d;%d;%dm", ColourRed(shown), ColourGreen(shown), ColourBlue(shown));
   } else {
-    FormatInto(text, sizeof text, "\x1b[38;5;%dm", Palette256(ColourRed(c), ColourGreen(c), ColourBlue(c)));
+    FormatInto(text, sizeof text, "\x1b[38;5;%dm", Palette256(ColourRed(shown), ColourGreen(shown), ColourBlue(shown)));
   }
   return text;
 }
 
-std::size_t TerminalColumns() {
-  constexpr std::size_t WidestTerminal = 512;
+bool KnownTerminalColumns(std::size_t& columns) {
+  constexpr int WidestTerminal = 512;
   winsize size{};
   if (isatty(STDOUT_FILENO) != 0 && ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) {
-    return size.ws_col;
+    columns = size.ws_col;
+    return true;
   }
-  const char* columns = std::getenv("COLUMNS");
+  const char* text = std::getenv("COLUMNS");
   int value = 0;
-  if (columns != nullptr && ParseInt(columns, value) && value >= 20 && value <= static_cast<int>(WidestTerminal)) {
-    return static_cast<std::size_t>(value);
+  if (text != nullptr && ParseInt(text, value) && value >= 20 && value <= WidestTerminal) {
+    columns = static_cast<std::size_t>(value);
+    return true;
   }
-  return WidestTerminal;
+  columns = WidestTerminal;
+  return false;
+}
+
+std::size_t TerminalColumns() {
+  std::size_t columns = 0;
+  KnownTerminalColumns(columns);
+  return columns;
 }

@@ -22,7 +22,8 @@ struct Tour {
 };
 Tour TheTour;
 
-const wchar_t* const PageNames[] = {L"basic", L"lunar", L"display", L"colour"};
+const wchar_t* const PageNames[] = {L"basic", L"lunar", L"display", L"colour", L"rekichu"};
+constexpr int ColourPage = 3;
 
 void Snap(HWND window, const wchar_t* name) {
   std::wstring path = TheTour.folder + L"\\options-" + name + L".png";
@@ -34,11 +35,11 @@ void Snap(HWND window, const wchar_t* name) {
   }
 }
 
-// Steps 0..7 show and snap the four pages; 8 opens the picker on the
-// date colour, 9 snaps and closes it, 10 cancels the sheet.
+// Steps 0..9 show and snap the five pages; 10 opens the picker on the
+// colour page's date colour, 11 snaps and closes it, 12 cancels the sheet.
 bool TourStep(HWND sheet) {
   const int step = TheTour.step;
-  if (step < 8) {
+  if (step < 10) {
     const int page = step / 2;
     if (step % 2 == 0) {
       SendMessageW(sheet, PSM_SETCURSEL, static_cast<WPARAM>(page), 0);
@@ -48,13 +49,14 @@ bool TourStep(HWND sheet) {
     }
     return true;
   }
-  if (step == 8) {
+  if (step == 10) {
+    SendMessageW(sheet, PSM_SETCURSEL, ColourPage, 0);
     HWND page = reinterpret_cast<HWND>(SendMessageW(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
     // Posted: the picker's modal loop must not run inside this timer.
     PostMessageW(GetDlgItem(page, IDC_COLOUR_TEXT), BM_CLICK, 0, 0);
     return true;
   }
-  if (step == 9) {
+  if (step == 11) {
     HWND picker = FindWindowW(L"#32770", L"色選択");
     if (!picker) return false;
     UpdateWindow(picker);
@@ -71,7 +73,7 @@ void CALLBACK OnTourTimer(HWND, UINT, UINT_PTR, DWORD) {
   if (TheTour.busy) return;
   TheTour.busy = true;
   HWND sheet = FindWindowW(L"#32770", L"sorvelSetting");
-  if (sheet && TheTour.step <= 10) {
+  if (sheet && TheTour.step <= 12) {
     // A tick for the window system to paint between the steps.
     if (++TheTour.ticks % 2 == 0 && TourStep(sheet)) ++TheTour.step;
   }
