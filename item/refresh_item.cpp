@@ -88,8 +88,10 @@ RefreshResult RefreshItem(const SYSTEMTIME& now, int& cyp) {
   // The stamps first: when they hold, the settings they stand for need no look.
   const bool temporalValid = key == TemporalValidDate && minuteOfDay < TemporalValidUntil;
   if ((__builtin_expect(temporalValid, 1) || s.Kyureki == 0 || s.Watokei == 0) && key == ShownDay) {
-    if (monthDay * 10000 + minuteOfDay == MinuteStamp || (s.Clock == 0 && s.SunBar == 0)) {
-      if ((y == LoadedYear && monthDay == ListBuiltDay) || s.List <= 0) {
+    // Hinted so that the idle answer runs straight through, without a jump back.
+    const bool sameMinute = monthDay * 10000 + minuteOfDay == MinuteStamp;
+    if (__builtin_expect(sameMinute, 1) || (s.Clock == 0 && s.SunBar == 0)) {
+      if (__builtin_expect(y == LoadedYear && monthDay == ListBuiltDay, 1) || s.List <= 0) {
         if (cyp == s.ItemHeight) {
           TheItem.LocalNow = now;
           return RefreshResult{false, false};

@@ -70,6 +70,23 @@ TEST(CliHolidays, OneYearInEitherEncoding) {
   }
 }
 
+TEST(CliHolidays, ARangeOnStandardOutput) {
+  // Each year's file whole, under a line naming it: split at those lines, they are the files.
+  const CliRun r = RunSorvel("holidays 2025 2027");
+  ASSERT_EQ(0, r.status) << r.err;
+  std::string expected;
+  for (const int year : {2025, 2026, 2027}) {
+    expected += "holiday" + std::to_string(year) + ".ini\r\n" + RunSorvel("holidays " + std::to_string(year)).out;
+  }
+  EXPECT_EQ(expected, r.out);
+  EXPECT_EQ(RunSorvel("holidays 2026").out, RunSorvel("holidays 2026 2026").out) << "one year: no name line";
+  const CliRun cp932 = RunSorvel("holidays 2025 2026 --encoding cp932");
+  ASSERT_EQ(0, cp932.status) << cp932.err;
+  EXPECT_EQ("holiday2025.ini\r\n" + RunSorvel("holidays 2025 --encoding cp932").out + "holiday2026.ini\r\n" +
+                RunSorvel("holidays 2026 --encoding cp932").out,
+            cp932.out);
+}
+
 TEST(CliHolidays, InstallKeepsWhatIsThereUnlessForced) {
   const std::string dir = FreshDir("holidays-install");
   {
@@ -137,7 +154,7 @@ TEST(CliHolidays, InstallMakesTheFolderAndLeavesNoCutOffFile) {
 
 TEST(CliHolidays, UsageErrors) {
   for (const char* bad :
-       {"holidays", "holidays x", "holidays 0", "holidays 10000", "holidays 2100", "holidays 2026 2027",
+       {"holidays", "holidays x", "holidays 0", "holidays 10000", "holidays 2100", "holidays 2026 2027 --output x", "holidays 2027 2026", "holidays 2026 2027 2028",
         "holidays --install /tmp 2099 2100", "holidays 2026 --format json", "holidays 2026 --format tsv",
         "holidays 2026 --encoding latin1", "holidays 2026 --force", "holidays --install /tmp 2027 2026",
         "holidays --install /tmp 2026", "holidays --install /tmp --output x 2026 2026"}) {

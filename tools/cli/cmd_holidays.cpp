@@ -161,16 +161,36 @@ int RunHolidays(const CliOptions& options, const std::vector<std::string>& args)
     return Install(options, args, encoding);
   }
   if (options.force) return UsageError("holidays: --force goes with --install");
-  if (args.size() != 1) return UsageError("holidays needs YEAR, or --install DIR [FROM TO]");
-  int year = 0;
-  if (!ParseYear(args[0], year)) {
-    return UsageError("bad year " + args[0] + " (" + std::to_string(FirstYear) + ".." +
-                      std::to_string(LastYear) + ")");
+  if (args.empty() || args.size() > 2) {
+    return UsageError("holidays needs YEAR or FROM TO, or --install DIR [FROM TO]");
   }
-  std::string bytes;
-  if (const int status = HolidayFile(year, encoding, bytes)) return status;
-  // No byte-order mark before the first line a terminal or grep sees; a
-  // file keeps it, though the item knows UTF-8 by its bytes too.
-  if ((options.output.empty() || options.output == "-") && bytes.rfind("\xEF\xBB\xBF", 0) == 0) bytes.erase(0, 3);
-  return WriteOutput(options.output, bytes);
+  const bool toStdout = options.output.empty() || options.output == "-";
+  // A holiday file holds one year: several go to standard output or to a folder.
+  if (args.size() == 2 && !toStdout) {
+    return UsageError("holidays FROM TO: --output takes one year; --install DIR takes several");
+  }
+  int from = 0;
+  int to = 0;
+  if (args.size() == 1) {
+    if (!ParseYear(args[0], from)) {
+      return UsageError("bad year " + args[0] + " (" + std::to_string(FirstYear) + ".." +
+                        std::to_string(LastYear) + ")");
+    }
+    to = from;
+  } else if (!ParseYear(args[0], from) || !ParseYear(args[1], to) || from > to) {
+    return UsageError("bad years " + args[0] + " " + args[1] + " (FROM <= TO, " + std::to_string(FirstYear) +
+                      ".." + std::to_string(LastYear) + ")");
+  }
+  std::string out;
+  for (int year = from; year <= to; ++year) {
+    std::string bytes;
+    if (const int status = HolidayFile(year, encoding, bytes)) return status;
+    // No byte-order mark before the first line a terminal or grep sees; a
+    // file keeps it, though the item knows UTF-8 by its bytes too.
+    if (toStdout && bytes.rfind("\xEF\xBB\xBF", 0) == 0) bytes.erase(0, 3);
+    // Each year's block under the name its file would have, in the file's line ends.
+    if (from != to) out += "holiday" + std::to_string(year) + ".ini\r\n";
+    out += bytes;
+  }
+  return WriteOutput(options.output, out);
 }

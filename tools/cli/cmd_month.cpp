@@ -55,7 +55,13 @@ struct Line {
 
 std::string Utf8(wchar_t ch) { return Utf8FromWide(std::wstring(1, ch)); }
 
+// As "%2d" prints it; the days of a month take the short way, without the
+// formatter's some 700 instructions a number.
 std::string TwoDigits(int n) {
+  if (n >= 0 && n <= 99) {
+    const char text[2] = {n < 10 ? ' ' : static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
+    return std::string(text, 2);
+  }
   char text[8];
   FormatInto(text, sizeof text, "%2d", n);
   return text;

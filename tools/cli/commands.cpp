@@ -109,10 +109,12 @@ const CliCommand CliCommands[] = {
      "sorvel today",
      RunToday},
     {"holidays",
-     "holidays YEAR | --install DIR [FROM TO]  Japan's public holidays as holidayYYYY.ini",
+     "holidays YEAR | FROM TO | --install DIR [FROM TO]  Japan's public holidays as holidayYYYY.ini",
      "Japan's public holidays of a year by the national holiday law, as the item's holiday file: "
      "UTF-8 on standard output, code page 932 (what a device's own files are) in the file of "
-     "--output; --encoding chooses (utf-8 in a file has a byte-order mark). With --install DIR the "
+     "--output; --encoding chooses (utf-8 in a file has a byte-order mark). FROM TO writes each "
+     "year's file on standard output under a line with its name (holidayYYYY.ini); --output takes "
+     "one year. With --install DIR the "
      "files holidayYYYY.ini of FROM..TO (default 2010..2040) in DIR (made when missing), code page "
      "932 unless --encoding utf-8, keeping files that are there unless --force. Years 1..2099: "
      "later, the equinox days of the item's solar terms leave the sky's.",

@@ -165,12 +165,12 @@ const WHY_NOT = {
     'waits on the refresh mend (a boundary inside the current minute valid until the next minute; invalidating only when the temporal text changed), which was not yet on main when this page was written.',
   'window invalidations in that day': 'the same refresh mend.',
   'idle `RefreshItem`, instructions':
-    'the item\'s record, merged from main this round, has the idle path store the moment for the rest of the item and check the shown day as well: 3 instructions more than the last round\'s 30; left to its owners.',
+    'the item\'s record has the idle path store the moment for the rest of the item and check the shown day (a new day repaints the date line where neither the temporal text nor the list would): 3 instructions more than the last round\'s 30; its checks hinted as the likely ones now run straight through, one instruction less. The rest would need the stamps folded into one window of minutes, which every place that resets a stamp (the location reload, the creation) and every change of settings would have to reset as well.',
   '`RebuildListMap`, example files, month cache warm, instructions':
     'the item state record and the month cache keyed on its inputs are on main, but half of the rebuild is the every-year file read and parsed again each day and most of the rest the inserts into multimaps of wide strings; keeping the parsed file until it changes and a flat sorted array merged from the sources were not reached in this round.',
   '`RebuildListMap`, the first of a process, instructions': 'the same, with the holiday and user files parsed as well.',
   'whole process `sorvel month 2027-01`, instructions':
-    'the lunar index built a year at a time took it to some 337,000; the tool\'s folder chain and the holidays by law where no file has the year, merged from main this round, add the law\'s holidays computed afresh (some 88,000), each event file looked for in every folder of the chain and the names taken from the string table through UTF-8 each time; not reached again in this round.',
+    'the lunar index built a year at a time took it to some 337,000; the tool\'s folder chain and the holidays by law where no file has the year add the law\'s holidays computed afresh (some 43,000), each event file looked for in every folder of the chain (some 62,000) and the whole string table decoded from UTF-8 on its first use (some 48,000). The days\' numbers no longer go through the formatter (some 68,000 less); the rest was not reached in this round.',
   '`PaintItem`, defaults, instructions':
     'not taken up in this round; the item\'s work merged from main this round (whole dates, the lunar line fitted to what is measured) took it from some 27,100 to this.',
   '`sorvel.dll`':
