@@ -82,10 +82,24 @@ char DayMark(int weekday, bool holiday, int phase) {
   return phase == 2 ? 'o' : phase == 0 ? '.' : ' ';
 }
 
-// The principal phase of the day (0..3, -1 none) and its minute.
+// The principal phase of the day (0..3, -1 none) and its minute. The grid and
+// the list under it ask for the same days, and each answer costs two places of
+// the moon: a month's answers are kept.
 int PhaseOfDay(int year, int month, int day, int& minute) {
   if (year < SeasonalFirstYear || year > SeasonalLastYear) return -1;
-  return PrincipalPhaseOfDay(year, month, day, minute);
+  struct Answer {
+    int month = -1;  // year * 16 + month
+    int phase = -1;
+    int minute = 0;
+  };
+  static Answer answers[32];
+  Answer& a = answers[day & 31];
+  if (a.month != year * 16 + month) {
+    a.month = year * 16 + month;
+    a.phase = PrincipalPhaseOfDay(year, month, day, a.minute);
+  }
+  if (a.phase >= 0) minute = a.minute;
+  return a.phase;
 }
 
 std::string LunarMonthName(const NamedDate& lunar) {
