@@ -11,14 +11,6 @@ namespace {
 constexpr double MeanRate = 360 / 29.530589;  // degrees of elongation a day
 constexpr double SynodicMonth = 29.530589;    // days
 
-// (-180, 180]
-double Offset(double x) {
-  double d = std::fmod(x, 360.0);
-  if (d <= -180) d += 360;
-  if (d > 180) d -= 360;
-  return d;
-}
-
 }  // namespace
 
 double Elongation(double ut) {
@@ -31,10 +23,10 @@ double PhaseMoment(int quarter, double nearUt) {
   const double target = 90.0 * quarter;
   // Newton's step on the mean rate, then secant steps on the measured one.
   double t0 = nearUt;
-  double f0 = Offset(Elongation(t0) - target);
+  double f0 = AngleOffset(Elongation(t0) - target);
   double t1 = t0 - f0 / MeanRate;
   for (int i = 0; i < 20; ++i) {
-    const double f1 = Offset(Elongation(t1) - target);
+    const double f1 = AngleOffset(Elongation(t1) - target);
     const double slope = (f1 - f0) / (t1 - t0);
     // Between 10 and 16 degrees a day; anything else is a wrapped offset.
     const double rate = slope > 9 && slope < 17 ? slope : MeanRate;

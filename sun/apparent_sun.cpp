@@ -12,15 +12,14 @@ constexpr double Pi = 3.14159265358979323846;
 constexpr double Degrees = 180 / Pi;
 constexpr double MeanRate = 360 / 365.2422;  // degrees a day
 
-// (-180, 180]
-double Offset(double x) {
+}  // namespace
+
+double AngleOffset(double x) {
   double d = std::fmod(x, 360.0);
   if (d <= -180) d += 360;
   if (d > 180) d -= 360;
   return d;
 }
-
-}  // namespace
 
 double ApparentSunLongitude(double tt) {
   const double T = tt / 36525;
@@ -37,7 +36,7 @@ double ApparentSunLongitude(double tt) {
 double SunLongitudeMoment(double lon, double nearUt) {
   double ut = nearUt;
   for (int i = 0; i < 12; ++i) {
-    const double step = Offset(lon - ApparentSunLongitude(TerrestrialTime(ut))) / MeanRate;
+    const double step = AngleOffset(lon - ApparentSunLongitude(TerrestrialTime(ut))) / MeanRate;
     ut += step;
     if (std::fabs(step) < 1e-7) break;  // 0.01 s
   }

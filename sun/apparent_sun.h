@@ -4,6 +4,9 @@
 // it reaches a given longitude. Against a modern ephemeris over 1900-2100 the
 // moments are within about 30 s (docs/astronomy.md has the measured figures).
 
+// An angle's difference in degrees brought into (-180, 180].
+double AngleOffset(double x);
+
 // Degrees in 0 <= result < 360; tt: days of TT from J2000.0.
 double ApparentSunLongitude(double tt);
 
