@@ -78,10 +78,11 @@ dll_bytes="$(stat -c %s build/win32/bin/sorvel.dll)"
   count RebuildListMapCold 'RebuildListMap() '
   count RebuildListMapHolidays 'RebuildListMap() '
   process_count MonthProcess build/bench/bin/sorvel month 2027-01
-  # The most memory a long iCalendar file takes, in KB: every month of 1900..2100.
+  # The most memory a long iCalendar file takes, in KB: every month of 1900..2099, the years computed events
+  # are listed for.
   HOME="$home" XDG_DATA_HOME="$home/.local/share" XDG_CONFIG_HOME="$home/.config" /usr/bin/time -f '%M' \
-    -o "$out/ics-memory.txt" build/bench/bin/sorvel ics --from 1900-01 --months 2412 --rokuyo --output /dev/null
-  printf 'IcsMemory1900to2100\t%d\n' "$(tail -1 "$out/ics-memory.txt")"
+    -o "$out/ics-memory.txt" build/bench/bin/sorvel ics --from 1900-01 --months 2400 --rokuyo >/dev/null
+  printf 'IcsMemory1900to2099\t%d\n' "$(tail -1 "$out/ics-memory.txt")"
   printf 'sorvel.dll\t%d\n' "$dll_bytes"
 } >"$out/counts.tsv"
 if [ "$counts_only" -eq 1 ]; then
