@@ -2,7 +2,7 @@
 # Installs what the builds and tests need, when it is missing. Safe to run again.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ mingw-w64 g++-mingw-w64-x86-64-posix
+packages=(cmake ninja-build g++ mingw-w64 g++-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-win32
   gcc-mingw-w64-x86-64-posix wine wine64 xvfb xauth locales
   fonts-ipafont-gothic fonts-wine faketime googletest libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev libstb-dev libical-dev python3-icalendar python3
