@@ -13,9 +13,7 @@ LunarMonthEntry LunarMonthTable[LunarMonthTableSize];
 
 int BuildLunarMonthTable(int year) {
   if (year < LunarFirstYear || year > LunarLastYear) return 0;
-  for (int i = 0; i < LunarMonthTableSize; ++i) {
-    LunarMonthTable[i] = LunarYearTable[year - LunarFirstYear][i];
-  }
+  LunarTableRow(year - LunarFirstYear, LunarMonthTable);
   return 1;
 }
 
@@ -62,7 +60,8 @@ LunarMonthSpan MonthSpans[LunarYearCount][16];
   LunarYearIndex& yi = YearIndex[y];
   if (yi.built) return yi;
   const int year = LunarFirstYear + y;
-  const LunarMonthEntry* row = LunarYearTable[y];
+  LunarMonthEntry row[LunarMonthTableSize];
+  LunarTableRow(y, row);
   int count = 0;
   while (count < LunarMonthTableSize && row[count].start != 0) ++count;
   yi.count = count;
@@ -113,7 +112,8 @@ LunarMonthSpan MonthSpans[LunarYearCount][16];
 [[gnu::noinline]] int GregorianToLunarAnyDay(NamedDate& date) {
   if (date.year < LunarFirstYear || date.year > LunarLastYear) return 0;
   if (date.month < 1 || date.month > 12) return 0;
-  const LunarMonthEntry* row = LunarYearTable[date.year - LunarFirstYear];
+  LunarMonthEntry row[LunarMonthTableSize];
+  LunarTableRow(date.year - LunarFirstYear, row);
   const LunarYearIndex& yi = BuildYear(date.year - LunarFirstYear);
   const int key = DateKey(date.year, date.month, date.day);
   int found = -1;

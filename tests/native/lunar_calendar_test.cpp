@@ -113,7 +113,9 @@ TEST(LunarMonthTable, GivenYearsExactly) {
   ASSERT_EQ(31u, sizeof GivenRows / sizeof GivenRows[0]);
   for (int y = 2010; y <= 2040; ++y) {
     std::string row;
-    for (const LunarMonthEntry& e : LunarYearTable[y - LunarFirstYear]) {
+    LunarMonthEntry entries[LunarMonthTableSize];
+    LunarTableRow(y - LunarFirstYear, entries);
+    for (const LunarMonthEntry& e : entries) {
       if (e.start == 0) break;
       if (!row.empty()) row += ' ';
       row += std::to_string(e.start) + ":" + std::to_string(e.month);

@@ -191,14 +191,16 @@ function tableSource(rows) {
   lines.push('');
   lines.push(`// The lunar months of each Gregorian year ${FirstYear}..${LastYear}: from the month in`);
   lines.push('// progress on 31 December before it through the twelfth month of that lunar');
-  lines.push('// year, as {start DateKey, month} (negative: leap month). Unused entries are');
-  lines.push('// {0, 0}. Keys before 2000 are negative: 1900-01-01 is -999899.');
-  lines.push('const LunarMonthEntry LunarYearTable[LunarYearCount][LunarMonthTableSize] = {');
+  lines.push('// year, as E(start DateKey, month) (negative: leap month). Unused entries are');
+  lines.push('// 0, read as {0, 0}. Keys before 2000 are negative: 1900-01-01 is -999899.');
+  lines.push('#define E(start, month) PackLunarEntry(start, month)');
+  lines.push('const std::int32_t LunarYearTable[LunarYearCount][LunarMonthTableSize] = {');
   for (const row of rows) {
-    const cells = row.entries.map((e) => `{${e.start}, ${e.month}}`).join(', ');
+    const cells = row.entries.map((e) => `E(${e.start}, ${e.month})`).join(', ');
     lines.push(`    /* ${row.year} */ {${cells}},`);
   }
   lines.push('};');
+  lines.push('#undef E');
   return lines.join('\n') + '\n';
 }
 
