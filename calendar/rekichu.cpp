@@ -7,6 +7,7 @@
 #include "calendar/lunar_calendar.h"
 #include "calendar/lunar_table.h"
 #include "calendar/seasonal_points.h"
+#include "platform/format_text.h"
 
 const wchar_t* const SenjitsuNames[SenjitsuCount] = {
     L"天赦日", L"一粒万倍日", L"大明日",   L"母倉日",   L"天恩日",   L"不成就日", L"八専",
@@ -112,8 +113,8 @@ void JoinSenjitsu(unsigned bits, wchar_t* out, int size) {
   int used = 0;
   for (int i = 0; i < SenjitsuCount; ++i) {
     if (!(bits & (1u << i))) continue;
-    const int w = std::swprintf(out + used, static_cast<size_t>(size - used), used ? L"・%ls" : L"%ls",
-                                SenjitsuNames[i]);
+    const int w = FormatInto(out + used, static_cast<size_t>(size - used), used ? L"・%ls" : L"%ls",
+                             SenjitsuNames[i]);
     if (w < 0) {
       out[used] = L'\0';
       return;

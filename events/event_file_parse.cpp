@@ -10,6 +10,7 @@
 #include "calendar/lunar_table.h"
 #include "events/ansi_text.h"
 #include "events/event_file.h"
+#include "platform/decimal_text.h"
 #include "platform/utf16.h"
 #include "platform/utf8.h"
 
@@ -87,7 +88,9 @@ std::wstring EveryYearName(int year, bool utf8, const std::string& value) {
   if (count < 2) return name;
   int since = 0;
   if (!ReadInt(fields[1], since)) since = fields[1].find('-') != std::string::npos ? INT32_MIN : INT32_MAX;
-  name += L"(" + std::to_wstring(static_cast<long long>(year) - since) + L")";
+  name += L'(';
+  AppendDecimal(name, static_cast<long long>(year) - since);
+  name += L')';
   if (name.size() > ValueLimit) {
     std::size_t cut = ValueLimit;
     // Never leave half of a UTF-16 pair.

@@ -21,7 +21,7 @@ std::wstring Format(const wchar_t* format, ...) {
   wchar_t buffer[1024];
   va_list args;
   va_start(args, format);
-  const int n = std::vswprintf(buffer, sizeof buffer / sizeof buffer[0], format, args);
+  const int n = FormatIntoV(buffer, sizeof buffer / sizeof buffer[0], format, args);
   va_end(args);
   return n < 0 ? std::wstring() : std::wstring(buffer, static_cast<std::size_t>(n));
 }
