@@ -12,6 +12,7 @@
 
 #include "options/options_dll.h"
 #include "options/page_values.h"
+#include "platform/read_double.h"
 
 extern "C" IMAGE_DOS_HEADER __ImageBase;
 
@@ -47,7 +48,7 @@ long ControlLong(HWND dialog, int id) {
 double ControlDouble(HWND dialog, int id) {
   wchar_t text[260] = {};
   GetDlgItemTextW(dialog, id, text, 260);
-  return std::wcstod(text, nullptr);
+  return ReadDouble(text, nullptr);
 }
 
 void SeedSpinner(HWND dialog, int spinId, int low, int high, int value) {

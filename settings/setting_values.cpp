@@ -11,6 +11,7 @@
 
 #include "platform/format_text.h"
 #include "platform/wide_copy.h"
+#include "platform/read_double.h"
 
 namespace {
 constexpr double IntLow = INT_MIN;
@@ -240,7 +241,7 @@ int SetSettingFromText(SettingsBlock& block, const SettingValue& value, const st
     case SettingKind::Coordinate: {
       if (text.empty() || std::iswspace(static_cast<wint_t>(text[0]))) return SettingRefused;
       wchar_t* end = nullptr;
-      const double v = std::wcstod(text.c_str(), &end);
+      const double v = ReadDouble(text.c_str(), &end);
       // nan, inf and what overflows a double cannot be stored as written.
       if (end == text.c_str() || *end != L'\0' || !std::isfinite(v)) return SettingRefused;
       double& field = *SettingDouble(block, value);

@@ -13,6 +13,7 @@
 #include "settings/registry_key.h"
 #include "settings/setting_values.h"
 #include "settings/settings.h"
+#include "platform/read_double.h"
 
 const wchar_t SettingsKeyPath[] = L"\\Software\\quarle\\sorvel";
 
@@ -99,7 +100,7 @@ void ReadSetting(const RegistryKey& key, const SettingValue& value, SettingsBloc
       break;
     case SettingKind::Coordinate:
       if (ReadText(key, value.name, CoordinateTextSize, text)) {
-        *SettingDouble(block, value) = std::wcstod(text.c_str(), nullptr);
+        *SettingDouble(block, value) = ReadDouble(text.c_str(), nullptr);
       }
       break;
   }
