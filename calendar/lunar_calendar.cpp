@@ -24,6 +24,7 @@ namespace {
 struct LunarYearIndex {
   bool built;
   int count;                          // entries before the {0, 0} padding
+  int startKey[LunarMonthTableSize];  // DateKey of each month's first day (the table's)
   int startDay[LunarMonthTableSize];  // day number of each month's first day
   signed char ofMonth[25];            // [m + 12]: the entry LunarToGregorian takes, or -1
 };
@@ -68,6 +69,7 @@ LunarMonthSpan MonthSpans[LunarYearCount][16];
   bool ascending = true;
   for (int i = 0; i < LunarMonthTableSize; ++i) {
     // The padding's key 0 gives day 0.
+    yi.startKey[i] = row[i].start;
     yi.startDay[i] = 0;
     DayNumberOfKey(row[i].start, yi.startDay[i]);
   }
@@ -112,16 +114,14 @@ LunarMonthSpan MonthSpans[LunarYearCount][16];
 [[gnu::noinline]] int GregorianToLunarAnyDay(NamedDate& date) {
   if (date.year < LunarFirstYear || date.year > LunarLastYear) return 0;
   if (date.month < 1 || date.month > 12) return 0;
-  LunarMonthEntry row[LunarMonthTableSize];
-  LunarTableRow(date.year - LunarFirstYear, row);
   const LunarYearIndex& yi = BuildYear(date.year - LunarFirstYear);
   const int key = DateKey(date.year, date.month, date.day);
   int found = -1;
   for (int i = 0; i < yi.count; ++i) {
-    if (row[i].start <= key) found = i;
+    if (yi.startKey[i] <= key) found = i;
   }
   if (found < 0) return 0;
-  const int lunarMonth = row[found].month;
+  const int lunarMonth = UnpackLunarEntry(LunarYearTable[date.year - LunarFirstYear][found]).month;
   const int lunarDay = DayNumberFromDate(date.year, date.month, date.day) - yi.startDay[found] + 1;
   date.year = std::abs(lunarMonth) > date.month ? date.year - 1 : date.year;
   date.month = lunarMonth;
