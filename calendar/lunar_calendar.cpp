@@ -25,6 +25,7 @@ struct LunarYearIndex {
   bool built;
   int count;                          // entries before the {0, 0} padding
   int startKey[LunarMonthTableSize];  // DateKey of each month's first day (the table's)
+  signed char month[LunarMonthTableSize];  // the table's month numbers
   int startDay[LunarMonthTableSize];  // day number of each month's first day
   signed char ofMonth[25];            // [m + 12]: the entry LunarToGregorian takes, or -1
 };
@@ -70,6 +71,7 @@ LunarMonthSpan MonthSpans[LunarYearCount][16];
   for (int i = 0; i < LunarMonthTableSize; ++i) {
     // The padding's key 0 gives day 0.
     yi.startKey[i] = row[i].start;
+    yi.month[i] = static_cast<signed char>(row[i].month);
     yi.startDay[i] = 0;
     DayNumberOfKey(row[i].start, yi.startDay[i]);
   }
@@ -121,7 +123,7 @@ LunarMonthSpan MonthSpans[LunarYearCount][16];
     if (yi.startKey[i] <= key) found = i;
   }
   if (found < 0) return 0;
-  const int lunarMonth = UnpackLunarEntry(LunarYearTable[date.year - LunarFirstYear][found]).month;
+  const int lunarMonth = yi.month[found];
   const int lunarDay = DayNumberFromDate(date.year, date.month, date.day) - yi.startDay[found] + 1;
   date.year = std::abs(lunarMonth) > date.month ? date.year - 1 : date.year;
   date.month = lunarMonth;

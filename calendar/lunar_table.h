@@ -9,15 +9,31 @@ constexpr int LunarFirstYear = 1900;
 constexpr int LunarLastYear = 2100;
 constexpr int LunarYearCount = LunarLastYear - LunarFirstYear + 1;
 
-// An entry in one word, half the size of the record: the start key times 32
-// plus the month's low five bits. The padding {0, 0} is the zero word.
-constexpr std::int32_t PackLunarEntry(int start, int month) { return start * 32 + (month & 31); }
-constexpr LunarMonthEntry UnpackLunarEntry(std::int32_t word) {
-  return {word >> 5, ((word & 31) ^ 16) - 16};
-}
-extern const std::int32_t LunarYearTable[LunarYearCount][LunarMonthTableSize];
+// A year's row in eight bytes: its first month, the months after it as they
+// follow (the next number, or the leap month of the one before), and which
+// of them are 30 days long.
+struct LunarRowCode {
+  std::int32_t firstStart;  // DateKey of the first month's first day
+  std::uint16_t longMonths;  // bit i: month i lasts 30 days (else 29)
+  std::int8_t firstMonth;   // negative: a leap month
+  std::uint8_t countAndLeap;  // entries (low four bits); the leap month's entry, 0 for none
+};
+static_assert(sizeof(LunarRowCode) == 8, "eight bytes a year");
 
-// The row of year LunarFirstYear + y, unpacked.
-inline void LunarTableRow(int y, LunarMonthEntry (&row)[LunarMonthTableSize]) {
-  for (int i = 0; i < LunarMonthTableSize; ++i) row[i] = UnpackLunarEntry(LunarYearTable[y][i]);
+// The row from its parts; lengths has a letter per month but the last: L
+// for 30 days, S for 29.
+constexpr LunarRowCode LunarRow(int firstStart, int firstMonth, int leap, const char* lengths) {
+  unsigned bits = 0;
+  int n = 0;
+  for (; lengths[n] != '\0'; ++n) {
+    if (lengths[n] == 'L') bits |= 1u << n;
+  }
+  return {firstStart, static_cast<std::uint16_t>(bits), static_cast<std::int8_t>(firstMonth),
+          static_cast<std::uint8_t>((n + 1) | (leap << 4))};
 }
+
+extern const LunarRowCode LunarYearTable[LunarYearCount];
+
+// The row of year LunarFirstYear + y as {start, month} entries, {0, 0} after
+// the last.
+void LunarTableRow(int y, LunarMonthEntry (&row)[LunarMonthTableSize]);

@@ -170,12 +170,14 @@ function tableRows(months) {
     while (months[last].month !== 12) ++last;
     if (months[last + 1].month === -12) ++last;
     const entries = [];
+    const lengths = [];
     for (let i = first; i <= last; ++i) {
       if (months[i].month === 0) throw new Error(`month of ${dateKey(months[i].start)} has no number`);
       entries.push({ start: dateKey(months[i].start), month: months[i].month });
+      if (i < last) lengths.push(months[i + 1].start - months[i].start);
     }
     if (entries.length > EntriesPerYear) throw new Error(`${year} has ${entries.length} months`);
-    rows.push({ year, entries });
+    rows.push({ year, entries, lengths });
   }
   return rows;
 }
@@ -191,16 +193,30 @@ function tableSource(rows) {
   lines.push('');
   lines.push(`// The lunar months of each Gregorian year ${FirstYear}..${LastYear}: from the month in`);
   lines.push('// progress on 31 December before it through the twelfth month of that lunar');
-  lines.push('// year, as E(start DateKey, month) (negative: leap month). Unused entries are');
-  lines.push('// 0, read as {0, 0}. Keys before 2000 are negative: 1900-01-01 is -999899.');
-  lines.push('#define E(start, month) PackLunarEntry(start, month)');
-  lines.push('const std::int32_t LunarYearTable[LunarYearCount][LunarMonthTableSize] = {');
+  lines.push('// year, as LunarRow(start DateKey of the first, its month (negative: leap');
+  lines.push('// month), the entry of the leap month after it or 0, the length of each month');
+  lines.push('// but the last: L 30 days, S 29). Keys before 2000 are negative: 1900-01-01');
+  lines.push('// is -999899.');
+  lines.push('const LunarRowCode LunarYearTable[LunarYearCount] = {');
   for (const row of rows) {
-    const cells = row.entries.map((e) => `E(${e.start}, ${e.month})`).join(', ');
-    lines.push(`    /* ${row.year} */ {${cells}},`);
+    const leaps = [];
+    row.entries.forEach((e, i) => {
+      if (i > 0 && e.month < 0) leaps.push(i);
+    });
+    if (leaps.length > 1) throw new Error(`${row.year} has two leap months`);
+    // The numbers follow from the first month and the leap: check.
+    let m = row.entries[0].month;
+    row.entries.forEach((e, i) => {
+      if (i === 0) return;
+      m = i === leaps[0] ? -Math.abs(m) : (Math.abs(m) % 12) + 1;
+      if (m !== e.month) throw new Error(`${row.year}: month ${e.month} where ${m} follows`);
+    });
+    if (row.lengths.some((n) => n !== 29 && n !== 30)) throw new Error(`${row.year}: a month not 29 or 30 days`);
+    const lengths = row.lengths.map((n) => (n === 30 ? 'L' : 'S')).join('');
+    lines.push(`    /* ${row.year} */ LunarRow(${row.entries[0].start}, ${row.entries[0].month}, ` +
+      `${leaps.length ? leaps[0] : 0}, "${lengths}"),`);
   }
   lines.push('};');
-  lines.push('#undef E');
   return lines.join('\n') + '\n';
 }
 

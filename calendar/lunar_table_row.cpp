@@ -1,0 +1,32 @@
+#include "calendar/day_number.h"
+#include "calendar/lunar_table.h"
+
+void LunarTableRow(int y, LunarMonthEntry (&row)[LunarMonthTableSize]) {
+  const LunarRowCode& code = LunarYearTable[y];
+  const int count = code.countAndLeap & 15;
+  const int leap = code.countAndLeap >> 4;
+  int month = code.firstMonth;
+  // The first day of each month as a Gregorian date, stepped a month on.
+  const int key = code.firstStart;
+  int year = 2000 + (key >= 0 ? key / 10000 : -((-key + 9999) / 10000));
+  int gMonth = (key - (year - 2000) * 10000) / 100;
+  int gDay = key - (year - 2000) * 10000 - gMonth * 100;
+  row[0] = {key, month};
+  for (int i = 1; i < LunarMonthTableSize; ++i) {
+    if (i >= count) {
+      row[i] = {0, 0};
+      continue;
+    }
+    gDay += (code.longMonths >> (i - 1) & 1u) != 0 ? 30 : 29;
+    for (int days = DaysInMonth(year, gMonth); gDay > days; days = DaysInMonth(year, gMonth)) {
+      gDay -= days;
+      if (++gMonth > 12) {
+        gMonth = 1;
+        ++year;
+      }
+    }
+    const int number = month < 0 ? -month : month;
+    month = i == leap ? -number : number % 12 + 1;
+    row[i] = {DateKey(year, gMonth, gDay), month};
+  }
+}
