@@ -18,7 +18,7 @@
 #include "calendar/public_holidays.h"
 #include "calendar/rekichu.h"
 #include "calendar/seasonal_points.h"
-#include "moon/moon_phase.h"
+#include "moon/phase_table.h"
 #include "events/event_file.h"
 #include "calendar/event_map.h"
 #include "item/list_month_events.h"
@@ -84,7 +84,7 @@ void AddRekichu(int first, int end, std::vector<IcsEvent>& events) {
     }
     if (y < SeasonalFirstYear || y > SeasonalLastYear) continue;
     int minute = 0;
-    const int q = PrincipalPhaseOfDay(y, m, d, minute);
+    const int q = TabledPhaseOfDay(y, m, d, minute);
     if (q < 0) continue;
     wchar_t name[16];
     FormatInto(name, 16, L"%ls %02d:%02d", PhaseNames[q], minute / 60, minute % 60);

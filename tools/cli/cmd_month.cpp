@@ -9,11 +9,10 @@
 #include "calendar/almanac_names.h"
 #include "calendar/day_number.h"
 #include "item/item_state.h"
-#include "platform/format_text.h"
 #include "calendar/lunar_calendar.h"
 #include "calendar/rekichu.h"
 #include "calendar/seasonal_points.h"
-#include "moon/moon_phase.h"
+#include "moon/phase_table.h"
 #include "platform/format_text.h"
 #include "platform/utf8.h"
 #include "resources/resource_ids.h"
@@ -82,24 +81,10 @@ char DayMark(int weekday, bool holiday, int phase) {
   return phase == 2 ? 'o' : phase == 0 ? '.' : ' ';
 }
 
-// The principal phase of the day (0..3, -1 none) and its minute. The grid and
-// the list under it ask for the same days, and each answer costs two places of
-// the moon: a month's answers are kept.
+// The principal phase of the day (0..3, -1 none) and its minute.
 int PhaseOfDay(int year, int month, int day, int& minute) {
   if (year < SeasonalFirstYear || year > SeasonalLastYear) return -1;
-  struct Answer {
-    int month = -1;  // year * 16 + month
-    int phase = -1;
-    int minute = 0;
-  };
-  static Answer answers[32];
-  Answer& a = answers[day & 31];
-  if (a.month != year * 16 + month) {
-    a.month = year * 16 + month;
-    a.phase = PrincipalPhaseOfDay(year, month, day, a.minute);
-  }
-  if (a.phase >= 0) minute = a.minute;
-  return a.phase;
+  return TabledPhaseOfDay(year, month, day, minute);
 }
 
 std::string LunarMonthName(const NamedDate& lunar) {
