@@ -11,8 +11,8 @@ int TabledPhaseOfDay(int year, int month, int day, int& minute) {
       day > DaysInMonth(year, month)) {
     return PrincipalPhaseOfDay(year, month, day, minute);
   }
-  const std::uint32_t days =
-      static_cast<std::uint32_t>(DayNumberFromDate(year, month, day) - DayNumberFromDate(PhaseTableFirstYear, 1, 1));
+  static const int first = DayNumberFromDate(PhaseTableFirstYear, 1, 1);
+  const std::uint32_t days = static_cast<std::uint32_t>(DayNumberFromDate(year, month, day) - first);
   const std::uint32_t begin = days * 1440 * 4;
   const std::uint32_t* end = PhaseTable + PhaseTableSize;
   const std::uint32_t* at = std::lower_bound(PhaseTable, end, begin);

@@ -90,7 +90,7 @@ int PhaseOfDay(int year, int month, int day, int& minute) {
 std::string LunarMonthName(const NamedDate& lunar) {
   const int m = std::abs(lunar.month);
   if (m < 1 || m > 12) return "";
-  return (lunar.month < 0 ? "閏" : "") + Utf8FromWide(StringResource(IDS_MONTH_NAME_FIRST + m - 1));
+  return std::string(lunar.month < 0 ? "閏" : "") + StringResourceUtf8(IDS_MONTH_NAME_FIRST + m - 1);
 }
 
 std::vector<Line> MonthGrid(int year, int month, int start, int today, Layout layout, const Painter& paint) {
@@ -160,13 +160,12 @@ std::vector<Line> MonthGrid(int year, int month, int start, int today, Layout la
   return lines;
 }
 
-// The month's events and the lunar months that begin in it, by day, with
-// the moon's phases and (rekichu) the days' 選日.
-void PrintMonthList(int year, int month, bool rekichu, const Painter& paint) {
+// The month's events (CollectDayEvents of the month) and the lunar months
+// that begin in it, by day, with the moon's phases and (rekichu) the days' 選日.
+void PrintMonthList(int year, int month, const std::vector<DayEvent>& events, bool rekichu, const Painter& paint) {
   static const char* const PhaseNames[4] = {"新月", "上弦", "満月", "下弦"};
   const int first = DayNumberFromDate(year, month, 1);
   const int days = DaysInMonth(year, month);
-  const std::vector<DayEvent> events = CollectDayEvents(first, first + days - 1);
   std::vector<std::string> lines;
   std::size_t next = 0;
   for (int n = first; n < first + days; ++n) {
@@ -256,12 +255,13 @@ int RunMonth(const CliOptions& options, const std::vector<std::string>& args) {
   constexpr int Gap = 2;
   const int across = span.count == 1 ? 1 : std::max(1, std::min(3, (columns + Gap) / (MonthColumns(layout) + Gap)));
 
-  // The holidays of every month shown, for the marks.
+  // The holidays of every month shown, for the marks; one month's events are
+  // listed under it as well.
   const int lastMonthIndex = span.year * 12 + span.month - 1 + span.count - 1;
   const int lastYear = lastMonthIndex / 12;
   const int lastMonth = lastMonthIndex % 12 + 1;
-  CollectDayEvents(DayNumberFromDate(span.year, span.month, 1),
-                   DayNumberFromDate(lastYear, lastMonth, DaysInMonth(lastYear, lastMonth)));
+  const std::vector<DayEvent> events = CollectDayEvents(
+      DayNumberFromDate(span.year, span.month, 1), DayNumberFromDate(lastYear, lastMonth, DaysInMonth(lastYear, lastMonth)));
 
   int year = span.year;
   int month = span.month;
@@ -290,6 +290,6 @@ int RunMonth(const CliOptions& options, const std::vector<std::string>& args) {
       PrintLine(text);
     }
   }
-  if (span.count == 1) PrintMonthList(span.year, span.month, options.rekichu, paint);
+  if (span.count == 1) PrintMonthList(span.year, span.month, events, options.rekichu, paint);
   return ExitOk;
 }
