@@ -52,7 +52,15 @@ struct Line {
   int columns;
 };
 
-std::string Utf8(wchar_t ch) { return Utf8FromWide(std::wstring(1, ch)); }
+// One letter of the grid (a weekday, a 六曜): kanji, three bytes, encoded here
+// rather than through a string of one.
+std::string Utf8(wchar_t ch) {
+  const auto c = static_cast<unsigned long>(ch);
+  if (c < 0x800 || c > 0xFFFF || (c >= 0xD800 && c <= 0xDFFF)) return Utf8FromWide(std::wstring(1, ch));
+  const char bytes[3] = {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+                         static_cast<char>(0x80 | (c & 0x3F))};
+  return std::string(bytes, 3);
+}
 
 // As "%2d" prints it; the days of a month take the short way, without the
 // formatter's some 700 instructions a number.
