@@ -144,6 +144,39 @@ bool WriteTemp(const Folder& folder, const std::string& bytes, const struct stat
   return CloseTemp(fd, temp, WriteAll(fd, bytes.data(), bytes.size()) ? 0 : errno, error);
 }
 
+// The temporary being written, removed should the process be told to stop
+// (Ctrl-C, a hang-up, a kill) before its rename: a long calendar takes
+// seconds. One at a time; a signal the caller ignores stays ignored.
+constexpr int StopSignals[3] = {SIGINT, SIGTERM, SIGHUP};
+char PendingTemp[4096];
+struct sigaction PreviousActions[3];
+bool Guarded[3] = {};
+
+extern "C" void RemovePendingTemp(int number) {
+  unlink(PendingTemp);
+  signal(number, SIG_DFL);
+  raise(number);
+}
+
+void GuardTemp(const std::string& temp) {
+  if (temp.size() >= sizeof PendingTemp) return;  // left for the next writer to remove
+  std::memcpy(PendingTemp, temp.c_str(), temp.size() + 1);
+  struct sigaction action {};
+  action.sa_handler = RemovePendingTemp;
+  sigemptyset(&action.sa_mask);
+  for (int i = 0; i < 3; ++i) {
+    Guarded[i] = sigaction(StopSignals[i], nullptr, &PreviousActions[i]) == 0 &&
+                 PreviousActions[i].sa_handler == SIG_DFL && sigaction(StopSignals[i], &action, nullptr) == 0;
+  }
+}
+
+void UnguardTemp() {
+  for (int i = 0; i < 3; ++i) {
+    if (Guarded[i]) sigaction(StopSignals[i], &PreviousActions[i], nullptr);
+    Guarded[i] = false;
+  }
+}
+
 void SyncFolder(const Folder& folder) {
   const int fd = open(folder.dir.empty() ? "." : folder.dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
@@ -172,6 +205,7 @@ bool BeginWholeFile(const std::string& path, WholeFileStream& stream, std::strin
   RemoveStaleTemps(folder);
   stream.fd = OpenTemp(folder, exists ? &info : nullptr, stream.temp, error);
   if (stream.fd < 0) return false;
+  GuardTemp(stream.temp);
   stream.target = target;
   stream.folder = folder.dir;
   return true;
@@ -192,12 +226,13 @@ bool FinishWholeFile(WholeFileStream& stream, std::string& error) {
     if (close(fd) != 0 && saved == 0) saved = errno;
     return saved == 0 || Fail(error, saved);
   }
-  if (!CloseTemp(fd, stream.temp, stream.error, error)) return false;
-  if (rename(stream.temp.c_str(), stream.target.c_str()) != 0) {
-    const int saved = errno;
-    unlink(stream.temp.c_str());
-    return Fail(error, saved);
-  }
+  const bool closed = CloseTemp(fd, stream.temp, stream.error, error);
+  const bool renamed = closed && rename(stream.temp.c_str(), stream.target.c_str()) == 0;
+  const int saved = errno;
+  if (closed && !renamed) unlink(stream.temp.c_str());
+  UnguardTemp();
+  if (!closed) return false;
+  if (!renamed) return Fail(error, saved);
   SyncFolder(Folder{stream.folder, std::string()});
   return true;
 }
@@ -207,6 +242,7 @@ void AbandonWholeFile(WholeFileStream& stream) {
   close(stream.fd);
   stream.fd = -1;
   if (!stream.temp.empty()) unlink(stream.temp.c_str());
+  UnguardTemp();
 }
 
 bool WriteWholeFile(const std::string& path, const std::string& bytes, std::string& error) {

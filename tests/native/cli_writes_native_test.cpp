@@ -172,6 +172,28 @@ TEST(CliWrites, AnIcsFileWrittenAsItGoesIsTheWholeCalendar) {
   EXPECT_EQ("", missing.out);
 }
 
+// Told to stop while a long calendar is going into its temporary, the tool
+// leaves the old file and takes the temporary with it.
+TEST(CliWrites, AWriterStoppedByASignalLeavesNoTemporary) {
+  const std::string dir = FreshDir("ics-stopped");
+  const std::string old = "the user's own calendar\n";
+  WriteFile(dir + "/a.ics", old);
+  const struct {
+    const char* name;
+    const char* status;  // 128 + its number
+  } signals[] = {{"TERM", "status 143"}, {"HUP", "status 129"}};
+  for (const auto& signal : signals) {
+    SCOPED_TRACE(signal.name);
+    // The signal once the temporary is there; the status the shell saw after it.
+    const CliRun r = RunSorvel("ics --from 1900-01 --months 2400 --rokuyo --rekichu --output '" + dir +
+                               "/a.ics' & pid=$!; for i in $(seq 1000); do ls -A '" + dir + "' | grep -q sorvel- && break; sleep 0.01; done; kill -" +
+                               signal.name + " $pid; wait $pid 2>/dev/null; echo status $?");
+    EXPECT_NE(std::string::npos, r.out.find(signal.status)) << r.out << r.err;
+    EXPECT_EQ(old, ReadFile(dir + "/a.ics"));
+    EXPECT_EQ(std::vector<std::string>{}, Others(dir, {"a.ics"}));
+  }
+}
+
 TEST(CliWrites, ADeadWritersTemporaryIsRemovedALiveOnesKept) {
   const std::string dir = FreshDir("stale");
   // A pid no process has (above the kernel's largest), and this test's own.
