@@ -195,7 +195,7 @@ void CalendarEnds(const IcalFunctions& ical, std::string& head, std::string& tai
   tail = at == std::string::npos ? end + "\r\n" : text.substr(at);
 }
 
-// The events, in their order, as the calendar's VEVENT lines, into out some
+// The events, in their order, as the calendar's VEVENT lines, into the stream some
 // tens of KB at a time: a year of a large every-year file is a few MB.
 void Serialise(const IcalFunctions& ical, const std::vector<IcsEvent>& events, const icaltimetype& stamp,
                OutputStream& stream) {
