@@ -160,6 +160,32 @@ const wchar_t* ReadExponent(const wchar_t* p, long long& exponent) {
   return q;
 }
 
+struct Mantissa {
+  Big digits;
+  int base = 10;
+  int limit = 0;  // significant digits held at most
+  int kept = 0;
+  bool sticky = false;
+  long long exponent = 0;  // of the base
+
+  void Add(int value, bool fraction) {
+    if (kept >= limit) {
+      if (value != 0) sticky = true;
+      if (!fraction) ++exponent;
+      return;
+    }
+    if (fraction) --exponent;
+    if (value == 0 && kept == 0) return;  // a leading zero
+    MultiplyAdd(digits, static_cast<std::uint32_t>(base), static_cast<std::uint32_t>(value));
+    ++kept;
+  }
+  void Finish() {
+    if (!sticky) return;
+    MultiplyAdd(digits, static_cast<std::uint32_t>(base), 1);
+    --exponent;
+  }
+};
+
 }  // namespace
 
 double ReadDoubleViaExtended(const wchar_t* text, wchar_t** end) {
@@ -189,57 +215,61 @@ double ReadDoubleViaExtended(const wchar_t* text, wchar_t** end) {
     }
     return done(p, std::copysign(std::numeric_limits<double>::quiet_NaN(), sign));
   }
-  Big digits;
-  long long exponent = 0;  // of ten, or of two for a hexadecimal text
+  // The digits past those that can decide a rounding are folded into one
+  // sticky digit: no point where the extended format's rounding turns, in a
+  // double's range, has more than some 1,000 significant decimal digits (or
+  // 18 hexadecimal ones), and a long text then costs no more than a short.
+  Mantissa m;
   bool any = false;
-  bool hex = false;
   if (p[0] == L'0' && (p[1] == L'x' || p[1] == L'X') &&
       (HexValue(p[2]) >= 0 || (p[2] == L'.' && HexValue(p[3]) >= 0))) {
-    hex = true;
+    m.base = 16;
+    m.limit = 40;
     p += 2;
-    for (; HexValue(*p) >= 0; ++p) {
-      MultiplyAdd(digits, 16, static_cast<std::uint32_t>(HexValue(*p)));
-      any = true;
-    }
+    for (; HexValue(*p) >= 0; ++p) m.Add(HexValue(*p), false);
     if (*p == L'.') {
-      for (++p; HexValue(*p) >= 0; ++p) {
-        MultiplyAdd(digits, 16, static_cast<std::uint32_t>(HexValue(*p)));
-        exponent -= 4;
-        any = true;
-      }
+      for (++p; HexValue(*p) >= 0; ++p) m.Add(HexValue(*p), true);
     }
+    any = true;
+    m.Finish();
+    m.exponent *= 4;
     if (*p == L'p' || *p == L'P') {
       long long e = 0;
       const wchar_t* after = ReadExponent(p + 1, e);
       if (after != p + 1) {
-        exponent += e;
+        m.exponent += e;
         p = after;
       }
     }
   } else {
+    m.base = 10;
+    m.limit = 1100;
     for (; IsDigit(*p); ++p) {
-      MultiplyAdd(digits, 10, static_cast<std::uint32_t>(*p - L'0'));
+      m.Add(*p - L'0', false);
       any = true;
     }
     if (*p == L'.') {
       const wchar_t* q = p + 1;
       for (; IsDigit(*q); ++q) {
-        MultiplyAdd(digits, 10, static_cast<std::uint32_t>(*q - L'0'));
-        --exponent;
+        m.Add(*q - L'0', true);
         any = true;
       }
       if (any) p = q;
     }
+    m.Finish();
     if (any && (*p == L'e' || *p == L'E')) {
       long long e = 0;
       const wchar_t* after = ReadExponent(p + 1, e);
       if (after != p + 1) {
-        exponent += e;
+        m.exponent += e;
         p = after;
       }
     }
   }
   if (!any) return done(text, 0.0);
+  Big& digits = m.digits;
+  const long long exponent = m.exponent;
+  const bool hex = m.base == 16;
   Trim(digits);
   if (digits.empty()) return done(p, sign * 0.0);
   if (hex) return done(p, sign * RoundTwice(digits, Big{1}, exponent));
