@@ -174,7 +174,7 @@ const WHY_NOT = {
   '`PaintItem`, defaults, instructions':
     'not taken up in this round; the item\'s work merged from main this round (whole dates, the lunar line fitted to what is measured) took it from some 27,100 to this.',
   '`sorvel.dll`':
-    'the solar-term name field (12.5 KB) is resized by the options work; the thread-safe statics (24 KB), printf and strtod (40 KB) and the packed lunar table were not taken up in this round (dropping the statics\' locks alone saved 1.5 KB here: the threading support comes in by other ways).',
+    'the runtime\'s printf, strtod and pthreads layer are no longer linked and the lunar table is 1,608 bytes; what is left is the item\'s own code and tables (some 145 KB), the C++ runtime\'s exceptions and containers (some 14 KB) and the resources (9 KB).',
 };
 
 const countRows = [
@@ -209,7 +209,7 @@ w('- sorvel: the `bench` preset (Release, `-O3`, no sanitizers). Times are Googl
 w('- Instructions: valgrind\'s callgrind on the same build, collecting only inside a loop that calls the operation many times (`tests/bench/counts_main.cpp`); the operation\'s own function\'s inclusive count (itself and all it calls) over the calls. They repeat exactly from run to run. A whole process (`MonthProcess`) is counted from the loader\'s first instruction to the exit, the tool run as a new user with no settings or data of their own. The before columns are the same counts on the code before this round (commit 72ae38a, with these fixtures), kept in `tools/perf/before.json`; the ratios\' before is the last round\'s page.');
 w('- Peers: installed from npm into `build/perf` from the pinned `tools/perf/package-lock.json`, run in one warm Node.js process on the same inputs as the benchmarks, many calls a batch, the median batch (`tools/perf/peers.js`); for the ratios they alternate with sorvel\'s own runs round by round (below).');
 w('- Whole process: `sorvel lunar 2010..2040` (all 11,323 days, one line each), against a Node.js script converting the same days with lunar-javascript and printing the same fields (`peers.js years 2010 2040`); the fastest wall time of fifteen runs each after one warm-up (the machine is shared: the slower runs carry its load), output to /dev/null. The tool carries its own C++ runtime and loads libical only when `ics` runs, so its start is little more than the system\'s own. (Given as 11,323 arguments instead, both pay some 10 ms more for the arguments alone.)');
-w('- `sorvel.dll`: the file the `win32` preset links (mingw-w64, `-Os`, a section a function with the unreferenced ones dropped, stripped).');
+w('- `sorvel.dll`: the file the `win32` preset links (mingw-w64, `-Os`, a section a function with the unreferenced ones dropped, stripped; C++20, the compiler\'s runtime in its Win32-threads build, the item\'s own formatter and number reader in place of the runtime\'s printf and strtod).');
 w();
 w('## Goals');
 w();
