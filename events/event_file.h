@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "calendar/event_map.h"
+#include "events/event_file_parse.h"
 
 enum EventFileKind {
   EventFileHoliday = 0,    // "holiday%d.ini", one entry a day
@@ -23,3 +24,18 @@ int LoadEventFile(const wchar_t (&folder)[260], int year, int kind, EventMap& ma
 // the limit, unreadable), "path: why", each once and at most 16, for the tool
 // to report; the item skips them.
 extern std::vector<std::string> RefusedEventFiles;
+
+// The every-year file as the last reload found it. The item's list reads it
+// each day, the entries change only when its bytes do.
+struct EveryYearFile {
+  bool read = false;  // the bytes were read (a file that is missing or refused is not)
+  std::string bytes;
+  ScannedEventFile scanned;
+  std::string next;  // the bytes of a reload, before they are compared
+};
+
+// Reads the every-year file again from folder (or fallback, as LoadEventFile
+// does) and scans it again when its bytes changed; true when they did, or a
+// file was there and is no longer. Refusals are noted as LoadEventFile notes
+// them.
+bool ReloadEveryYearFile(const wchar_t (&folder)[260], const wchar_t (&fallback)[260], EveryYearFile& file);

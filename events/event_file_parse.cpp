@@ -126,7 +126,10 @@ void Keep(Parser& p) {
   p.out->entries.push_back(ScannedEntry{p.lunar, p.month, day, p.line, p.value});
 }
 
-void Commit(const ScannedEntry& e, int year, int kind, bool utf8, EventMap& map, EventFileSkips* skips) {
+// The entry's key and name for year into sink; a day the year does not have
+// goes to skips instead.
+template <typename Sink>
+void Commit(const ScannedEntry& e, int year, int kind, bool utf8, EventFileSkips* skips, Sink&& sink) {
   int key = 0;
   bool real = true;
   if (e.lunar) {
@@ -145,7 +148,7 @@ void Commit(const ScannedEntry& e, int year, int kind, bool utf8, EventMap& map,
     return;
   }
   const bool split = kind == EventFileEveryYear && e.value.find('\t') != std::string::npos;
-  EventMapInsert(map, key, split ? EveryYearName(year, utf8, e.value) : Decode(utf8, e.value));
+  sink(key, split ? EveryYearName(year, utf8, e.value) : Decode(utf8, e.value));
 }
 
 void EndLine(Parser& p) {
@@ -244,7 +247,15 @@ void ScanEventFile(const char* bytes, std::size_t size, ScannedEventFile& out) {
 
 void AddScannedEntries(const ScannedEventFile& file, int year, int kind, EventMap& map, EventFileSkips* skips) {
   if (skips != nullptr) skips->overLimit = file.overLimit;
-  for (const ScannedEntry& e : file.entries) Commit(e, year, kind, file.utf8, map, skips);
+  for (const ScannedEntry& e : file.entries) {
+    Commit(e, year, kind, file.utf8, skips, [&map](int key, const std::wstring& name) { EventMapInsert(map, key, name); });
+  }
+}
+
+void ScannedEntriesOfYear(const ScannedEventFile& file, int year, int kind, std::vector<KeyedName>& out) {
+  for (const ScannedEntry& e : file.entries) {
+    Commit(e, year, kind, file.utf8, nullptr, [&out](int key, std::wstring&& name) { out.push_back(KeyedName{key, std::move(name)}); });
+  }
 }
 
 EventFileText ParseEventFile(const char* bytes, std::size_t size, int year, int kind, EventMap& map,

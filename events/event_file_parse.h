@@ -50,3 +50,11 @@ struct ScannedEventFile {
 void ScanEventFile(const char* bytes, std::size_t size, ScannedEventFile& out);
 // The entries for year into map, as ParseEventFile gives them.
 void AddScannedEntries(const ScannedEventFile& file, int year, int kind, EventMap& map, EventFileSkips* skips);
+
+struct KeyedName {
+  int key;
+  std::wstring name;
+};
+// The same entries in file order (the order a map of several entries a key
+// keeps for equal keys).
+void ScannedEntriesOfYear(const ScannedEventFile& file, int year, int kind, std::vector<KeyedName>& out);

@@ -311,9 +311,8 @@ TEST(SpeedIdentity, PaintRecordsOverDatesAndSettings) {
 // removed and read as UTF-16 between rebuilds, the holiday map changed by
 // hand and the computed events' settings changed on the way.
 void DumpListMap(std::ostringstream& dump) {
-  for (const auto& e : ListMap.entries) {
-    const wchar_t* category = CachedEventCategory(TheItem.MonthCache, e.first, e.second);
-    dump << e.first << ' ' << Utf8(e.second) << ' ' << (category != nullptr ? Utf8(category) : "-") << '\n';
+  for (const ListEntry& e : ListMap.entries) {
+    dump << e.key << ' ' << Utf8(e.name) << ' ' << (e.category != nullptr ? Utf8(e.category) : "-") << '\n';
   }
 }
 
