@@ -66,11 +66,11 @@ const ScannedEventFile& Scanned(std::string& bytes, int kind) {
   static std::string everyYearBytes;
   static bool known = false;
   if (kind != EventFileEveryYear) {
-    ScanEventFile(bytes.data(), bytes.size(), scratch);
+    ScanEventFile(bytes.data(), bytes.size(), kind, scratch);
     return scratch;
   }
   if (!known || bytes != everyYearBytes) {
-    ScanEventFile(bytes.data(), bytes.size(), everyYear);
+    ScanEventFile(bytes.data(), bytes.size(), kind, everyYear);
     everyYearBytes.swap(bytes);
     known = true;
   }
@@ -120,7 +120,7 @@ Load LoadFrom(const wchar_t* folder, std::size_t capacity, int year, int kind, E
   const Load load = ReadFrom(folder, capacity, year, kind, path, bytes);
   if (load != Load::Read) return load;
   const ScannedEventFile& file = Scanned(bytes, kind);
-  if (file.text == EventFileText::Read) AddScannedEntries(file, year, kind, map, nullptr);
+  if (file.text == EventFileText::Read) AddScannedEntries(file, year, map, nullptr);
   return NoteScanned(file, path);
 }
 
@@ -156,7 +156,7 @@ bool ReloadEveryYearFile(const wchar_t (&folder)[260], const wchar_t (&fallback)
   const bool changed = !file.read || file.next != file.bytes;
   if (changed) {
     file.bytes.swap(file.next);
-    ScanEventFile(file.bytes.data(), file.bytes.size(), file.scanned);
+    ScanEventFile(file.bytes.data(), file.bytes.size(), EventFileEveryYear, file.scanned);
     file.read = true;
   }
   NoteScanned(file.scanned, path);

@@ -3,13 +3,8 @@
 #include <vector>
 
 #include "calendar/event_map.h"
+#include "events/event_file_kind.h"
 #include "events/event_file_parse.h"
-
-enum EventFileKind {
-  EventFileHoliday = 0,    // "holiday%d.ini", one entry a day
-  EventFileUser = 1,       // "user%d.ini", one entry a day
-  EventFileEveryYear = 2,  // "everyYear.ini", with that year's dates
-};
 
 // Reads the event file of that kind and year in folder (a DataFolder: a
 // terminator within its 260, a trailing backslash allowed) into map; where

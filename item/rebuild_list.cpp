@@ -31,18 +31,11 @@ void BuildEveryYear(EveryYearEntries& every, int year) {
   every.names.clear();
   if (!every.file.read || every.file.scanned.text != EventFileText::Read) return;
   std::vector<KeyedName> read;
-  ScannedEntriesOfYear(every.file.scanned, year, EventFileEveryYear, read);
-  ScannedEntriesOfYear(every.file.scanned, year + 1, EventFileEveryYear, read);
+  ScannedEntriesOfYear(every.file.scanned, year, read, every.names);
+  ScannedEntriesOfYear(every.file.scanned, year + 1, read, every.names);
   std::stable_sort(read.begin(), read.end(), [](const KeyedName& a, const KeyedName& b) { return a.key < b.key; });
-  std::size_t total = 0;
-  for (const KeyedName& e : read) total += e.name.size() + 1;
-  every.names.resize(total);
-  wchar_t* at = every.names.data();
-  for (const KeyedName& e : read) {
-    std::wmemcpy(at, e.name.c_str(), e.name.size() + 1);
-    every.entries.push_back(ListEntry{e.key, at, nullptr});
-    at += e.name.size() + 1;
-  }
+  every.entries.reserve(read.size());
+  for (const KeyedName& e : read) every.entries.push_back(ListEntry{e.key, every.names.data() + e.nameAt, nullptr});
 }
 
 // The entries of map from key on after the run's, their names copied to the
@@ -132,6 +125,9 @@ void RebuildListMap(const SYSTEMTIME& now) {
   std::vector<ListEntry>& files = list.runs[2];
   maps.clear();
   list.fileNames.clear();
+  // Room for a day of many: a rebuild with room does not move the names.
+  maps.reserve(HolidayMap.entries.size() + UserMap.entries.size());
+  list.fileNames.reserve(maps.capacity() * 16);
   bool moved = TakeFileEntries(HolidayMap, today, maps, list.fileNames);
   const std::size_t holidays = maps.size();
   moved = TakeFileEntries(UserMap, today, maps, list.fileNames) || moved;
