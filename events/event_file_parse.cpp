@@ -92,21 +92,23 @@ void ReadAgedName(Parser& p, ScannedEntry& e) {
   if (!ReadInt(fields[1], e.since)) e.since = fields[1].find('-') != std::string::npos ? INT32_MIN : INT32_MAX;
 }
 
-// "%s(%d)": the name and the years since, cut to what a value may hold.
-std::wstring AgedName(const wchar_t* base, std::size_t size, int year, int since) {
-  std::wstring name;
-  name.reserve(size + 24);
-  name.assign(base, size);
-  name += L'(';
-  AppendDecimal(name, static_cast<long long>(year) - since);
-  name += L')';
-  if (name.size() > ValueLimit) {
+// "%s(%d)": the name and the years since after what out holds, cut to what
+// a value may hold.
+template <typename Text>
+void AppendAgedName(const wchar_t* base, std::size_t size, int year, int since, Text& out) {
+  const std::size_t start = out.size();
+  out.insert(out.end(), base, base + size);
+  out.push_back(L'(');
+  char digits[24];
+  const char* const end = WriteDecimal(digits, static_cast<long long>(year) - since, 0);
+  out.insert(out.end(), static_cast<const char*>(digits), end);
+  out.push_back(L')');
+  if (out.size() - start > ValueLimit) {
     std::size_t cut = ValueLimit;
     // Never leave half of a UTF-16 pair.
-    if (sizeof(wchar_t) == 2 && name[cut - 1] >= 0xD800 && name[cut - 1] <= 0xDBFF) --cut;
-    name.resize(cut);
+    if (sizeof(wchar_t) == 2 && out[start + cut - 1] >= 0xD800 && out[start + cut - 1] <= 0xDBFF) --cut;
+    out.resize(start + cut);
   }
-  return name;
 }
 
 // The lunar date's Gregorian key; 0 for a year the table lacks. False when
@@ -172,7 +174,11 @@ void Commit(const ScannedEntry& e, int year, EventFileSkips* skips, Sink&& sink)
 
 std::wstring NameOf(const ScannedEventFile& file, const ScannedEntry& e, int year) {
   const wchar_t* name = file.names.data() + e.nameAt;
-  return e.aged ? AgedName(name, e.nameSize, year, e.since) : std::wstring(name, e.nameSize);
+  if (!e.aged) return std::wstring(name, e.nameSize);
+  std::wstring aged;
+  aged.reserve(e.nameSize + 24);
+  AppendAgedName(name, e.nameSize, year, e.since, aged);
+  return aged;
 }
 
 void EndLine(Parser& p) {
@@ -306,8 +312,7 @@ void ScannedEntriesOfYear(const ScannedEventFile& file, int year, std::vector<Ke
       out.push_back(KeyedName{key, names.size()});
       const wchar_t* name = file.names.data() + entry.nameAt;
       if (entry.aged) {
-        const std::wstring aged = AgedName(name, entry.nameSize, year, entry.since);
-        names.insert(names.end(), aged.begin(), aged.end());
+        AppendAgedName(name, entry.nameSize, year, entry.since, names);
       } else {
         names.insert(names.end(), name, name + entry.nameSize);
       }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cwchar>
+#include <initializer_list>
 #include <vector>
 
 #include "calendar/day_number.h"
@@ -51,12 +52,17 @@ bool TakeFileEntries(const EventMap& map, int key, std::vector<ListEntry>& run, 
   return names.capacity() != room;
 }
 
-// Where names grew and moved, the run's names are found again in their order.
-void PointAtNames(std::vector<ListEntry>& run, const std::vector<wchar_t>& names) {
+// Where names grew and moved, the run's names are found again: the maps'
+// entries from key on, in the order they were taken.
+void PointAtNames(std::initializer_list<const EventMap*> maps, int key, std::vector<ListEntry>& run,
+                  const std::vector<wchar_t>& names) {
   const wchar_t* at = names.data();
-  for (ListEntry& e : run) {
-    e.name = at;
-    at += std::wcslen(at) + 1;
+  ListEntry* e = run.data();
+  for (const EventMap* map : maps) {
+    for (auto it = map->entries.lower_bound(key); it != map->entries.end(); ++it, ++e) {
+      e->name = at;
+      at += it->second.size() + 1;
+    }
   }
 }
 
@@ -131,7 +137,7 @@ void RebuildListMap(const SYSTEMTIME& now) {
   bool moved = TakeFileEntries(HolidayMap, today, maps, list.fileNames);
   const std::size_t holidays = maps.size();
   moved = TakeFileEntries(UserMap, today, maps, list.fileNames) || moved;
-  if (moved) PointAtNames(maps, list.fileNames);
+  if (moved) PointAtNames({&HolidayMap, &UserMap}, today, maps, list.fileNames);
   // The every-year file's, the holidays', the user's, each run in key order.
   Merge(FirstFrom(every.entries, today), every.entries.data() + every.entries.size(), maps.data(),
         maps.data() + holidays, half);
