@@ -32,9 +32,10 @@ bool EventFilePath(const wchar_t* setting, std::size_t capacity, int year, int k
   while (length < capacity && setting[length] != L'\0') ++length;
   if (length == capacity) return false;  // no terminator
   // The folder as the options page writes it ends in one backslash.
-  std::wstring folder(setting, length);
-  if (!folder.empty() && folder.back() == L'\\') folder.pop_back();
-  path = std::move(folder);
+  if (length > 0 && setting[length - 1] == L'\\') --length;
+  path.clear();
+  path.reserve(length + 24);
+  path.append(setting, length);
   path += SORVEL_SEP;
   if (kind == EventFileEveryYear) {
     path += L"everyYear.ini";
