@@ -31,7 +31,11 @@ void BuildEveryYear(EveryYearEntries& every, int year) {
   every.entries.clear();
   every.names.clear();
   if (!every.file.read || every.file.scanned.text != EventFileText::Read) return;
+  const ScannedEventFile& file = every.file.scanned;
   std::vector<KeyedName> read;
+  // Each name twice, with its terminator and the digits of an age.
+  read.reserve(2 * file.entries.size());
+  every.names.reserve(2 * (file.names.size() + 16 * file.entries.size()));
   ScannedEntriesOfYear(every.file.scanned, year, read, every.names);
   ScannedEntriesOfYear(every.file.scanned, year + 1, read, every.names);
   std::stable_sort(read.begin(), read.end(), [](const KeyedName& a, const KeyedName& b) { return a.key < b.key; });
