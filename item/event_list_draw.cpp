@@ -264,7 +264,7 @@ void DrawEventList(PaintContext& pc, const HeaderLine& lastHeader, const SYSTEMT
                                s.LSubjW > 0, {}, {}, {}, colour}};
       if (s.LDateW > 0) drawn.texts.date = DateText(s, w, n);
       if (s.LDaycW > 0) drawn.texts.days = DaysText(static_cast<long long>(n) - todayNumber);
-      if (s.LSubjW > 0 && row.entry != nullptr) drawn.texts.subject = row.entry->name;
+      if (s.LSubjW > 0 && row.entry != nullptr) drawn.texts.subject = std::wstring(row.entry->name);
       pending.push_back(std::move(drawn));
       if (!AfterRow(w, row)) {
         finishColumn();
