@@ -148,11 +148,9 @@ void Keep(Parser& p) {
   out.entries.push_back(e);
 }
 
-// The entry's key and name for year into sink; a day the year does not have
-// goes to skips instead.
-template <typename Sink>
-void Commit(const ScannedEntry& e, int year, EventFileSkips* skips, Sink&& sink) {
-  int key = 0;
+// The entry's key for year; false for a day the year does not have (noted
+// in skips) or a key past 32 bits.
+bool KeyOf(const ScannedEntry& e, int year, EventFileSkips* skips, int& key) {
   bool real = true;
   if (e.lunar) {
     real = LunarKey(year, e.month, e.day, key);
@@ -162,14 +160,11 @@ void Commit(const ScannedEntry& e, int year, EventFileSkips* skips, Sink&& sink)
     // Not DateKey: its 0 for a key past 32 bits is also the key a file can
     // name, and the reader skips the one but keeps the other.
     const std::int64_t k = (static_cast<std::int64_t>(year) - 2000) * 10000 + e.month * 100 + e.day;
-    if (k < INT32_MIN || k > INT32_MAX) return;
+    if (k < INT32_MIN || k > INT32_MAX) return false;
     key = static_cast<int>(k);
   }
-  if (!real) {
-    if (skips != nullptr) skips->lines.push_back(e.line);
-    return;
-  }
-  sink(key, e);
+  if (!real && skips != nullptr) skips->lines.push_back(e.line);
+  return real;
 }
 
 std::wstring NameOf(const ScannedEventFile& file, const ScannedEntry& e, int year) {
@@ -300,24 +295,24 @@ void ScanEventFile(const char* bytes, std::size_t size, int kind, ScannedEventFi
 void AddScannedEntries(const ScannedEventFile& file, int year, EventMap& map, EventFileSkips* skips) {
   if (skips != nullptr) skips->overLimit = file.overLimit;
   for (const ScannedEntry& e : file.entries) {
-    Commit(e, year, skips,
-           [&](int key, const ScannedEntry& entry) { EventMapInsert(map, key, NameOf(file, entry, year)); });
+    int key = 0;
+    if (KeyOf(e, year, skips, key)) EventMapInsert(map, key, NameOf(file, e, year));
   }
 }
 
 void ScannedEntriesOfYear(const ScannedEventFile& file, int year, std::vector<KeyedName>& out,
                           std::vector<wchar_t>& names) {
   for (const ScannedEntry& e : file.entries) {
-    Commit(e, year, nullptr, [&](int key, const ScannedEntry& entry) {
-      out.push_back(KeyedName{key, names.size()});
-      const wchar_t* name = file.names.data() + entry.nameAt;
-      if (entry.aged) {
-        AppendAgedName(name, entry.nameSize, year, entry.since, names);
-      } else {
-        names.insert(names.end(), name, name + entry.nameSize);
-      }
-      names.push_back(L'\0');
-    });
+    int key = 0;
+    if (!KeyOf(e, year, nullptr, key)) continue;
+    out.push_back(KeyedName{key, names.size()});
+    const wchar_t* name = file.names.data() + e.nameAt;
+    if (e.aged) {
+      AppendAgedName(name, e.nameSize, year, e.since, names);
+    } else {
+      names.insert(names.end(), name, name + e.nameSize);
+    }
+    names.push_back(L'\0');
   }
 }
 

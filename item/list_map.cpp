@@ -14,11 +14,11 @@ void ListMapClear(EventList& list) {
 }
 
 void ListMapInsert(EventList& list, int key, const wchar_t* name) {
-  // A deque keeps its elements where they are as it grows.
-  list.addedNames.emplace_back(name);
+  // A list's nodes stay where they are as it grows.
+  list.addedNames.emplace_front(name);
   const auto at = std::upper_bound(list.entries.begin(), list.entries.end(), key,
                                    [](int k, const ListEntry& e) { return k < e.key; });
-  list.entries.insert(at, ListEntry{key, list.addedNames.back().c_str(), nullptr});
+  list.entries.insert(at, ListEntry{key, list.addedNames.front().c_str(), nullptr});
 }
 
 const wchar_t* ListMapFind(const EventList& list, int key) {

@@ -1,6 +1,6 @@
 #pragma once
 #include <cstddef>
-#include <deque>
+#include <forward_list>
 #include <string>
 #include <vector>
 
@@ -32,7 +32,7 @@ struct EveryYearEntries {
 struct EventList {
   std::vector<ListEntry> entries;
   std::vector<wchar_t> fileNames;        // the holiday and user names of the last rebuild
-  std::deque<std::wstring> addedNames;   // names added one by one
+  std::forward_list<std::wstring> addedNames;  // names added one by one
   EveryYearEntries everyYear;
   std::vector<ListEntry> runs[3];        // the rebuild's scratch, kept for its room
 

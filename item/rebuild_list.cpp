@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "calendar/computed_event.h"
 #include "calendar/day_number.h"
 #include "events/event_file.h"
 #include "events/event_file_parse.h"
@@ -38,9 +39,13 @@ void BuildEveryYear(EveryYearEntries& every, int year) {
   every.names.reserve(2 * (file.names.size() + 16 * file.entries.size()));
   ScannedEntriesOfYear(every.file.scanned, year, read, every.names);
   ScannedEntriesOfYear(every.file.scanned, year + 1, read, every.names);
-  std::stable_sort(read.begin(), read.end(), [](const KeyedName& a, const KeyedName& b) { return a.key < b.key; });
-  every.entries.reserve(read.size());
-  for (const KeyedName& e : read) every.entries.push_back(ListEntry{e.key, every.names.data() + e.nameAt, nullptr});
+  // Sorted as computed events are, so that the item has one sort of its own.
+  ComputedEvents sorted;
+  sorted.reserve(read.size());
+  for (const KeyedName& e : read) sorted.push_back(ComputedEvent{e.key, every.names.data() + e.nameAt, nullptr});
+  SortComputedEvents(sorted);
+  every.entries.reserve(sorted.size());
+  for (const ComputedEvent& e : sorted) every.entries.push_back(ListEntry{e.key, e.name, nullptr});
 }
 
 // The entries of map from key on after the run's, their names copied to the
@@ -153,8 +158,7 @@ void RebuildListMap(const SYSTEMTIME& now) {
   if (!TheItem.MonthCache.sorted) {
     // Only a cache whose months overlap; never the months the calendar makes.
     sorted = *events;
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const ComputedEvent& a, const ComputedEvent& b) { return a.key < b.key; });
+    SortComputedEvents(sorted);
     events = &sorted;
   }
   const auto from = std::lower_bound(events->begin(), events->end(), today,
