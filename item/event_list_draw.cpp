@@ -1,7 +1,6 @@
 #include "item/event_list_draw.h"
 
 #include <algorithm>
-#include <map>
 #include <utility>
 #include <vector>
 
@@ -11,14 +10,14 @@
 #include "calendar/event_map.h"
 #include "calendar/rekichu_events.h"
 #include "item/item_state.h"
-#include "item/list_month_events.h"
+#include "item/list_map.h"
 #include "platform/clamp_int.h"
 #include "platform/decimal_text.h"
 #include "settings/settings.h"
 
 namespace {
 
-using Entry = std::multimap<int, std::wstring>::const_iterator;
+using Entry = const ListEntry*;
 
 // Where the walk stands between rows.
 struct Walk {
@@ -31,7 +30,7 @@ struct Walk {
 };
 
 struct Row {
-  const std::wstring* name;  // nullptr: empty subject
+  Entry entry;  // nullptr: empty subject
   bool shown;
 };
 
@@ -41,17 +40,17 @@ Row TakeRow(Walk& w) {
   if (w.everyday) {
     // A key no day carries (a file's 2-31) would otherwise hold back every
     // later entry: the day walk has passed it.
-    while (w.entry != w.end && w.entry->first < w.key) ++w.entry;
-    if (w.entry != w.end && w.entry->first == w.key) {
-      row.name = &w.entry->second;
+    while (w.entry != w.end && w.entry->key < w.key) ++w.entry;
+    if (w.entry != w.end && w.entry->key == w.key) {
+      row.entry = w.entry;
       row.shown = true;
       ++w.entry;
     }
     return row;
   }
-  const int key = w.entry != w.end ? w.entry->first : 0;
+  const int key = w.entry != w.end ? w.entry->key : 0;
   if (w.entry != w.end) {
-    row.name = &w.entry->second;
+    row.entry = w.entry;
     ++w.entry;
   }
   SplitDateKey(key, w.year, w.month, w.day);
@@ -62,7 +61,7 @@ Row TakeRow(Walk& w) {
 // Steps 1 and 2 after a row: false when the walk ends.
 bool AfterRow(Walk& w, const Row& row) {
   if (!w.everyday) return w.entry != w.end;
-  if (row.shown && w.entry != w.end && w.entry->first == w.key) return true;
+  if (row.shown && w.entry != w.end && w.entry->key == w.key) return true;
   if (w.day < DaysInMonth(w.year, w.month)) {
     ++w.day;
   } else if (w.month < 12) {
@@ -174,12 +173,11 @@ ColumnSpans DrawColumn(PaintContext& pc, const SettingsBlock& s, int columnLeft,
   return column;
 }
 
-COLORREF RowColour(const SettingsBlock& s, int n, int todayNumber, int rowKey, const std::wstring* name) {
+COLORREF RowColour(const SettingsBlock& s, int n, int todayNumber, int rowKey, const ListEntry* entry) {
   const int weekday = FloorMod(n, 7);
   if (s.LDrawToday != 0 && n == todayNumber) return s.CrToday;
   // The 暦注 entries by their own category, whatever the day.
-  if (s.LDrawRekichu != 0 && name != nullptr &&
-      IsRekichuCategory(CachedEventCategory(TheItem.MonthCache, rowKey, *name))) {
+  if (s.LDrawRekichu != 0 && entry != nullptr && IsRekichuCategory(entry->category)) {
     return s.CrRekichu;
   }
   if (s.LDrawHol != 0 && EventMapFind(HolidayMap, rowKey) != nullptr) return s.CrHol;
@@ -228,10 +226,10 @@ void DrawEventList(PaintContext& pc, const HeaderLine& lastHeader, const SYSTEMT
   AppendFill(pc, MakeRect(lastHeader.rect.left, headerBottom, lastHeader.rect.right, headerBottom + scale),
              s.CrLine);
   SelectSectionFont(pc, s.FaceName, s.CharSet, s.LTextSize);
-  if (EventMapEmpty(ListMap) && s.Everyday == 0) return;
+  if (ListMapEmpty(ListMap) && s.Everyday == 0) return;
 
-  Walk w{s.Everyday != 0, ListMap.entries.begin(), ListMap.entries.end(), now.wYear, now.wMonth,
-         now.wDay, 0, 0};
+  const std::vector<ListEntry>& entries = ListMap.entries;
+  Walk w{s.Everyday != 0, entries.data(), entries.data() + entries.size(), now.wYear, now.wMonth, now.wDay, 0, 0};
   w.key = DateKey(w.year, w.month, w.day);
   const int todayNumber = DayNumberFromDate(w.year, w.month, w.day);
   const int listTop = ClampToInt(static_cast<long long>(headerBottom) + s.LineSpace);
@@ -260,13 +258,13 @@ void DrawEventList(PaintContext& pc, const HeaderLine& lastHeader, const SYSTEMT
     } else {
       const Row row = TakeRow(w);
       const int n = DayNumberFromDate(w.year, w.month, w.day);
-      const COLORREF colour = RowColour(s, n, todayNumber, w.key, row.name);
+      const COLORREF colour = RowColour(s, n, todayNumber, w.key, row.entry);
       PendingRow drawn{rowTop, rowBottom,
                        ListRow{columnLeft, static_cast<int>(rowInColumn), s.LDateW > 0, s.LDaycW > 0,
                                s.LSubjW > 0, {}, {}, {}, colour}};
       if (s.LDateW > 0) drawn.texts.date = DateText(s, w, n);
       if (s.LDaycW > 0) drawn.texts.days = DaysText(static_cast<long long>(n) - todayNumber);
-      if (s.LSubjW > 0 && row.name != nullptr) drawn.texts.subject = *row.name;
+      if (s.LSubjW > 0 && row.entry != nullptr) drawn.texts.subject = std::wstring(row.entry->name);
       pending.push_back(std::move(drawn));
       if (!AfterRow(w, row)) {
         finishColumn();

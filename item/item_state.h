@@ -4,6 +4,7 @@
 // parameters. `TheItem = ItemProcess{};` is a fresh process (the tests and the
 // command run several in one).
 #include "calendar/event_map.h"
+#include "item/list_map.h"
 #include "item/list_month_events.h"
 #include "platform/win_types.h"
 #include "settings/settings.h"
@@ -14,7 +15,7 @@ struct ItemProcess {
   SettingsBlock Settings = DefaultSettings();
   EventMap HolidayMap{true, {}};  // the holiday files of this year and the next
   EventMap UserMap{true, {}};     // the user files of this year and the next
-  EventMap ListMap{false, {}};    // everything the list shows, from today on
+  EventList ListMap{};            // everything the list shows, from today on
   int ListShown = 1;
   int ItemSelected = 0;
   SYSTEMTIME LocalNow{};
@@ -36,7 +37,7 @@ extern ItemProcess TheItem;
 inline SettingsBlock& Settings = TheItem.Settings;
 inline EventMap& HolidayMap = TheItem.HolidayMap;
 inline EventMap& UserMap = TheItem.UserMap;
-inline EventMap& ListMap = TheItem.ListMap;
+inline EventList& ListMap = TheItem.ListMap;
 inline int& ListShown = TheItem.ListShown;
 inline int& ItemSelected = TheItem.ItemSelected;
 inline int& LoadedYear = TheItem.LoadedYear;

@@ -26,7 +26,7 @@ TEST(ItemState, OneAssignmentIsAFreshProcess) {
   RefreshItem(MakeLocalTime(2025, 7, 15, 12, 0), cyp);
   ListShown = 0;
   ItemSelected = 1;
-  ASSERT_FALSE(EventMapEmpty(ListMap));
+  ASSERT_FALSE(ListMapEmpty(ListMap));
   ASSERT_FALSE(TheItem.MonthCache.months.empty());
   ASSERT_NE(L'\0', TemporalText[0]);
   ASSERT_TRUE(TheItem.SunBar.last.valid);
@@ -41,7 +41,7 @@ TEST(ItemState, OneAssignmentIsAFreshProcess) {
   }
   EXPECT_TRUE(EventMapEmpty(HolidayMap));
   EXPECT_TRUE(EventMapEmpty(UserMap));
-  EXPECT_TRUE(EventMapEmpty(ListMap));
+  EXPECT_TRUE(ListMapEmpty(ListMap));
   EXPECT_TRUE(TheItem.MonthCache.months.empty());
   EXPECT_EQ(1, ListShown);
   EXPECT_EQ(0, ItemSelected);

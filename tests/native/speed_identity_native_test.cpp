@@ -26,11 +26,13 @@
 #include "calendar/local_time.h"
 #include "calendar/lunar_calendar.h"
 #include "calendar/lunar_table.h"
+#include "calendar/rekichu_events.h"
 #include "item/fixed_measure.h"
 #include "item/item_creation.h"
 #include "item/item_state.h"
 #include "item/location_reload.h"
 #include "item/paint_item.h"
+#include "item/rebuild_list.h"
 #include "item/refresh_item.h"
 #include "settings/settings.h"
 #include "sun/sun_times.h"
@@ -302,6 +304,78 @@ TEST(SpeedIdentity, PaintRecordsOverDatesAndSettings) {
   }
   TheItem = ItemProcess{};
   ExpectDigestOfReference("paint-records", dump.str());
+}
+
+// The list's entries, their order and their categories, rebuilt day by day
+// over month and year ends, with the every-year file rewritten, emptied,
+// removed and read as UTF-16 between rebuilds, the holiday map changed by
+// hand and the computed events' settings changed on the way.
+void DumpListMap(std::ostringstream& dump) {
+  for (const ListEntry& e : ListMap.entries) {
+    dump << e.key << ' ' << Utf8(e.name) << ' ' << (e.category != nullptr ? Utf8(e.category) : "-") << '\n';
+  }
+}
+
+TEST(SpeedIdentity, ListMapDayByDay) {
+  const std::string dir = testing::TempDir() + "speed-identity-list";
+  ::mkdir(dir.c_str(), 0755);
+  for (int year = 2025; year <= 2027; ++year) {
+    WriteFile(dir + "/holiday" + std::to_string(year) + ".ini",
+              "\xEF\xBB\xBF[01]\n1=元日\n[03]\n1=march\n[07]\n21=海の日\n[12]\n22=冬至\n");
+  }
+  WriteFile(dir + "/user2025.ini", "[07]\n21=mine\n[12]\n31=year end\n");
+  const std::string every =
+      "\xEF\xBB\xBF[01]\n15=jan\n[03]\n1=march 1st\n[07]\n21=birthday\t1970\n21=second\n[12]\n21=冬至\n"
+      "22=冬至\n31=eve\t-5\n[-12]\n1=twelfth\n29=lunar eve\n[-01]\n1=lunar new year\t1900\n[02]\n29=leap\n";
+  const std::string everyPath = dir + "/everyYear.ini";
+  WriteFile(everyPath, every);
+  std::ostringstream dump;
+  TheItem = ItemProcess{};
+  Settings = DefaultSettings();
+  std::wcsncpy(Settings.DataFolder, WideFromUtf8(dir).c_str(), 259);
+  int cyp = 0;
+  const int first = DayNumberFromDate(2025, 7, 14);
+  const int last = DayNumberFromDate(2027, 3, 3);
+  for (int n = first, i = 0; n <= last; ++n, ++i) {
+    int y = 0, m = 0, d = 0;
+    DateFromDayNumber(n, y, m, d);
+    const SYSTEMTIME now = MakeLocalTime(y, m, d, 0, 5);
+    if (i == 0) FinishItemCreation(1, now);
+    switch (i) {
+      case 20: {
+        std::string same = every;  // the same size, another name
+        same[same.find("birthday")] = 'B';
+        WriteFile(everyPath, same);
+        break;
+      }
+      case 40: std::remove(everyPath.c_str()); break;
+      case 60: WriteFile(everyPath, ""); break;
+      case 80: {
+        std::string utf16 = "\xFF\xFE";
+        for (char c : std::string("[08]\n1=wide\n[-07]\n15=wide moon\n")) utf16 += std::string{c, '\0'};
+        WriteFile(everyPath, utf16);
+        break;
+      }
+      case 100: WriteFile(everyPath, every); break;
+      case 130: Settings.Rekichu = RekichuAllFlags; Settings.Zassetsu = 1; Settings.Sanrinbo = 1; break;
+      case 200: Settings.ListMonth = 1; break;
+      case 230: Settings.ListMonth = 0; break;
+      case 260: Settings.ListMonth = 25; Settings.Rekichu = RekichuTensha | RekichuMoonPhases; break;
+      default: break;
+    }
+    RefreshItem(now, cyp);
+    dump << y << '-' << m << '-' << d << '\n';
+    DumpListMap(dump);
+    if (i % 45 == 7) {
+      // The same day again, after the holidays changed by hand.
+      EventMapInsert(HolidayMap, DateKey(y, m, d), L"by hand");
+      RebuildListMap();
+      dump << "again\n";
+      DumpListMap(dump);
+    }
+  }
+  TheItem = ItemProcess{};
+  ExpectDigestOfReference("list-map", dump.str());
 }
 
 // The iCalendar file of every month of the computed events' years, written
