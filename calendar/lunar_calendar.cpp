@@ -50,7 +50,7 @@ struct LunarMonthSpan {
 // Zero until a year is built: no span's length lets a day through before.
 // The item and the tool convert on one thread; nothing here is shared further.
 // (The DLL's compiler, given a section a variable, would store them zero by
-// zero in the file: this file is built without, see CMakeLists.txt.)
+// zero in the file: the Windows build gives none, see CMakeLists.txt.)
 LunarYearIndex YearIndex[LunarYearCount];
 // [year][month]: sixteen a year, month 0 and 13..15 left empty, so that
 // finding the month is a shift.
