@@ -32,6 +32,7 @@
 #include "item/location_reload.h"
 #include "item/paint_item.h"
 #include "item/refresh_item.h"
+#include "item/tap_item.h"
 #include "settings/settings.h"
 #include "sun/sun_times.h"
 #include "sun/temporal_boundary.h"
@@ -302,6 +303,68 @@ TEST(SpeedIdentity, PaintRecordsOverDatesAndSettings) {
   }
   TheItem = ItemProcess{};
   ExpectDigestOfReference("paint-records", dump.str());
+}
+
+// Refreshes every two seconds over the last day of a year and the first of
+// the next, under mixes of what is shown, as the host makes them: the clock
+// put back, the place reloaded, the item tapped and made anew on the way.
+// Each refresh that repaints or tells a height is dumped, with the stamps it
+// leaves, and each that changes them.
+TEST(SpeedIdentity, RefreshEveryTwoSecondsOverANewYear) {
+  const std::string data = WriteEventFiles();
+  const struct {
+    const char* name;
+    void (*apply)(SettingsBlock&);
+  } mixes[] = {
+      {"defaults", [](SettingsBlock&) {}},
+      {"tenths-only", [](SettingsBlock& s) { s.Clock = 0; s.SunBar = 0; s.List = 0; s.Watokei = 10; }},
+      {"everything-off", [](SettingsBlock& s) { s.Clock = 0; s.SunBar = 0; s.List = 0; s.Watokei = 0; }},
+      {"clock-only", [](SettingsBlock& s) { s.SunBar = 0; s.List = 0; s.Kyureki = 0; }},
+      {"sunbar-list-tap", [](SettingsBlock& s) { s.Clock = 0; s.Watokei = 0; s.Tap = 1; s.List = 3; }},
+      {"list-only", [](SettingsBlock& s) { s.Clock = 0; s.SunBar = 0; s.Kyureki = 0; s.Everyday = 1; }},
+  };
+  std::ostringstream dump;
+  for (const auto& mix : mixes) {
+    TheItem = ItemProcess{};
+    const std::wstring folder = WideFromUtf8(data) + L"\\";
+    std::wcsncpy(Settings.DataFolder, folder.c_str(), 259);
+    Settings.DataFolder[259] = L'\0';
+    mix.apply(Settings);
+    dump << "mix " << mix.name << '\n';
+    FinishItemCreation(1, MakeLocalTime(2030, 12, 31, 0, 0));
+    int cyp = 0;
+    std::string last;
+    const int first = DayNumberFromDate(2030, 12, 31);
+    for (int step = 0; step < 2 * 24 * 1800; ++step) {
+      int second = step * 2;
+      // Put back by seven minutes for a while, and by a day once.
+      if (step >= 20000 && step < 20300) second -= 7 * 60;
+      if (step >= 50000 && step < 50100) second -= 24 * 3600;
+      int y = 0, m = 0, d = 0;
+      DateFromDayNumber(first + second / 86400, y, m, d);
+      const int inDay = second % 86400;
+      SYSTEMTIME now = MakeLocalTime(y, m, d, inDay / 3600, inDay / 60 % 60);
+      now.wSecond = static_cast<WORD>(inDay % 60);
+      if (step == 12345) {
+        Settings.Lat = 43.06;
+        Settings.Lng = 141.35;
+        ResetAfterLocationReload();
+      }
+      if (step == 30001 || step == 30050) TapItem();
+      if (step == 61000) FinishItemCreation(1, now);
+      const RefreshResult r = RefreshItem(now, cyp);
+      std::ostringstream state;
+      state << r.invalidate << r.heightChanged << ' ' << cyp << ' ' << ShownDay << ' ' << MinuteStamp << ' '
+            << TemporalValidDate << ' ' << TemporalValidUntil << ' ' << TemporalNight << ' '
+            << Utf8(TemporalText) << ' ' << LoadedYear << ' ' << ListBuiltDay << ' ' << EventMapSize(ListMap);
+      if (r.invalidate || r.heightChanged || state.str() != last) {
+        dump << step << ' ' << state.str() << '\n';
+        last = state.str();
+      }
+    }
+  }
+  TheItem = ItemProcess{};
+  ExpectDigestOfReference("refresh-new-year", dump.str());
 }
 
 // The iCalendar file of every month of the computed events' years, written
