@@ -22,6 +22,11 @@ struct ItemProcess {
   int ListBuiltDay = 0;
   int MinuteStamp = 0;
   int ShownDay = 0;  // DateKey of the day the last refresh saw: a new day repaints the date line
+  // The moments from which, and for how many after it, a refresh finds
+  // nothing to do: the stamps above folded into one window, so that the
+  // host's refresh every few seconds reads two numbers. Empty at length 0.
+  long long RefreshQuietFrom = 0;
+  unsigned long long RefreshQuietLength = 0;
   TemporalClock Temporal{};
   SunBarState SunBar{};
   ListMonthCache MonthCache{};
