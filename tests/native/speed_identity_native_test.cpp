@@ -11,7 +11,9 @@
 //   SORVEL_WRITE_IDENTITY=1 build/native/bin/native_tests --gtest_filter='SpeedIdentity.*'
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cwchar>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -27,6 +29,7 @@
 #include "calendar/lunar_calendar.h"
 #include "calendar/lunar_table.h"
 #include "item/fixed_measure.h"
+#include "item/header_lines.h"
 #include "item/item_creation.h"
 #include "item/item_state.h"
 #include "item/location_reload.h"
@@ -133,6 +136,46 @@ TEST(SpeedIdentity, LunarToGregorianEveryMonthAndDay) {
     }
   }
   ExpectDigestOfReference("lunar-to-gregorian", dump.str());
+}
+
+// The header texts of every day of the lunar table's years and a year
+// beyond each end, in every year style under two eras' settings (half the
+// styles on a day, the other half the next); the clock text of every minute
+// and a few outside the day; the kanji numbers and a few outside them.
+TEST(SpeedIdentity, HeaderTextsEveryDayInEveryStyle) {
+  std::ostringstream dump;
+  const struct {
+    const wchar_t* gengo;
+    int gan;
+  } eras[] = {{L"", 0}, {L"新元", 2031}};
+  for (const auto& era : eras) {
+    TheItem = ItemProcess{};
+    std::wcscpy(Settings.Gengo, era.gengo);
+    Settings.Gan = era.gan;
+    EveryDay(LunarFirstYear - 1, LunarLastYear + 1, [](int y, int m, int d, void* c) {
+      std::ostringstream& out = *static_cast<std::ostringstream*>(c);
+      const int n = DayNumberFromDate(y, m, d);
+      for (int year = -1 + n % 2; year <= 2; year += 2) {
+        Settings.Year = year;
+        const DateLineText line = ComposeDateLine(y, m, d, WeekdayOfDayNumber(n));
+        out << U8(line.full) << '|' << U8(line.prefix) << '\n';
+      }
+      for (int kyear = -1 + n % 2; kyear <= 6; kyear += 2) {
+        Settings.KYear = kyear;
+        Settings.Shougatsu = n / 2 % 2;
+        const LunarLineFields f = ComposeLunarLineFields(y, m, d);
+        out << U8(f.date) << '|' << U8(f.sexagenary) << '|' << U8(f.rokuyo) << '|' << U8(JoinLunarLine(f, 1))
+            << '|' << U8(JoinLunarLine(f, 2)) << '|' << U8(JoinLunarLine(f, 3)) << '\n';
+      }
+    }, &dump);
+  }
+  for (int minute = -61; minute <= 24 * 60 + 61; ++minute) dump << U8(HourMinuteText(minute)) << '\n';
+  for (int n = -3; n <= 103; ++n) {
+    wchar_t text[4] = {L'x', L'x', L'x', L'x'};
+    dump << FormatKanjiNumber(text, n) << U8(std::wstring(text, std::find(text, text + 4, L'\0'))) << '\n';
+  }
+  TheItem = ItemProcess{};
+  ExpectDigestOfReference("header-texts", dump.str());
 }
 
 struct Place {
