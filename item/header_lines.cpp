@@ -1,9 +1,7 @@
 #include "item/header_lines.h"
 #include "item/item_state.h"
-#include "platform/format_text.h"
+#include "platform/decimal_text.h"
 
-#include <cstdarg>
-#include <cstdio>
 #include <cwchar>
 
 #include "calendar/almanac_names.h"
@@ -16,20 +14,18 @@
 
 namespace {
 
-// A composed line; every piece is bounded, so 1024 never truncates.
-std::wstring Format(const wchar_t* format, ...) {
-  wchar_t buffer[1024];
-  va_list args;
-  va_start(args, format);
-  const int n = std::vswprintf(buffer, sizeof buffer / sizeof buffer[0], format, args);
-  va_end(args);
-  return n < 0 ? std::wstring() : std::wstring(buffer, static_cast<std::size_t>(n));
-}
-
 std::wstring KanjiNumber(int n) {
   wchar_t text[4];
   FormatKanjiNumber(text, n);
   return text;
+}
+
+// Appends "<month>月<day>日".
+void AppendMonthDay(std::wstring& out, int month, int day) {
+  AppendDecimal(out, month);
+  out += L'月';
+  AppendDecimal(out, day);
+  out += L'日';
 }
 
 }  // namespace
@@ -40,49 +36,51 @@ int FormatKanjiNumber(wchar_t* out, int n) {
   const wchar_t* digits = StringResource(IDS_KANJI_DIGITS);
   if (std::wcslen(digits) < 11) return 0;
   const wchar_t ten = digits[10];
-  int written = -1;
+  wchar_t* at = out;
   if (n <= 9) {
-    written = FormatInto(out, 4, L"%lc", static_cast<wint_t>(digits[n]));
-  } else if (n == 10) {
-    written = FormatInto(out, 4, L"%lc", static_cast<wint_t>(ten));
-  } else if (n <= 19) {
-    written = FormatInto(out, 4, L"%lc%lc", static_cast<wint_t>(ten), static_cast<wint_t>(digits[n - 10]));
-  } else if (n % 10 == 0) {
-    written = FormatInto(out, 4, L"%lc%lc", static_cast<wint_t>(digits[n / 10]), static_cast<wint_t>(ten));
+    *at++ = digits[n];
   } else {
-    written = FormatInto(out, 4, L"%lc%lc%lc", static_cast<wint_t>(digits[n / 10]),
-                  static_cast<wint_t>(ten), static_cast<wint_t>(digits[n % 10]));
+    if (n >= 20) *at++ = digits[n / 10];
+    *at++ = ten;
+    if (n % 10 != 0) *at++ = digits[n % 10];
   }
-  return written < 0 ? 0 : 1;
+  *at = L'\0';
+  return 1;
 }
 
 DateLineText ComposeDateLine(int year, int month, int day, int weekday) {
   const SettingsBlock& s = Settings;
-  const wint_t letter = static_cast<wint_t>(WeekdayLetter(weekday));
   const Era named = EraOfDay(year, month, day, s.Gengo, s.Gan);
   long long era = named.name == nullptr ? 0 : static_cast<long long>(year) - named.firstYear + 1;
-  const wchar_t* mark = L"";
   DateLineText line;
-  if (s.Year == 0) {
-    line.prefix = Format(L"%d月%d日(", month, day);
-    line.full = Format(L"%d月%d日(%lc)", month, day, letter);
-    return line;
+  std::wstring& prefix = line.prefix;
+  if (s.Year != 0) {
+    const bool gregorian = s.Year < 0 || era < 1;
+    const wchar_t* mark = L"";
+    if (!gregorian && s.Year >= 2) {
+      mark = L"度";
+      if (month < 4) era -= 1;
+    }
+    if (gregorian || era < 1) {
+      AppendDecimal(prefix, year);
+      prefix += L'年';
+    } else {
+      prefix += named.name;
+      if (era == 1) {
+        prefix += L'元';
+      } else {
+        AppendDecimal(prefix, era);
+      }
+      prefix += L'年';
+      prefix += mark;
+    }
   }
-  bool gregorian = s.Year < 0 || era < 1;
-  if (!gregorian && s.Year >= 2) {
-    mark = L"度";
-    if (month < 4) era -= 1;
-  }
-  if (gregorian || era < 1) {
-    line.prefix = Format(L"%d年%d月%d日(", year, month, day);
-    line.full = Format(L"%d年%d月%d日(%lc)", year, month, day, letter);
-  } else if (era == 1) {
-    line.prefix = Format(L"%ls元年%ls%d月%d日(", named.name, mark, month, day);
-    line.full = Format(L"%ls元年%ls%d月%d日(%lc)", named.name, mark, month, day, letter);
-  } else {
-    line.prefix = Format(L"%ls%lld年%ls%d月%d日(", named.name, era, mark, month, day);
-    line.full = Format(L"%ls%lld年%ls%d月%d日(%lc)", named.name, era, mark, month, day, letter);
-  }
+  AppendMonthDay(prefix, month, day);
+  prefix += L'(';
+  line.full.reserve(prefix.size() + 2);
+  line.full = prefix;
+  line.full += WeekdayLetter(weekday);
+  line.full += L')';
   return line;
 }
 
@@ -121,26 +119,38 @@ LunarLineFields ComposeLunarLineFields(int year, int month, int day) {
   const std::wstring kanjiDay = KanjiNumber(ld);
 
   if (s.KYear < 0 || (s.KYear != 0 && s.KYear != 1 && s.KYear != 4 && lera < 1)) {
-    fields.date = Format(L"旧暦%d年%ls%d月%d日", ly, leap, lm, ld);
+    fields.date = L"旧暦";
+    AppendDecimal(fields.date, ly);
+    fields.date += L'年';
+    fields.date += leap;
+    AppendMonthDay(fields.date, lm, ld);
     return fields;
   }
   fields.sexagenary = sexagenary;
   fields.rokuyo = RokuyoName(RokuyoIndex(date.month, ld));
   const bool wafu = s.KYear == 2 || s.KYear == 5;
-  if (s.KYear == 0 || s.KYear == 4) {
-    fields.date = Format(L"%ls%ls%ls日", leap, monthName.c_str(), kanjiDay.c_str());
-  } else if (s.KYear == 1) {
-    fields.date = Format(L"旧暦%ls%d月%d日", leap, lm, ld);
-  } else if (lera == 1 && wafu) {
-    fields.date = Format(L"%ls元年%ls %ls%ls%ls日", named.name, L"", leap, monthName.c_str(), kanjiDay.c_str());
-  } else if (lera == 1) {
-    fields.date = Format(L"%ls元年%ls%d月%d日", named.name, leap, lm, ld);
-  } else if (wafu) {
-    const std::wstring eraText = lera <= 99 ? KanjiNumber(static_cast<int>(lera)) : L"";
-    fields.date = Format(L"%ls%ls年%ls %ls%ls%ls日", named.name, eraText.c_str(), L"", leap, monthName.c_str(),
-                         kanjiDay.c_str());
+  std::wstring& text = fields.date;
+  if (s.KYear == 1) text = L"旧暦";
+  if (s.KYear != 0 && s.KYear != 1 && s.KYear != 4) {
+    // The era and its year: 元 for the first, kanji in the 和風 styles.
+    text += named.name;
+    if (lera == 1) {
+      text += L'元';
+    } else if (!wafu) {
+      AppendDecimal(text, lera);
+    } else if (lera <= 99) {
+      text += KanjiNumber(static_cast<int>(lera));
+    }
+    text += L'年';
+    if (wafu) text += L' ';
+  }
+  text += leap;
+  if (s.KYear == 0 || s.KYear == 4 || wafu) {
+    text += monthName;
+    text += kanjiDay;
+    text += L'日';
   } else {
-    fields.date = Format(L"%ls%lld年%ls%d月%d日", named.name, lera, leap, lm, ld);
+    AppendMonthDay(text, lm, ld);
   }
   return fields;
 }
