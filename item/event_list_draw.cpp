@@ -136,38 +136,50 @@ ColumnSpans SpansOf(const SettingsBlock& s, int columnLeft, int lastRight, int d
 // A row composed but not yet drawn: the column's widths wait for its last row.
 struct PendingRow {
   int top, bottom;
-  ListRow texts;
+  int rowInColumn;
+  COLORREF colour;
+  std::wstring date, days;
+  long long dateKey, daysKey;   // what decides each text (see DateText, DaysText)
+  const std::wstring* subject;  // nullptr: empty subject
 };
 
 // Draws the column's rows. A date or days text wider than its setting widens
 // its column for every row of it (so that they stay aligned), and the fields
 // after it move right: a right-aligned date cut at its left reads as another
 // date (12/22 as 2/22). A subject ends at its last whole character.
-ColumnSpans DrawColumn(PaintContext& pc, const SettingsBlock& s, int columnLeft, int lastRight,
-                       std::vector<PendingRow>& pending, std::vector<ListRow>* rows) {
+ColumnSpans DrawColumn(PaintContext& pc, MemoPass& widths, const SettingsBlock& s, int columnLeft,
+                       int lastRight, std::vector<PendingRow>& pending, std::vector<ListRow>* rows) {
   int dateW = s.LDateW;
   int daysW = s.LDaycW;
   for (const PendingRow& r : pending) {
-    if (s.LDateW > 0) dateW = std::max(dateW, MeasureText(pc, r.texts.date));
-    if (s.LDaycW > 0) daysW = std::max(daysW, MeasureText(pc, r.texts.days));
+    if (s.LDateW > 0) dateW = std::max(dateW, MemoWidth(widths, r.dateKey, r.date));
+    if (s.LDaycW > 0) daysW = std::max(daysW, MemoWidth(widths, r.daysKey, r.days));
   }
   const ColumnSpans column = SpansOf(s, columnLeft, lastRight, dateW, daysW);
   for (PendingRow& r : pending) {
-    ListRow& t = r.texts;
-    if (s.LSubjW > 0) t.subject = WholeCharactersIn(pc, t.subject, column.subject.right - column.subject.left);
+    std::wstring subject;
+    if (s.LSubjW > 0 && r.subject != nullptr) {
+      const std::wstring& name = *r.subject;
+      const std::size_t shown = WholeCharactersFit(pc, name, pc.wholeTexts ? 0 : MemoWidth(widths, name),
+                                                   column.subject.right - column.subject.left);
+      subject.assign(name, 0, shown);
+    }
     // The texts move into the paint list; a reader of the rows gets copies.
-    if (rows != nullptr) rows->push_back(t);
+    if (rows != nullptr) {
+      rows->push_back(ListRow{columnLeft, r.rowInColumn, s.LDateW > 0, s.LDaycW > 0, s.LSubjW > 0, r.date,
+                              r.days, subject, r.colour});
+    }
     if (s.LDateW > 0) {
-      AppendText(pc, MakeRect(column.date.left, r.top, column.date.right, r.bottom), t.colour,
-                 std::move(t.date), TextAlign::Right);
+      AppendText(pc, MakeRect(column.date.left, r.top, column.date.right, r.bottom), r.colour,
+                 std::move(r.date), TextAlign::Right);
     }
     if (s.LDaycW > 0) {
-      AppendText(pc, MakeRect(column.days.left, r.top, column.days.right, r.bottom), t.colour,
-                 std::move(t.days), TextAlign::Left);
+      AppendText(pc, MakeRect(column.days.left, r.top, column.days.right, r.bottom), r.colour,
+                 std::move(r.days), TextAlign::Left);
     }
     if (s.LSubjW > 0) {
-      AppendText(pc, MakeRect(column.subject.left, r.top, column.subject.right, r.bottom), t.colour,
-                 std::move(t.subject), TextAlign::Left);
+      AppendText(pc, MakeRect(column.subject.left, r.top, column.subject.right, r.bottom), r.colour,
+                 std::move(subject), TextAlign::Left);
     }
   }
   pending.clear();
@@ -195,27 +207,44 @@ wchar_t RokuyoLetterOfDay(int year, int month, int day) {
   return RokuyoLetter(RokuyoIndex(date.month, date.day));
 }
 
-std::wstring DateText(const SettingsBlock& s, Walk& w, int n) {
-  std::wstring text;
-  const bool newMonth = w.month != w.prevMonth;
-  w.prevMonth = w.month;
-  if (newMonth) {
-    AppendDecimal(text, w.month);
-    text += L'/';
-  }
-  AppendDecimal(text, w.day);
-  text += WeekdayLetter(FloorMod(n, 7));
-  if (s.LRoku != 0) {
-    if (const wchar_t letter = RokuyoLetterOfDay(w.year, w.month, w.day)) text += letter;
-  }
-  return text;
+// Writes n in decimal from at; the end of what it wrote.
+wchar_t* PutDecimal(wchar_t* at, long long n) {
+  char digits[24];
+  const char* const end = WriteDecimal(digits, n, 0);
+  for (const char* c = digits; c < end; ++c) *at++ = static_cast<wchar_t>(*c);
+  return at;
 }
 
-std::wstring DaysText(long long days) {
-  std::wstring text(1, L'[');
-  AppendDecimal(text, days);
-  text += L']';
-  return text;
+// The row's date text; key: what alone decides it, the date, whether the
+// month is shown and the 六曜 (even keys; the days' are odd).
+std::wstring DateText(const SettingsBlock& s, Walk& w, int n, long long& key) {
+  // "12/31" and two letters at most.
+  wchar_t text[16];
+  wchar_t* at = text;
+  const bool newMonth = w.month != w.prevMonth;
+  w.prevMonth = w.month;
+  key = ((static_cast<long long>(w.key) * 2 + (newMonth ? 1 : 0)) * 2 + (s.LRoku != 0 ? 1 : 0)) * 2;
+  if (newMonth) {
+    at = PutDecimal(at, w.month);
+    *at++ = L'/';
+  }
+  at = PutDecimal(at, w.day);
+  *at++ = WeekdayLetter(FloorMod(n, 7));
+  if (s.LRoku != 0) {
+    if (const wchar_t letter = RokuyoLetterOfDay(w.year, w.month, w.day)) *at++ = letter;
+  }
+  return std::wstring(text, static_cast<std::size_t>(at - text));
+}
+
+// The days text; key: the days, odd.
+std::wstring DaysText(long long days, long long& key) {
+  key = days * 2 + 1;
+  wchar_t text[32];
+  wchar_t* at = text;
+  *at++ = L'[';
+  at = PutDecimal(at, days);
+  *at++ = L']';
+  return std::wstring(text, static_cast<std::size_t>(at - text));
 }
 
 }  // namespace
@@ -242,8 +271,13 @@ void DrawEventList(PaintContext& pc, const HeaderLine& lastHeader, const SYSTEMT
   long long rowInColumn = 1;
   int lastRight = lastHeader.rect.right;
   std::vector<PendingRow> pending;
+  // Room for a whole column once: a row's texts are not moved as it grows.
+  pending.reserve(static_cast<std::size_t>(std::min(s.List, 64)));
+  MemoPass widths = BeginMemoPass(TheItem.ListWidths, pc.measurer, pc.font);
   // The column's rows are drawn when it is complete, or when the walk ends.
-  auto finishColumn = [&] { lastRight = DrawColumn(pc, s, columnLeft, lastRight, pending, rows).right; };
+  auto finishColumn = [&] {
+    lastRight = DrawColumn(pc, widths, s, columnLeft, lastRight, pending, rows).right;
+  };
 
   for (;;) {
     int rowBottom = ClampToInt(static_cast<long long>(rowTop) + s.LTextSize);
@@ -261,13 +295,11 @@ void DrawEventList(PaintContext& pc, const HeaderLine& lastHeader, const SYSTEMT
       const Row row = TakeRow(w);
       const int n = DayNumberFromDate(w.year, w.month, w.day);
       const COLORREF colour = RowColour(s, n, todayNumber, w.key, row.name);
-      PendingRow drawn{rowTop, rowBottom,
-                       ListRow{columnLeft, static_cast<int>(rowInColumn), s.LDateW > 0, s.LDaycW > 0,
-                               s.LSubjW > 0, {}, {}, {}, colour}};
-      if (s.LDateW > 0) drawn.texts.date = DateText(s, w, n);
-      if (s.LDaycW > 0) drawn.texts.days = DaysText(static_cast<long long>(n) - todayNumber);
-      if (s.LSubjW > 0 && row.name != nullptr) drawn.texts.subject = *row.name;
-      pending.push_back(std::move(drawn));
+      pending.push_back(
+          PendingRow{rowTop, rowBottom, static_cast<int>(rowInColumn), colour, {}, {}, 0, 0, row.name});
+      PendingRow& drawn = pending.back();
+      if (s.LDateW > 0) drawn.date = DateText(s, w, n, drawn.dateKey);
+      if (s.LDaycW > 0) drawn.days = DaysText(static_cast<long long>(n) - todayNumber, drawn.daysKey);
       if (!AfterRow(w, row)) {
         finishColumn();
         return;

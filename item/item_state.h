@@ -5,6 +5,7 @@
 // command run several in one).
 #include "calendar/event_map.h"
 #include "item/list_month_events.h"
+#include "item/text_width_memo.h"
 #include "platform/win_types.h"
 #include "settings/settings.h"
 #include "sun/sun_times.h"
@@ -30,6 +31,7 @@ struct ItemProcess {
   TemporalClock Temporal{};
   SunBarState SunBar{};
   ListMonthCache MonthCache{};
+  TextWidthMemo ListWidths{};  // the list's texts as the last paint measured them
   // Read where DataFolder lacks a file: the command-line tool's installed
   // data. The item leaves it empty.
   wchar_t FallbackFolder[260] = {};

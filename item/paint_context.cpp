@@ -1,5 +1,6 @@
 #include "item/paint_context.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -39,9 +40,11 @@ void AppendText(PaintContext& pc, const RECT& rect, COLORREF colour, std::wstrin
   r.align = align;
 }
 
-int MeasureText(const PaintContext& pc, const std::wstring& text) {
+int MeasureText(const PaintContext& pc, const std::wstring& text) { return MeasureText(pc, text, text.size()); }
+
+int MeasureText(const PaintContext& pc, const std::wstring& text, std::size_t length) {
   if (pc.measurer.measure == nullptr) return 0;
-  return pc.measurer.measure(pc.measurer.context, pc.font, text);
+  return pc.measurer.measure(pc.measurer.context, pc.font, text.data(), std::min(length, text.size()));
 }
 
 namespace {
@@ -59,20 +62,27 @@ bool SplitsCharacter(const std::wstring& text, std::size_t i) {
 }  // namespace
 
 std::wstring WholeCharactersIn(const PaintContext& pc, const std::wstring& text, long long width) {
-  if (pc.wholeTexts || MeasureText(pc, text) <= width) return text;
+  if (pc.wholeTexts) return text;
+  const int textWidth = MeasureText(pc, text);
+  if (textWidth <= width) return text;
+  return text.substr(0, WholeCharactersFit(pc, text, textWidth, width));
+}
+
+std::size_t WholeCharactersFit(const PaintContext& pc, const std::wstring& text, int textWidth, long long width) {
+  if (pc.wholeTexts || textWidth <= width) return text.size();
   // Widths grow with the length: the longest start that fits, by halving.
   std::size_t fits = 0;
   std::size_t tooLong = text.size();
   while (tooLong - fits > 1) {
     const std::size_t mid = fits + (tooLong - fits) / 2;
-    if (MeasureText(pc, text.substr(0, mid)) <= width) {
+    if (MeasureText(pc, text, mid) <= width) {
       fits = mid;
     } else {
       tooLong = mid;
     }
   }
   while (SplitsCharacter(text, fits)) --fits;
-  return text.substr(0, fits);
+  return fits;
 }
 
 RECT MakeRect(int left, int top, int right, int bottom) {

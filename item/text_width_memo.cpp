@@ -1,0 +1,46 @@
+#include "item/text_width_memo.h"
+
+#include <utility>
+
+namespace {
+
+int Remember(MemoPass& pass, std::size_t at, bool keyed, long long key, const std::wstring& text) {
+  const int width = pass.measurer.measure(pass.measurer.context, pass.memo->font, text.data(), text.size());
+  std::vector<MeasuredText>& texts = pass.memo->texts;
+  // A keyed text is not kept: its key stands for it.
+  MeasuredText entry{keyed, key, keyed ? std::wstring() : text, width};
+  if (at < texts.size()) {
+    texts[at] = std::move(entry);
+  } else {
+    texts.push_back(std::move(entry));
+  }
+  return width;
+}
+
+}  // namespace
+
+MemoPass BeginMemoPass(TextWidthMemo& memo, const TextMeasurer& measurer, const FontDesc& font) {
+  if (memo.measure != measurer.measure || memo.font.height != font.height ||
+      memo.font.charSet != font.charSet || memo.font.face != font.face) {
+    memo.measure = measurer.measure;
+    memo.font = font;
+    memo.texts.clear();
+  }
+  return MemoPass{&memo, measurer, 0};
+}
+
+int MemoWidth(MemoPass& pass, const std::wstring& text) {
+  if (pass.measurer.measure == nullptr) return 0;
+  const std::size_t at = pass.next++;
+  const std::vector<MeasuredText>& texts = pass.memo->texts;
+  if (at < texts.size() && !texts[at].keyed && texts[at].text == text) return texts[at].width;
+  return Remember(pass, at, false, 0, text);
+}
+
+int MemoWidth(MemoPass& pass, long long key, const std::wstring& text) {
+  if (pass.measurer.measure == nullptr) return 0;
+  const std::size_t at = pass.next++;
+  const std::vector<MeasuredText>& texts = pass.memo->texts;
+  if (at < texts.size() && texts[at].keyed && texts[at].key == key) return texts[at].width;
+  return Remember(pass, at, true, key, text);
+}
