@@ -49,11 +49,20 @@ int FormatKanjiNumber(wchar_t* out, int n) {
 }
 
 DateLineText ComposeDateLine(int year, int month, int day, int weekday) {
+  std::size_t prefixLength = 0;
+  DateLineText line;
+  line.full = ComposeDateLine(year, month, day, weekday, prefixLength);
+  line.prefix.assign(line.full, 0, prefixLength);
+  return line;
+}
+
+std::wstring ComposeDateLine(int year, int month, int day, int weekday, std::size_t& prefixLength) {
   const SettingsBlock& s = Settings;
   const Era named = EraOfDay(year, month, day, s.Gengo, s.Gan);
   long long era = named.name == nullptr ? 0 : static_cast<long long>(year) - named.firstYear + 1;
-  DateLineText line;
-  std::wstring& prefix = line.prefix;
+  std::wstring line;
+  // Room for an era's line: the text grows in place.
+  line.reserve(23);
   if (s.Year != 0) {
     const bool gregorian = s.Year < 0 || era < 1;
     const wchar_t* mark = L"";
@@ -62,25 +71,24 @@ DateLineText ComposeDateLine(int year, int month, int day, int weekday) {
       if (month < 4) era -= 1;
     }
     if (gregorian || era < 1) {
-      AppendDecimal(prefix, year);
-      prefix += L'年';
+      AppendDecimal(line, year);
+      line += L'年';
     } else {
-      prefix += named.name;
+      line += named.name;
       if (era == 1) {
-        prefix += L'元';
+        line += L'元';
       } else {
-        AppendDecimal(prefix, era);
+        AppendDecimal(line, era);
       }
-      prefix += L'年';
-      prefix += mark;
+      line += L'年';
+      line += mark;
     }
   }
-  AppendMonthDay(prefix, month, day);
-  prefix += L'(';
-  line.full.reserve(prefix.size() + 2);
-  line.full = prefix;
-  line.full += WeekdayLetter(weekday);
-  line.full += L')';
+  AppendMonthDay(line, month, day);
+  line += L'(';
+  prefixLength = line.size();
+  line += WeekdayLetter(weekday);
+  line += L')';
   return line;
 }
 
@@ -130,6 +138,7 @@ LunarLineFields ComposeLunarLineFields(int year, int month, int day) {
   fields.rokuyo = RokuyoName(RokuyoIndex(date.month, ld));
   const bool wafu = s.KYear == 2 || s.KYear == 5;
   std::wstring& text = fields.date;
+  text.reserve(23);
   if (s.KYear == 1) text = L"旧暦";
   if (s.KYear != 0 && s.KYear != 1 && s.KYear != 4) {
     // The era and its year: 元 for the first, kanji in the 和風 styles.
@@ -158,6 +167,7 @@ LunarLineFields ComposeLunarLineFields(int year, int month, int day) {
 std::wstring JoinLunarLine(const LunarLineFields& fields, int count) {
   std::wstring line;
   const std::wstring* parts[3] = {&fields.date, &fields.sexagenary, &fields.rokuyo};
+  line.reserve(fields.date.size() + fields.sexagenary.size() + fields.rokuyo.size() + 2);
   for (int i = 0; i < count && i < 3; ++i) {
     if (parts[i]->empty()) continue;
     if (!line.empty()) line += L' ';
