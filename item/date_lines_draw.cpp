@@ -90,14 +90,27 @@ HeaderLine DrawLunarLine(PaintContext& pc, const HeaderLine& dateLine, int year,
   const long long room = static_cast<long long>(end) - rect.left;
   // Too long: whole fields go first, from the end (the 六曜, then the 干支);
   // only the lunar date itself is cut, at its last whole character.
-  const LunarLineFields fields = ComposeLunarLineFields(year, month, day);
-  std::wstring line;
+  // The line of fewer fields is a start of the whole one (JoinLunarLine's
+  // joins), measured where it lies.
+  LunarLineFields fields = ComposeLunarLineFields(year, month, day);
+  std::wstring line = std::move(fields.date);
+  std::size_t ends[3] = {line.size(), 0, 0};
+  const std::wstring* more[2] = {&fields.sexagenary, &fields.rokuyo};
+  for (int i = 0; i < 2; ++i) {
+    if (!more[i]->empty()) {
+      if (!line.empty()) line += L' ';
+      line += *more[i];
+    }
+    ends[i + 1] = line.size();
+  }
+  std::size_t length = 0;
   int width = 0;
   for (int count = 3; count >= 1; --count) {
-    line = JoinLunarLine(fields, count);
-    width = MeasureText(pc, line);
+    length = ends[count - 1];
+    width = MeasureText(pc, line, length);
     if (width <= room) break;
   }
+  line.resize(length);
   line.resize(WholeCharactersFit(pc, line, width, room));
   AppendText(pc, LeftTextRect(rect, rect.left, end), s.CrKText, std::move(line), TextAlign::Left);
   DrawRightText(pc, rect, right);

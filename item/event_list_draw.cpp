@@ -209,6 +209,12 @@ wchar_t RokuyoLetterOfDay(int year, int month, int day) {
 
 // Writes n in decimal from at; the end of what it wrote.
 wchar_t* PutDecimal(wchar_t* at, long long n) {
+  // Months, days and the days of a list: most are below 100.
+  if (n >= 0 && n < 100) {
+    if (n >= 10) *at++ = static_cast<wchar_t>(L'0' + n / 10);
+    *at++ = static_cast<wchar_t>(L'0' + n % 10);
+    return at;
+  }
   char digits[24];
   const char* const end = WriteDecimal(digits, n, 0);
   for (const char* c = digits; c < end; ++c) *at++ = static_cast<wchar_t>(*c);

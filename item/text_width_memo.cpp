@@ -4,7 +4,9 @@
 
 namespace {
 
-int Remember(MemoPass& pass, std::size_t at, bool keyed, long long key, const std::wstring& text) {
+// Out of line: a paint that finds every text in the memo runs only the
+// comparisons.
+[[gnu::noinline]] int Remember(MemoPass& pass, std::size_t at, bool keyed, long long key, const std::wstring& text) {
   const int width = pass.measurer.measure(pass.measurer.context, pass.memo->font, text.data(), text.size());
   std::vector<MeasuredText>& texts = pass.memo->texts;
   // A keyed text is not kept: its key stands for it.
