@@ -298,10 +298,12 @@ const Mix Mixes[] = {
     {"no-lunar-gan1926", [](SettingsBlock& s) { s.Kyureki = 0; s.Gan = 1926; s.Everyday = 1; }, 1},
 };
 
-// Each mix walks 2010..2039 in steps of 37 days and a few hours, refreshing
-// and painting as the host would; the refresh and the paint are dumped.
-TEST(SpeedIdentity, PaintRecordsOverDatesAndSettings) {
-  const std::string data = WriteEventFiles();
+// Each mix walks 2010..2039 in steps of days and a few hours, refreshing and
+// painting as the host would; the refresh and the paint are dumped. width
+// (0: 240 a scale) gives the client's width at step i, startHeight the start
+// font's height.
+std::string PaintWalk(const std::string& data, int stepDays, int (*width)(int i, int scale),
+                      int (*startHeight)(int i)) {
   std::ostringstream dump;
   for (const Mix& mix : Mixes) {
     TheItem = ItemProcess{};
@@ -315,7 +317,7 @@ TEST(SpeedIdentity, PaintRecordsOverDatesAndSettings) {
     const int last = DayNumberFromDate(2039, 12, 31);
     int cyp = 0;
     bool created = false;
-    for (int n = first, i = 0; n <= last; n += 37, ++i) {
+    for (int n = first, i = 0; n <= last; n += stepDays, ++i) {
       int y = 0, m = 0, d = 0;
       DateFromDayNumber(n, y, m, d);
       // Some steps repeat the day a few minutes on, some move the place.
@@ -334,8 +336,8 @@ TEST(SpeedIdentity, PaintRecordsOverDatesAndSettings) {
         ItemSelected = i % 9 == 4 ? 1 : 0;
         const RefreshResult r = RefreshItem(now, cyp);
         PaintList list;
-        const int width = 240 * mix.scale;
-        PaintItem(PaintInput{RECT{0, 0, width, Settings.ItemHeight}, width, now, FontDesc{L"", 128, 18},
+        const int w = width(i + again, mix.scale);
+        PaintItem(PaintInput{RECT{0, 0, w, Settings.ItemHeight}, w, now, FontDesc{L"", 128, startHeight(i)},
                              nullptr, nullptr},
                   FixedMeasurer(), list);
         dump << y << '-' << m << '-' << d << ' ' << minute << ' ' << r.invalidate << r.heightChanged << ' '
@@ -345,7 +347,23 @@ TEST(SpeedIdentity, PaintRecordsOverDatesAndSettings) {
     }
   }
   TheItem = ItemProcess{};
-  ExpectDigestOfReference("paint-records", dump.str());
+  return dump.str();
+}
+
+TEST(SpeedIdentity, PaintRecordsOverDatesAndSettings) {
+  const std::string dump = PaintWalk(
+      WriteEventFiles(), 37, [](int, int scale) { return 240 * scale; }, [](int) { return 18; });
+  ExpectDigestOfReference("paint-records", dump);
+}
+
+// The same on clients from too narrow for a column to wide, changing from
+// paint to paint, and in two start fonts: the texts cut, the columns
+// widened, the lunar line's fields dropped, each measured again or not.
+TEST(SpeedIdentity, PaintRecordsOnNarrowAndWideClients) {
+  const std::string dump = PaintWalk(
+      WriteEventFiles(), 91, [](int i, int scale) { return (i % 3 == 0 ? 96 : i % 3 == 1 ? 150 : 480) * scale; },
+      [](int i) { return i % 7 < 4 ? 18 : 10; });
+  ExpectDigestOfReference("paint-records-narrow-wide", dump);
 }
 
 // Refreshes every two seconds over the last day of a year and the first of
