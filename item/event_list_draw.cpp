@@ -138,9 +138,13 @@ struct PendingRow {
   int top, bottom;
   int rowInColumn;
   COLORREF colour;
-  std::wstring date, days;
-  long long dateKey, daysKey;   // what decides each text (see DateText, DaysText)
   const std::wstring* subject;  // nullptr: empty subject
+  // The date and days texts where they are composed, and what decides each
+  // (see DateText, DaysText).
+  wchar_t date[16];
+  wchar_t days[32];
+  std::size_t dateLength, daysLength;
+  long long dateKey, daysKey;
 };
 
 // Draws the column's rows. A date or days text wider than its setting widens
@@ -152,34 +156,36 @@ ColumnSpans DrawColumn(PaintContext& pc, MemoPass& widths, const SettingsBlock& 
   int dateW = s.LDateW;
   int daysW = s.LDaycW;
   for (const PendingRow& r : pending) {
-    if (s.LDateW > 0) dateW = std::max(dateW, MemoWidth(widths, r.dateKey, r.date));
-    if (s.LDaycW > 0) daysW = std::max(daysW, MemoWidth(widths, r.daysKey, r.days));
+    if (s.LDateW > 0) dateW = std::max(dateW, MemoWidth(widths, r.dateKey, r.date, r.dateLength));
+    if (s.LDaycW > 0) daysW = std::max(daysW, MemoWidth(widths, r.daysKey, r.days, r.daysLength));
   }
   const ColumnSpans column = SpansOf(s, columnLeft, lastRight, dateW, daysW);
-  for (PendingRow& r : pending) {
-    std::wstring subject;
+  for (const PendingRow& r : pending) {
+    const wchar_t* subject = L"";
+    std::size_t shown = 0;
     if (s.LSubjW > 0 && r.subject != nullptr) {
       const std::wstring& name = *r.subject;
-      const std::size_t shown = WholeCharactersFit(pc, name, pc.wholeTexts ? 0 : MemoWidth(widths, name),
-                                                   column.subject.right - column.subject.left);
-      subject.assign(name, 0, shown);
+      subject = name.data();
+      shown = WholeCharactersFit(pc, name, pc.wholeTexts ? 0 : MemoWidth(widths, name),
+                                 column.subject.right - column.subject.left);
     }
-    // The texts move into the paint list; a reader of the rows gets copies.
+    // The texts are copied into the paint list from where they lie.
     if (rows != nullptr) {
-      rows->push_back(ListRow{columnLeft, r.rowInColumn, s.LDateW > 0, s.LDaycW > 0, s.LSubjW > 0, r.date,
-                              r.days, subject, r.colour});
+      rows->push_back(ListRow{columnLeft, r.rowInColumn, s.LDateW > 0, s.LDaycW > 0, s.LSubjW > 0,
+                              std::wstring(r.date, r.dateLength), std::wstring(r.days, r.daysLength),
+                              std::wstring(subject, shown), r.colour});
     }
     if (s.LDateW > 0) {
-      AppendText(pc, MakeRect(column.date.left, r.top, column.date.right, r.bottom), r.colour,
-                 std::move(r.date), TextAlign::Right);
+      AppendText(pc, MakeRect(column.date.left, r.top, column.date.right, r.bottom), r.colour, r.date,
+                 r.dateLength, TextAlign::Right);
     }
     if (s.LDaycW > 0) {
-      AppendText(pc, MakeRect(column.days.left, r.top, column.days.right, r.bottom), r.colour,
-                 std::move(r.days), TextAlign::Left);
+      AppendText(pc, MakeRect(column.days.left, r.top, column.days.right, r.bottom), r.colour, r.days,
+                 r.daysLength, TextAlign::Left);
     }
     if (s.LSubjW > 0) {
-      AppendText(pc, MakeRect(column.subject.left, r.top, column.subject.right, r.bottom), r.colour,
-                 std::move(subject), TextAlign::Left);
+      AppendText(pc, MakeRect(column.subject.left, r.top, column.subject.right, r.bottom), r.colour, subject,
+                 shown, TextAlign::Left);
     }
   }
   pending.clear();
@@ -221,11 +227,10 @@ wchar_t* PutDecimal(wchar_t* at, long long n) {
   return at;
 }
 
-// The row's date text; key: what alone decides it, the date, whether the
-// month is shown and the 六曜 (even keys; the days' are odd).
-std::wstring DateText(const SettingsBlock& s, Walk& w, int n, long long& key) {
-  // "12/31" and two letters at most.
-  wchar_t text[16];
+// The row's date text into text (room for "12/31" and two letters); key:
+// what alone decides it, the date, whether the month is shown and the 六曜
+// (even keys; the days' are odd). Its length.
+std::size_t DateText(const SettingsBlock& s, Walk& w, int n, wchar_t (&text)[16], long long& key) {
   wchar_t* at = text;
   const bool newMonth = w.month != w.prevMonth;
   w.prevMonth = w.month;
@@ -239,18 +244,17 @@ std::wstring DateText(const SettingsBlock& s, Walk& w, int n, long long& key) {
   if (s.LRoku != 0) {
     if (const wchar_t letter = RokuyoLetterOfDay(w.year, w.month, w.day)) *at++ = letter;
   }
-  return std::wstring(text, static_cast<std::size_t>(at - text));
+  return static_cast<std::size_t>(at - text);
 }
 
-// The days text; key: the days, odd.
-std::wstring DaysText(long long days, long long& key) {
+// The days text into text; key: the days, odd. Its length.
+std::size_t DaysText(long long days, wchar_t (&text)[32], long long& key) {
   key = days * 2 + 1;
-  wchar_t text[32];
   wchar_t* at = text;
   *at++ = L'[';
   at = PutDecimal(at, days);
   *at++ = L']';
-  return std::wstring(text, static_cast<std::size_t>(at - text));
+  return static_cast<std::size_t>(at - text);
 }
 
 }  // namespace
@@ -301,11 +305,13 @@ void DrawEventList(PaintContext& pc, const HeaderLine& lastHeader, const SYSTEMT
       const Row row = TakeRow(w);
       const int n = DayNumberFromDate(w.year, w.month, w.day);
       const COLORREF colour = RowColour(s, n, todayNumber, w.key, row.name);
-      pending.push_back(
-          PendingRow{rowTop, rowBottom, static_cast<int>(rowInColumn), colour, {}, {}, 0, 0, row.name});
+      pending.push_back(PendingRow{rowTop, rowBottom, static_cast<int>(rowInColumn), colour, row.name, {}, {}, 0, 0,
+                                   0, 0});
       PendingRow& drawn = pending.back();
-      if (s.LDateW > 0) drawn.date = DateText(s, w, n, drawn.dateKey);
-      if (s.LDaycW > 0) drawn.days = DaysText(static_cast<long long>(n) - todayNumber, drawn.daysKey);
+      if (s.LDateW > 0) drawn.dateLength = DateText(s, w, n, drawn.date, drawn.dateKey);
+      if (s.LDaycW > 0) {
+        drawn.daysLength = DaysText(static_cast<long long>(n) - todayNumber, drawn.days, drawn.daysKey);
+      }
       if (!AfterRow(w, row)) {
         finishColumn();
         return;

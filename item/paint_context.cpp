@@ -40,6 +40,16 @@ void AppendText(PaintContext& pc, const RECT& rect, COLORREF colour, std::wstrin
   r.align = align;
 }
 
+void AppendText(PaintContext& pc, const RECT& rect, COLORREF colour, const wchar_t* text, std::size_t length,
+                TextAlign align) {
+  PaintRecord& r = NewRecord(pc, PaintOp::Text);
+  r.rect = rect;
+  r.colour = colour;
+  // Made whole and moved in: cheaper than assigning into the empty text.
+  r.text = std::wstring(text, length);
+  r.align = align;
+}
+
 int MeasureText(const PaintContext& pc, const std::wstring& text) { return MeasureText(pc, text, text.size()); }
 
 int MeasureText(const PaintContext& pc, const std::wstring& text, std::size_t length) {

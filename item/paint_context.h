@@ -20,6 +20,9 @@ void SelectSectionFont(PaintContext& pc, const wchar_t* face, int charSet, int h
 void AppendFill(PaintContext& pc, const RECT& rect, COLORREF colour);
 // The text is taken by value: a temporary moves into the record.
 void AppendText(PaintContext& pc, const RECT& rect, COLORREF colour, std::wstring text, TextAlign align);
+// The length characters at text, copied into the record.
+void AppendText(PaintContext& pc, const RECT& rect, COLORREF colour, const wchar_t* text, std::size_t length,
+                TextAlign align);
 // Width of text (or of its first length characters) in the font in force.
 int MeasureText(const PaintContext& pc, const std::wstring& text);
 int MeasureText(const PaintContext& pc, const std::wstring& text, std::size_t length);

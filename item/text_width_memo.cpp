@@ -6,11 +6,12 @@ namespace {
 
 // Out of line: a paint that finds every text in the memo runs only the
 // comparisons.
-[[gnu::noinline]] int Remember(MemoPass& pass, std::size_t at, bool keyed, long long key, const std::wstring& text) {
-  const int width = pass.measurer.measure(pass.measurer.context, pass.memo->font, text.data(), text.size());
+[[gnu::noinline]] int Remember(MemoPass& pass, std::size_t at, bool keyed, long long key, const wchar_t* text,
+                               std::size_t length) {
+  const int width = pass.measurer.measure(pass.measurer.context, pass.memo->font, text, length);
   std::vector<MeasuredText>& texts = pass.memo->texts;
   // A keyed text is not kept: its key stands for it.
-  MeasuredText entry{keyed, key, keyed ? std::wstring() : text, width};
+  MeasuredText entry{keyed, key, keyed ? std::wstring() : std::wstring(text, length), width};
   if (at < texts.size()) {
     texts[at] = std::move(entry);
   } else {
@@ -36,13 +37,13 @@ int MemoWidth(MemoPass& pass, const std::wstring& text) {
   const std::size_t at = pass.next++;
   const std::vector<MeasuredText>& texts = pass.memo->texts;
   if (at < texts.size() && !texts[at].keyed && texts[at].text == text) return texts[at].width;
-  return Remember(pass, at, false, 0, text);
+  return Remember(pass, at, false, 0, text.data(), text.size());
 }
 
-int MemoWidth(MemoPass& pass, long long key, const std::wstring& text) {
+int MemoWidth(MemoPass& pass, long long key, const wchar_t* text, std::size_t length) {
   if (pass.measurer.measure == nullptr) return 0;
   const std::size_t at = pass.next++;
   const std::vector<MeasuredText>& texts = pass.memo->texts;
   if (at < texts.size() && texts[at].keyed && texts[at].key == key) return texts[at].width;
-  return Remember(pass, at, true, key, text);
+  return Remember(pass, at, true, key, text, length);
 }

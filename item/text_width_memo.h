@@ -36,6 +36,6 @@ struct MemoPass {
 MemoPass BeginMemoPass(TextWidthMemo& memo, const TextMeasurer& measurer, const FontDesc& font);
 // The width of the pass's next text.
 int MemoWidth(MemoPass& pass, const std::wstring& text);
-// The same for a text that key alone decides (the same key, the same text):
-// the key is compared instead of the text.
-int MemoWidth(MemoPass& pass, long long key, const std::wstring& text);
+// The same for the length characters at text, which key alone decides (the
+// same key, the same text): the key is compared instead of the text.
+int MemoWidth(MemoPass& pass, long long key, const wchar_t* text, std::size_t length);
