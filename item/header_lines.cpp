@@ -14,19 +14,43 @@
 
 namespace {
 
-std::wstring KanjiNumber(int n) {
-  wchar_t text[4];
-  FormatKanjiNumber(text, n);
-  return text;
+// A header text composed in place and made a string once. The longest takes
+// an era's name from the settings (259 characters at most) and some twenty
+// more; past the room nothing is written.
+struct LineText {
+  wchar_t text[512];
+  std::size_t length;
+};
+
+void Put(LineText& line, wchar_t c) {
+  if (line.length < sizeof line.text / sizeof line.text[0]) line.text[line.length++] = c;
 }
 
-// Appends "<month>月<day>日".
-void AppendMonthDay(std::wstring& out, int month, int day) {
-  AppendDecimal(out, month);
-  out += L'月';
-  AppendDecimal(out, day);
-  out += L'日';
+void Put(LineText& line, const wchar_t* text) {
+  for (; *text != L'\0'; ++text) Put(line, *text);
 }
+
+void PutNumber(LineText& line, long long n) {
+  char digits[24];
+  const char* const end = WriteDecimal(digits, n, 0);
+  for (const char* c = digits; c < end; ++c) Put(line, static_cast<wchar_t>(*c));
+}
+
+// "<month>月<day>日".
+void PutMonthDay(LineText& line, int month, int day) {
+  PutNumber(line, month);
+  Put(line, L'月');
+  PutNumber(line, day);
+  Put(line, L'日');
+}
+
+void PutKanjiNumber(LineText& line, int n) {
+  wchar_t text[4];
+  FormatKanjiNumber(text, n);
+  Put(line, text);
+}
+
+std::wstring TextOf(const LineText& line) { return std::wstring(line.text, line.length); }
 
 }  // namespace
 
@@ -60,9 +84,8 @@ std::wstring ComposeDateLine(int year, int month, int day, int weekday, std::siz
   const SettingsBlock& s = Settings;
   const Era named = EraOfDay(year, month, day, s.Gengo, s.Gan);
   long long era = named.name == nullptr ? 0 : static_cast<long long>(year) - named.firstYear + 1;
-  std::wstring line;
-  // Room for an era's line: the text grows in place.
-  line.reserve(23);
+  LineText line;
+  line.length = 0;
   if (s.Year != 0) {
     const bool gregorian = s.Year < 0 || era < 1;
     const wchar_t* mark = L"";
@@ -71,25 +94,25 @@ std::wstring ComposeDateLine(int year, int month, int day, int weekday, std::siz
       if (month < 4) era -= 1;
     }
     if (gregorian || era < 1) {
-      AppendDecimal(line, year);
-      line += L'年';
+      PutNumber(line, year);
+      Put(line, L'年');
     } else {
-      line += named.name;
+      Put(line, named.name);
       if (era == 1) {
-        line += L'元';
+        Put(line, L'元');
       } else {
-        AppendDecimal(line, era);
+        PutNumber(line, era);
       }
-      line += L'年';
-      line += mark;
+      Put(line, L'年');
+      Put(line, mark);
     }
   }
-  AppendMonthDay(line, month, day);
-  line += L'(';
-  prefixLength = line.size();
-  line += WeekdayLetter(weekday);
-  line += L')';
-  return line;
+  PutMonthDay(line, month, day);
+  Put(line, L'(');
+  prefixLength = line.length;
+  Put(line, WeekdayLetter(weekday));
+  Put(line, L')');
+  return TextOf(line);
 }
 
 LunarLineFields ComposeLunarLineFields(int year, int month, int day) {
@@ -116,51 +139,57 @@ LunarLineFields ComposeLunarLineFields(int year, int month, int day) {
   const Era named = EraOfDay(year, month, day, s.Gengo, s.Gan);
   const long long lera = named.name == nullptr ? 0 : static_cast<long long>(ly) - named.firstYear + 1;
 
-  std::wstring monthName;
+  const wchar_t* monthName = L"";
+  wchar_t kanjiMonth[8];
   if (lm == 1 && s.Shougatsu != 0) {
     monthName = L"正月";
   } else if (s.KYear > 3) {
-    monthName = KanjiNumber(lm) + L"月";
-  } else {
-    monthName = (lm >= 1 && lm <= 12) ? StringResource(IDS_MONTH_NAME_FIRST + lm - 1) : L"";
+    FormatKanjiNumber(kanjiMonth, lm);
+    std::wcscat(kanjiMonth, L"月");
+    monthName = kanjiMonth;
+  } else if (lm >= 1 && lm <= 12) {
+    monthName = StringResource(IDS_MONTH_NAME_FIRST + lm - 1);
   }
-  const std::wstring kanjiDay = KanjiNumber(ld);
 
+  LineText text;
+  text.length = 0;
   if (s.KYear < 0 || (s.KYear != 0 && s.KYear != 1 && s.KYear != 4 && lera < 1)) {
-    fields.date = L"旧暦";
-    AppendDecimal(fields.date, ly);
-    fields.date += L'年';
-    fields.date += leap;
-    AppendMonthDay(fields.date, lm, ld);
+    Put(text, L"旧暦");
+    PutNumber(text, ly);
+    Put(text, L'年');
+    Put(text, leap);
+    PutMonthDay(text, lm, ld);
+    fields.date = TextOf(text);
     return fields;
   }
   fields.sexagenary = sexagenary;
   fields.rokuyo = RokuyoName(RokuyoIndex(date.month, ld));
   const bool wafu = s.KYear == 2 || s.KYear == 5;
-  std::wstring& text = fields.date;
-  text.reserve(23);
-  if (s.KYear == 1) text = L"旧暦";
+  if (s.KYear == 1) Put(text, L"旧暦");
   if (s.KYear != 0 && s.KYear != 1 && s.KYear != 4) {
     // The era and its year: 元 for the first, kanji in the 和風 styles.
-    text += named.name;
+    Put(text, named.name);
     if (lera == 1) {
-      text += L'元';
+      Put(text, L'元');
     } else if (!wafu) {
-      AppendDecimal(text, lera);
+      PutNumber(text, lera);
     } else if (lera <= 99) {
-      text += KanjiNumber(static_cast<int>(lera));
+      PutKanjiNumber(text, static_cast<int>(lera));
     }
-    text += L'年';
-    if (wafu) text += L' ';
+    Put(text, L'年');
+    if (wafu) Put(text, L' ');
   }
-  text += leap;
+  Put(text, leap);
   if (s.KYear == 0 || s.KYear == 4 || wafu) {
-    text += monthName;
-    text += kanjiDay;
-    text += L'日';
+    Put(text, monthName);
+    PutKanjiNumber(text, ld);
+    Put(text, L'日');
   } else {
-    AppendMonthDay(text, lm, ld);
+    PutMonthDay(text, lm, ld);
   }
+  // Room for the blanks and the fields the lunar line joins to it.
+  fields.date.reserve(text.length + 6);
+  fields.date.assign(text.text, text.length);
   return fields;
 }
 

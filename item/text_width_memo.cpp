@@ -20,6 +20,15 @@ namespace {
   return width;
 }
 
+// Names of a list are a few characters: a loop beats the library's call.
+bool Same(const std::wstring& a, const std::wstring& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i] != b[i]) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 MemoPass BeginMemoPass(TextWidthMemo& memo, const TextMeasurer& measurer, const FontDesc& font) {
@@ -36,7 +45,7 @@ int MemoWidth(MemoPass& pass, const std::wstring& text) {
   if (pass.measurer.measure == nullptr) return 0;
   const std::size_t at = pass.next++;
   const std::vector<MeasuredText>& texts = pass.memo->texts;
-  if (at < texts.size() && !texts[at].keyed && texts[at].text == text) return texts[at].width;
+  if (at < texts.size() && !texts[at].keyed && Same(texts[at].text, text)) return texts[at].width;
   return Remember(pass, at, false, 0, text.data(), text.size());
 }
 
