@@ -147,20 +147,32 @@ struct PendingRow {
   long long dateKey, daysKey;
 };
 
+// A column's rows wait here for its widths; the room is kept from paint to
+// paint, so that a paint neither allocates nor clears it.
+struct PendingColumn {
+  std::vector<PendingRow> rows;
+  std::size_t count;
+};
+PendingColumn Pending{{}, 0};
+
 // Draws the column's rows. A date or days text wider than its setting widens
 // its column for every row of it (so that they stay aligned), and the fields
 // after it move right: a right-aligned date cut at its left reads as another
 // date (12/22 as 2/22). A subject ends at its last whole character.
 ColumnSpans DrawColumn(PaintContext& pc, MemoPass& widths, const SettingsBlock& s, int columnLeft,
-                       int lastRight, std::vector<PendingRow>& pending, std::vector<ListRow>* rows) {
+                       int lastRight, PendingColumn& pending, std::vector<ListRow>* rows) {
+  const PendingRow* const first = pending.rows.data();
+  const PendingRow* const last = first + pending.count;
   int dateW = s.LDateW;
   int daysW = s.LDaycW;
-  for (const PendingRow& r : pending) {
+  for (const PendingRow* p = first; p != last; ++p) {
+    const PendingRow& r = *p;
     if (s.LDateW > 0) dateW = std::max(dateW, MemoWidth(widths, r.dateKey, r.date, r.dateLength));
     if (s.LDaycW > 0) daysW = std::max(daysW, MemoWidth(widths, r.daysKey, r.days, r.daysLength));
   }
   const ColumnSpans column = SpansOf(s, columnLeft, lastRight, dateW, daysW);
-  for (const PendingRow& r : pending) {
+  for (const PendingRow* p = first; p != last; ++p) {
+    const PendingRow& r = *p;
     const wchar_t* subject = L"";
     std::size_t shown = 0;
     if (s.LSubjW > 0 && r.subject != nullptr) {
@@ -188,7 +200,7 @@ ColumnSpans DrawColumn(PaintContext& pc, MemoPass& widths, const SettingsBlock& 
                  shown, TextAlign::Left);
     }
   }
-  pending.clear();
+  pending.count = 0;
   return column;
 }
 
@@ -280,9 +292,8 @@ void DrawEventList(PaintContext& pc, const HeaderLine& lastHeader, const SYSTEMT
   int rowTop = listTop;
   long long rowInColumn = 1;
   int lastRight = lastHeader.rect.right;
-  std::vector<PendingRow> pending;
-  // Room for a whole column once: a row's texts are not moved as it grows.
-  pending.reserve(static_cast<std::size_t>(std::min(s.List, 64)));
+  PendingColumn& pending = Pending;
+  pending.count = 0;
   MemoPass widths = BeginMemoPass(TheItem.ListWidths, pc.measurer, pc.font);
   // The column's rows are drawn when it is complete, or when the walk ends.
   auto finishColumn = [&] {
@@ -305,9 +316,15 @@ void DrawEventList(PaintContext& pc, const HeaderLine& lastHeader, const SYSTEMT
       const Row row = TakeRow(w);
       const int n = DayNumberFromDate(w.year, w.month, w.day);
       const COLORREF colour = RowColour(s, n, todayNumber, w.key, row.name);
-      pending.push_back(PendingRow{rowTop, rowBottom, static_cast<int>(rowInColumn), colour, row.name, {}, {}, 0, 0,
-                                   0, 0});
-      PendingRow& drawn = pending.back();
+      if (pending.count == pending.rows.size()) pending.rows.emplace_back();
+      PendingRow& drawn = pending.rows[pending.count++];
+      drawn.top = rowTop;
+      drawn.bottom = rowBottom;
+      drawn.rowInColumn = static_cast<int>(rowInColumn);
+      drawn.colour = colour;
+      drawn.subject = row.name;
+      drawn.dateLength = 0;
+      drawn.daysLength = 0;
       if (s.LDateW > 0) drawn.dateLength = DateText(s, w, n, drawn.date, drawn.dateKey);
       if (s.LDaycW > 0) {
         drawn.daysLength = DaysText(static_cast<long long>(n) - todayNumber, drawn.days, drawn.daysKey);
