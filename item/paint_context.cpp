@@ -95,11 +95,3 @@ std::size_t WholeCharactersFit(const PaintContext& pc, const std::wstring& text,
   return fits;
 }
 
-RECT MakeRect(int left, int top, int right, int bottom) {
-  RECT r{};
-  r.left = left;
-  r.top = top;
-  r.right = right;
-  r.bottom = bottom;
-  return r;
-}

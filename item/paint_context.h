@@ -32,4 +32,12 @@ std::wstring WholeCharactersIn(const PaintContext& pc, const std::wstring& text,
 // Its length, text's own width given (measured already).
 std::size_t WholeCharactersFit(const PaintContext& pc, const std::wstring& text, int textWidth, long long width);
 
-RECT MakeRect(int left, int top, int right, int bottom);
+// Inline: a paint makes some eighty.
+inline RECT MakeRect(int left, int top, int right, int bottom) {
+  RECT r{};
+  r.left = left;
+  r.top = top;
+  r.right = right;
+  r.bottom = bottom;
+  return r;
+}
