@@ -241,9 +241,11 @@ void WriteFile(const std::string& path, const std::string& bytes) {
   std::fclose(f);
 }
 
-// Event files for every year of the walk, in a folder of its own.
+// Event files for every year of the walk, in a folder of the test's own
+// (the tests run side by side).
 std::string WriteEventFiles() {
-  std::string dir = testing::TempDir() + "speed-identity-data";
+  std::string dir = testing::TempDir() + "speed-identity-data-" +
+                    testing::UnitTest::GetInstance()->current_test_info()->name();
   std::remove((dir + "/everyYear.ini").c_str());
   ::mkdir(dir.c_str(), 0755);
   for (int year = 2010; year <= 2041; ++year) {
