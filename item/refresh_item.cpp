@@ -26,10 +26,8 @@ long long RefreshMoment(const SYSTEMTIME& t) {
 // stand after a refresh at now, would find nothing to do: each step shown
 // narrows it to what its stamp still covers. Settings reach a running item
 // only through its creation, which forgets the window.
-void NoteQuietWindow(const SYSTEMTIME& now, int key, int minuteOfDay) {
+void NoteQuietWindow(int y, int monthDay, int key, int minuteOfDay) {
   const SettingsBlock& s = Settings;
-  const int y = now.wYear;
-  const int monthDay = now.wMonth * 100 + now.wDay;
   int from = 0;
   int until = 24 * 60;
   if (s.Kyureki != 0 && s.Watokei != 0) {
@@ -46,7 +44,7 @@ void NoteQuietWindow(const SYSTEMTIME& now, int key, int minuteOfDay) {
     ForgetQuietWindow();
     return;
   }
-  const long long day = RefreshMoment(now) - minuteOfDay;
+  const long long day = static_cast<long long>(key) * 0x100000000LL;
   TheItem.RefreshQuietFrom = day + from;
   TheItem.RefreshQuietLength = static_cast<unsigned long long>(until - from);
 }
@@ -106,7 +104,7 @@ void NoteQuietWindow(const SYSTEMTIME& now, int key, int minuteOfDay) {
     changed = true;
   }
 
-  NoteQuietWindow(now, key, minuteOfDay);
+  NoteQuietWindow(y, m * 100 + d, key, minuteOfDay);
   RefreshResult result{changed, false};
   if (cyp != s.ItemHeight) {
     cyp = s.ItemHeight;
