@@ -16,9 +16,9 @@ struct RightText {
 
 // Draws the date line from y (the top left free by the sun bar) for today's
 // date and weekday, and right when given (its text moves into the list); the
-// line's rectangle. With a right
-// text the left ones are cut ScreenScale x 2 pixels before its measured left
-// edge, so that the two never run into each other.
+// line's rectangle. With a right text the left ones are cut ScreenScale x 2
+// pixels before its measured left edge, so that the two never run into each
+// other.
 HeaderLine DrawDateLine(PaintContext& pc, int y, int year, int month, int day, int weekday,
                         RightText* right = nullptr);
 
