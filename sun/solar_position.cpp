@@ -164,6 +164,14 @@ double Horner5(const double* p, double u) {
 }  // namespace
 
 double EpochDays(int Y, int M, int D) {
+  if (M >= 1 && M <= 12) {
+    // Every partial sum of the general case is a whole or half number well
+    // inside a double's exact range: the same value summed as integers.
+    const long long m = M < 3 ? M + 12 : M;
+    const long long y = M < 3 ? Y - 1LL : Y;
+    const long long k = 30 * m + 365 * y + D + (m + 1) * 3 / 5 + (y >> 2);
+    return static_cast<double>(k) - 33.875;
+  }
   if (M < 3) {
     M += 12;
     Y -= 1;

@@ -1,6 +1,7 @@
 #include "sun/sun_event.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "sun/polynomial_sine.h"
 #include "sun/solar_position.h"
@@ -14,15 +15,51 @@ constexpr double ParallaxDegrees = 0.0024428;       // the sun's horizontal para
 constexpr double SemidiameterDegrees = 0.266994;    // the sun's semidiameter at 1 AU, 16' 1.18"
 constexpr double DaysPerDegree = 0.002777777777777778;  // 1 / 360: the sun's hour angle turns 360 a day
 
-// The correction from the sines and cosines of the declination and the
-// latitude, which the caller has; the same steps as HourAngleCorrection.
-double CorrectionAt(double alpha, double sinDelta, double cosDelta, double theta, double sinH, double sinPhi,
-                    double cosPhi, int event, double* cosine) {
-  const double c = (sinH - sinPhi * sinDelta) / (cosPhi * cosDelta);
-  if (cosine != nullptr) *cosine = c;
-  // Clamped as fmax(-1, fmin(1, c)) would, a NaN to 1, but with no call.
-  const double clamped = c < 1.0 ? (c > -1.0 ? c : -1.0) : 1.0;
-  double H = std::acos(clamped) / DegToRad;
+// The hour angle's cosine at a step, clamped to -1..1, the angle (radians,
+// 0..pi) and its sine.
+struct HourAngle {
+  double c;  // as computed: outside -1..1 the event does not happen
+  double cosine;
+  double angle;
+  double sine;
+};
+
+double Clamped(double c) {
+  // As fmax(-1, fmin(1, c)) would, a NaN to 1, but with no call.
+  return c < 1.0 ? (c > -1.0 ? c : -1.0) : 1.0;
+}
+
+HourAngle HourAngleOf(double c) {
+  const double cosine = Clamped(c);
+  return HourAngle{c, cosine, std::acos(cosine), std::sqrt((1.0 - cosine) * (1.0 + cosine))};
+}
+
+// The next step's hour angle from the last: within one event the cosine moves
+// by little (the sun's declination and altitude barely change), and the
+// difference of the two angles is the arcsine of a small number, a short
+// series where acos would be a call. Near 0 or pi, where the sines lose
+// digits, and after a long step, the library's acos.
+HourAngle NextHourAngle(double c, const HourAngle& last) {
+  const double cosine = Clamped(c);
+  const double sine = std::sqrt((1.0 - cosine) * (1.0 + cosine));
+  const double x = sine * last.cosine - cosine * last.sine;  // sin(angle - last.angle)
+  if (sine > 0.25 && last.sine > 0.25 && std::fabs(x) < 0.02) {
+    // asin x to x^9; the next term is below 1e-20.
+    const double x2 = x * x;
+    const double asinX = x + x * x2 * ((1.0 / 6) + x2 * ((3.0 / 40) + x2 * ((5.0 / 112) + x2 * (35.0 / 1152))));
+    return HourAngle{c, cosine, last.angle + asinX, sine};
+  }
+  return HourAngle{c, cosine, std::acos(cosine), sine};
+}
+
+double CosineAt(double sinDelta, double cosDelta, double sinH, double sinPhi, double cosPhi) {
+  return (sinH - sinPhi * sinDelta) / (cosPhi * cosDelta);
+}
+
+// The correction in degrees that moves the sun's hour angle (theta - alpha)
+// to the event's.
+double CorrectionFor(const HourAngle& h, double alpha, double theta, int event) {
+  double H = h.angle / DegToRad;
   if (event == SunRise && H > 0) H = -H;
   double r = H - (theta - alpha);
   // From valid positions |r| stays below 630; reduce anything larger first so
@@ -98,34 +135,50 @@ struct Latitude {
   double cosPhi;
 };
 
-Latitude LatitudeOf(double lat) { return Latitude{std::sin(lat * DegToRad), std::cos(lat * DegToRad)}; }
+// The last latitude asked for: the item asks at one place all day. Its
+// start, 0, has the sine and cosine the library gives.
+double LastLatitude = 0.0;
+Latitude LastLatitudeSines = {0.0, 1.0};
 
-// One event's iteration, its first step's sky given (both events start from
-// the same day fraction, so they share it).
-SunEventSolution Solve(double lng, const Latitude& lat, int event, const SkyAt& first, const DayNear& near) {
-  SunEventSolution solution{0.5, 0, SunEventUnsettled};
-  double d = 0.5;
-  double c = 0.0;
-  bool converged = false;
-  for (int step = 1; step <= SunEventMaxSteps && !converged; ++step) {
-    const SkyAt sky = step == 1 ? first : Sky(lng, d, near);
-    const double delta = CorrectionAt(sky.alpha, sky.sinDelta, sky.cosDelta, sky.theta, sky.sinH, lat.sinPhi,
-                                      lat.cosPhi, event, &c) *
-                         DaysPerDegree;
+Latitude LatitudeOf(double lat) {
+  if (std::memcmp(&lat, &LastLatitude, sizeof lat) != 0) {
+    LastLatitudeSines = Latitude{std::sin(lat * DegToRad), std::cos(lat * DegToRad)};
+    LastLatitude = lat;
+  }
+  return LastLatitudeSines;
+}
+
+// One event's iteration, its first step's sky and hour angle given (both
+// events start from the same day fraction, so they share them).
+SunEventSolution Solve(double lng, const Latitude& lat, int event, const SkyAt& first, const HourAngle& firstAngle,
+                       const DayNear& near) {
+  HourAngle h = firstAngle;
+  double delta = CorrectionFor(h, first.alpha, first.theta, event) * DaysPerDegree;
+  double d = 0.5 + delta;
+  int step = 1;
+  bool converged = std::fabs(delta) <= ConvergenceDays;
+  while (!converged && step < SunEventMaxSteps) {
+    ++step;
+    const SkyAt sky = Sky(lng, d, near);
+    h = NextHourAngle(CosineAt(sky.sinDelta, sky.cosDelta, sky.sinH, lat.sinPhi, lat.cosPhi), h);
+    delta = CorrectionFor(h, sky.alpha, sky.theta, event) * DaysPerDegree;
     d = d + delta;
-    solution.steps = step;
     converged = std::fabs(delta) <= ConvergenceDays;
   }
-  solution.d = d;
+  SunEventSolution solution{d, step, SunEventUnsettled};
   // The last step's cosine says whether the event exists at all.
-  if (c < -1.0) {
+  if (h.c < -1.0) {
     solution.outcome = SunAlwaysUp;
-  } else if (c > 1.0) {
+  } else if (h.c > 1.0) {
     solution.outcome = SunNeverUp;
   } else {
     solution.outcome = converged ? SunEventFound : SunEventUnsettled;
   }
   return solution;
+}
+
+HourAngle FirstHourAngle(const SkyAt& first, const Latitude& lat) {
+  return HourAngleOf(CosineAt(first.sinDelta, first.cosDelta, first.sinH, lat.sinPhi, lat.cosPhi));
 }
 
 }  // namespace
@@ -136,22 +189,25 @@ double HourAngleCorrection(double alpha, double delta, double theta, double h, d
   double sinDelta = 0.0;
   double cosDelta = 0.0;
   PolySinCos(delta * DegToRad, sinDelta, cosDelta);
-  return CorrectionAt(alpha, sinDelta, cosDelta, theta, PolySin(h * DegToRad), lat.sinPhi, lat.cosPhi, event,
-                      cosine);
+  const HourAngle angle = HourAngleOf(CosineAt(sinDelta, cosDelta, PolySin(h * DegToRad), lat.sinPhi, lat.cosPhi));
+  if (cosine != nullptr) *cosine = angle.c;
+  return CorrectionFor(angle, alpha, theta, event);
 }
 
 SunEventSolution SolveSunEventDetailed(double lng, double lat, int event) {
+  const Latitude latitude = LatitudeOf(lat);
   DayNear near{};
   const SkyAt first = FirstSky(lng, 0.5, near);
-  return Solve(lng, LatitudeOf(lat), event, first, near);
+  return Solve(lng, latitude, event, first, FirstHourAngle(first, latitude), near);
 }
 
 void SolveSunEvents(double lng, double lat, SunEventSolution& rise, SunEventSolution& set) {
   const Latitude latitude = LatitudeOf(lat);
   DayNear near{};
   const SkyAt first = FirstSky(lng, 0.5, near);
-  rise = Solve(lng, latitude, SunRise, first, near);
-  set = Solve(lng, latitude, SunSet, first, near);
+  const HourAngle angle = FirstHourAngle(first, latitude);
+  rise = Solve(lng, latitude, SunRise, first, angle, near);
+  set = Solve(lng, latitude, SunSet, first, angle, near);
 }
 
 bool IsSunPlace(double lng, double lat) {
