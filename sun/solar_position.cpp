@@ -74,7 +74,7 @@ struct SunSeries {
 #endif
 
 // The longitude and distance from the series' sines at T.
-SunSeries SumSeries(const double* sines, double T) {
+[[gnu::always_inline]] inline SunSeries SumSeries(const double* sines, double T) {
   double sum = 0.0;
   for (int i = 0; i < LongitudeTermCount; ++i) sum += LongitudeAmplitude[i] * sines[i];
   sum += (1.9146 - 0.00005 * T) * sines[CentreTerm];
@@ -138,7 +138,7 @@ constexpr TaylorFactors Factors = MakeTaylorFactors();
 
 // Taylor coefficients (u^0..u^5, u in Julian years) of sin(x + w u) given
 // sin x, cos x and w in radians a year, scaled by a.
-void AddSineTerms(double a, double s, double c, double w, double* out) {
+[[gnu::always_inline]] inline void AddSineTerms(double a, double s, double c, double w, double* out) {
   const double w2 = w * w;
   out[0] += a * s;
   out[1] += a * w * c;
@@ -149,13 +149,11 @@ void AddSineTerms(double a, double s, double c, double w, double* out) {
 }
 
 // The same to u^2.
-void AddSineTerms2(double a, double s, double c, double w, double* out) {
+[[gnu::always_inline]] inline void AddSineTerms2(double a, double s, double c, double w, double* out) {
   out[0] += a * s;
   out[1] += a * w * c;
   out[2] -= a * w * w * s * (1.0 / 2);
 }
-
-double Horner2(const double* p, double u) { return p[0] + u * (p[1] + u * p[2]); }
 
 double Horner5(const double* p, double u) {
   return p[0] + u * (p[1] + u * (p[2] + u * (p[3] + u * (p[4] + u * p[5]))));
@@ -219,7 +217,7 @@ void EclipticToEquatorial(double lambda, double beta, double T, EquatorialPositi
 namespace {
 
 // SunEquatorial, handing back the sines and cosines it took on the way.
-void Equatorial(double lambda, double T, double& alpha, double& sinDelta, double& cosDelta, double& sinL,
+[[gnu::always_inline]] inline void Equatorial(double lambda, double T, double& alpha, double& sinDelta, double& cosDelta, double& sinL,
                 double& U, double& sinE, double& cosE) {
   PolySinCos(lambda * DegToRad, sinL, U);
   ObliquitySinCos(T, sinE, cosE);
@@ -242,78 +240,143 @@ void SunEquatorial(double lambda, double T, double& alpha, double& sinDelta, dou
   Equatorial(lambda, T, alpha, sinDelta, cosDelta, sinL, U, sinE, cosE);
 }
 
-void SunNearAt(double T0, SunNear& n, double& alpha, double& sinDelta, double& cosDelta, double& distance) {
+namespace {
+
+// Power series in u to u^5, as arrays of their coefficients.
+constexpr int SeriesTerms = 6;
+
+// a * b, both without a constant term (from u^1 on).
+[[gnu::always_inline]] inline void TimesFromFirst(const double* a, const double* b, double* out) {
+  out[0] = 0.0;
+  out[1] = 0.0;
+  for (int k = 2; k < SeriesTerms; ++k) {
+    double s = 0.0;
+    for (int i = 1; i < k; ++i) s += a[i] * b[k - i];
+    out[k] = s;
+  }
+}
+
+// The right ascension and the declination's sine as series in u, from the
+// longitude's turn P (radians, no constant term) about the place at T0:
+// sin and cos of P by their series (P is below 0.02 in a day), the
+// ecliptic turned to the equator, and the right ascension's turn the
+// arctangent of its tangent. Terms past u^5, and those of P^6 and beyond,
+// are below 1e-13 radians in a day.
+[[gnu::always_inline]] inline void EquatorialSeries(const double* P, double sinLambda, double cosLambda, double sinE, double cosE, double alpha0,
+                      double* alpha, double* sinDelta) {
+  double P2[SeriesTerms], P3[SeriesTerms], P4[SeriesTerms];
+  TimesFromFirst(P, P, P2);
+  TimesFromFirst(P2, P, P3);
+  TimesFromFirst(P2, P2, P4);
+  const double P5 = P4[4] * P[1];
+  double sinP[SeriesTerms], cosP[SeriesTerms];
+  for (int k = 0; k < SeriesTerms; ++k) {
+    sinP[k] = P[k] - P3[k] * (1.0 / 6);
+    cosP[k] = -P2[k] * 0.5 + P4[k] * (1.0 / 24);
+  }
+  sinP[5] += P5 * (1.0 / 120);
+  cosP[0] = 1.0;
+  // sin L, cos L for L = lambda + P; the declination's sine is sin e sin L.
+  // The turn of the right ascension has the tangent cos e sin P / D.
+  double D[SeriesTerms], N[SeriesTerms];
+  const double cos2E = cosE * cosE;
+  for (int k = 0; k < SeriesTerms; ++k) {
+    const double sinL = sinLambda * cosP[k] + cosLambda * sinP[k];
+    const double cosL = cosLambda * cosP[k] - sinLambda * sinP[k];
+    sinDelta[k] = sinE * sinL;
+    D[k] = cosLambda * cosL + cos2E * sinLambda * sinL;
+    N[k] = cosE * sinP[k];
+  }
+  // Q = N / D, term by term.
+  double Q[SeriesTerms];
+  const double inverseD0 = 1.0 / D[0];
+  Q[0] = 0.0;
+  for (int k = 1; k < SeriesTerms; ++k) {
+    double s = N[k];
+    for (int j = 1; j < k; ++j) s -= D[j] * Q[k - j];
+    Q[k] = s * inverseD0;
+  }
+  // atan Q = Q - Q^3 / 3 + Q^5 / 5.
+  double Q2[SeriesTerms], Q3[SeriesTerms];
+  TimesFromFirst(Q, Q, Q2);
+  TimesFromFirst(Q2, Q, Q3);
+  const double Q5 = Q2[2] * Q2[2] * Q[1];
+  for (int k = 0; k < SeriesTerms; ++k) alpha[k] = (Q[k] - Q3[k] * (1.0 / 3)) / DegToRad;
+  alpha[5] += Q5 * (0.2 / DegToRad);
+  alpha[0] = alpha0;
+}
+
+}  // namespace
+
+SUN_SERIES_CLONES void SunNearAt(double T0, SunNear& n, double& alpha, double& sinDelta, double& cosDelta, double& distance) {
   double sines[SineCount];
   double cosines[SineCount];
   SeriesSinCos(T0, sines, cosines);
   const SunSeries exact = SumSeries(sines, T0);
   distance = exact.distance;
   // The place at T0, which the later moments turn from.
-  Equatorial(exact.longitude, T0, alpha, sinDelta, cosDelta, n.sinLambda, n.cosLambda, n.sinE, n.cosE);
+  double sinLambda = 0.0, cosLambda = 0.0, sinE = 0.0, cosE = 0.0;
+  Equatorial(exact.longitude, T0, alpha, sinDelta, cosDelta, sinLambda, cosLambda, sinE, cosE);
   n.T0 = T0;
-  n.U0 = n.cosLambda;
-  n.V0 = n.cosE * n.sinLambda;
-  n.alpha0 = alpha;
+  // The longitude's periodic terms as a series in u.
+  double periodic[SeriesTerms];
   for (int k = 0; k < 4; ++k) {
     const double* unit = k % 2 == 0 ? sines : cosines;
     double sum = 0.0;
     for (int i = 0; i < LongitudeTermCount; ++i) sum += Factors.longitude[k][i] * unit[i];
-    n.periodic[k] = sum;
+    periodic[k] = sum;
   }
   // Past the cube only the moon's term, 12 degrees a day, still counts
   // (the next, 3 degrees a day, adds 1e-10 of a degree in a day).
-  n.periodic[4] = Factors.longitude[4][MoonTerm] * sines[MoonTerm];
-  n.periodic[5] = Factors.longitude[5][MoonTerm] * cosines[MoonTerm];
+  periodic[4] = Factors.longitude[4][MoonTerm] * sines[MoonTerm];
+  periodic[5] = Factors.longitude[5][MoonTerm] * cosines[MoonTerm];
   // The centre's amplitude moves with T too: (a - b T0 - b u) times its sine.
   double centre[6] = {0, 0, 0, 0, 0, 0};
   AddSineTerms(1.0, sines[CentreTerm], cosines[CentreTerm], Rate[CentreTerm] * DegToRad, centre);
   const double centreAmplitude = 1.9146 - 0.00005 * T0;
-  n.periodic[0] += centreAmplitude * centre[0];
-  for (int k = 1; k < 6; ++k) n.periodic[k] += centreAmplitude * centre[k] - 0.00005 * centre[k - 1];
-  n.periodic0 = n.periodic[0];
+  for (int k = 1; k < 6; ++k) periodic[k] += centreAmplitude * centre[k] - 0.00005 * centre[k - 1];
+  // The turn of the longitude from T0, radians: the mean longitude runs on
+  // exactly linearly, its turns left out.
+  double P[SeriesTerms];
+  P[0] = 0.0;
+  for (int k = 1; k < SeriesTerms; ++k) P[k] = periodic[k] * DegToRad;
+  P[1] += 360.00769 * DegToRad;
+  EquatorialSeries(P, sinLambda, cosLambda, sinE, cosE, alpha, n.alpha, n.sinDelta);
   // The distance's exponent to u^2: the cube's term moves the event's
   // altitude by some 1e-9 degrees in a day.
   const double distanceAmplitude[4] = {0.000007, 0.000007, 0.000013, 0.000091};
-  n.q[0] = 0.00003;
-  n.q[1] = 0.0;
-  n.q[2] = 0.0;
+  double q[3] = {0.00003, 0.0, 0.0};
   for (int j = 0; j < 4; ++j) {
     const int i = DistanceTermsFrom + j;
-    AddSineTerms2(distanceAmplitude[j], sines[i], cosines[i], Rate[i] * DegToRad, n.q);
+    AddSineTerms2(distanceAmplitude[j], sines[i], cosines[i], Rate[i] * DegToRad, q);
   }
   double last[3] = {0, 0, 0};
   const int i = DistanceTermsFrom + 4;
   AddSineTerms2(1.0, sines[i], cosines[i], Rate[i] * DegToRad, last);
   const double lastAmplitude = 0.007256 - 0.0000002 * T0;
-  n.q[0] += lastAmplitude * last[0];
-  for (int k = 1; k < 3; ++k) n.q[k] += lastAmplitude * last[k] - 0.0000002 * last[k - 1];
+  for (int k = 1; k < 3; ++k) q[k] += lastAmplitude * last[k] - 0.0000002 * last[k - 1];
+  // 1 / r = 10^-q = (1 / r0) e^y, y = -ln 10 (q1 u + q2 u^2), to u^4 (y
+  // stays below 3e-4 in a day, its u^2 part near 1e-6).
+  const double y1 = -2.302585092994046 * q[1];
+  const double y2 = -2.302585092994046 * q[2];
+  const double y11 = y1 * y1;
+  const double inverse0 = 1.0 / distance;
+  double* r = n.inverseDistance;
+  r[0] = inverse0;
+  r[1] = inverse0 * y1;
+  r[2] = inverse0 * (y2 + y11 * 0.5);
+  r[3] = inverse0 * (y1 * y2 + y11 * y1 * (1.0 / 6));
+  r[4] = inverse0 * (y2 * y2 * 0.5 + y11 * y2 * 0.5 + y11 * y11 * (1.0 / 24));
 }
 
-bool SunNearMoment(const SunNear& n, double T, double& alpha, double& sinDelta, double& cosDelta,
-                   double& distance) {
+SUN_SERIES_CLONES bool SunNearMoment(const SunNear& n, double T, double& alpha, double& sinDelta, double& cosDelta,
+                                     double& inverseDistance) {
   const double u = T - n.T0;
   if (!(std::fabs(u) <= SunNearYears)) return false;
-  // The mean longitude runs on exactly linearly; its turns are left out.
-  const double turn = (Horner5(n.periodic, u) - n.periodic0 + 360.00769 * u) * DegToRad;
-  const double t2 = turn * turn;
-  const double sinTurn = turn - turn * t2 * ((1.0 / 6) - t2 * ((1.0 / 120) - t2 * (1.0 / 5040)));
-  const double cosTurn = 1.0 - t2 * (0.5 - t2 * ((1.0 / 24) - t2 * ((1.0 / 720) - t2 * (1.0 / 40320))));
-  const double sinL = n.sinLambda * cosTurn + n.cosLambda * sinTurn;
-  const double U = n.cosLambda * cosTurn - n.sinLambda * sinTurn;
-  const double V = n.cosE * sinL;
-  const double W = n.sinE * sinL;
-  // The right ascension turns from alpha0 by less than two degrees: the
-  // arctangent of the difference by its series.
-  const double tanTurn = (V * n.U0 - U * n.V0) / (U * n.U0 + V * n.V0);
-  if (!(std::fabs(tanTurn) < 0.04)) return false;
-  const double x2 = tanTurn * tanTurn;
-  const double atanTurn =
-      tanTurn - tanTurn * x2 * ((1.0 / 3) - x2 * ((1.0 / 5) - x2 * ((1.0 / 7) - x2 * ((1.0 / 9) - x2 * (1.0 / 11)))));
-  alpha = n.alpha0 + atanTurn / DegToRad;
-  // sin L and cos L from the turn are a unit pair to rounding, and so is
-  // (U, V, W).
-  sinDelta = W;
-  cosDelta = std::sqrt(V * V + U * U);
-  distance = TenToThe(Horner2(n.q, u));
+  alpha = Horner5(n.alpha, u);
+  sinDelta = Horner5(n.sinDelta, u);
+  cosDelta = std::sqrt((1.0 - sinDelta) * (1.0 + sinDelta));
+  const double* r = n.inverseDistance;
+  inverseDistance = r[0] + u * (r[1] + u * (r[2] + u * (r[3] + u * r[4])));
   return true;
 }

@@ -39,23 +39,20 @@ void EclipticToEquatorial(double lambda, double beta, double T, EquatorialPositi
 void SunEquatorial(double lambda, double T, double& alpha, double& sinDelta, double& cosDelta);
 
 // The sun about one moment T0, for moments within SunNearYears of it: its
-// series as a polynomial in the time since, and the place it turns from.
+// right ascension, the sine of its declination and its inverse distance as
+// polynomials in the time since T0 (Julian years).
 struct SunNear {
   double T0;
-  double periodic[6];  // the longitude's periodic terms, u^0..u^5
-  double q[3];         // the distance's exponent, u^0..u^2
-  double periodic0;
-  double sinLambda, cosLambda;
-  double sinE, cosE;  // the obliquity at T0
-  double U0, V0;
-  double alpha0;
+  double alpha[6];            // degrees, u^0..u^5
+  double sinDelta[6];         // u^0..u^5
+  double inverseDistance[5];  // 1 / AU, u^0..u^4
 };
 constexpr double SunNearYears = 0.0027378507871321013;  // one day
 
-// The place at T0 exactly as SunPlace and SunEquatorial give it, and near for
-// the moments after.
+// The place at T0 as SunPlace and SunEquatorial give it (to the last bits:
+// the vector build fuses its products), and near for the moments after.
 void SunNearAt(double T0, SunNear& near, double& alpha, double& sinDelta, double& cosDelta, double& distance);
 // The place at T from near; false (nothing written) when T is too far from
 // T0 for it.
 bool SunNearMoment(const SunNear& near, double T, double& alpha, double& sinDelta, double& cosDelta,
-                   double& distance);
+                   double& inverseDistance);

@@ -92,23 +92,23 @@ double MomentOf(double d) {
   return ((SunEventContext.deltaT + SunEventContext.epochDays) + d) * JulianYearsPerDay;
 }
 
-SkyAt SkyFrom(double lng, double d, double T, double r, const SkyAt& sun) {
+SkyAt SkyFrom(double lng, double d, double T, double inverseDistance, const SkyAt& sun) {
   SkyAt sky = sun;
-  const double q = 1.0 / r;
+  const double q = inverseDistance;
   sky.theta = SiderealTime(lng, T, d);
   sky.h = q * ParallaxDegrees - ((q * SemidiameterDegrees + SunEventContext.dip) + RefractionDegrees);
   return sky;
 }
 
 // The first step's sky, and the sun near it for the steps after: within a
-// day its longitude and distance barely move, and a polynomial in the time
-// stands in for the series.
+// day its longitude and distance barely move, and polynomials in the time
+// stand in for the series.
 SkyAt FirstSky(double lng, double d, DayNear& near) {
   const double T = MomentOf(d);
   SkyAt sun{};
   double r = 0.0;
   SunNearAt(T, near.sun, sun.alpha, sun.sinDelta, sun.cosDelta, r);
-  SkyAt sky = SkyFrom(lng, d, T, r, sun);
+  SkyAt sky = SkyFrom(lng, d, T, 1.0 / r, sun);
   near.h0 = sky.h;
   PolySinCos(sky.h * DegToRad, near.sinH0, near.cosH0);
   sky.sinH = near.sinH0;
@@ -118,13 +118,15 @@ SkyAt FirstSky(double lng, double d, DayNear& near) {
 SkyAt Sky(double lng, double d, const DayNear& near) {
   const double T = MomentOf(d);
   SkyAt sun{};
-  double r = 0.0;
-  if (!SunNearMoment(near.sun, T, sun.alpha, sun.sinDelta, sun.cosDelta, r)) {
+  double q = 0.0;
+  if (!SunNearMoment(near.sun, T, sun.alpha, sun.sinDelta, sun.cosDelta, q)) {
     double lambda = 0.0;
+    double r = 0.0;
     SunPlace(T, lambda, r);
     SunEquatorial(lambda, T, sun.alpha, sun.sinDelta, sun.cosDelta);
+    q = 1.0 / r;
   }
-  SkyAt sky = SkyFrom(lng, d, T, r, sun);
+  SkyAt sky = SkyFrom(lng, d, T, q, sun);
   // sin(h0 + dh) to first order: dh below 1e-5 radians leaves 1e-11 of it.
   sky.sinH = near.sinH0 + near.cosH0 * ((sky.h - near.h0) * DegToRad);
   return sky;
