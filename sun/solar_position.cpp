@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "sun/polynomial_sine.h"
+#include "sun/vector_build.h"
 
 namespace {
 
@@ -63,15 +64,6 @@ struct SunSeries {
   double longitude;  // degrees, not reduced
   double distance;   // AU
 };
-
-// Where the loader can pick a function by the processor (ELF on x86-64), the
-// series also gets a build for 256-bit vectors with fused multiply-add, a
-// quarter faster; the sums differ from the plain build's in the last bits.
-#if defined(__x86_64__) && defined(__ELF__) && defined(__GNUC__) && !defined(__clang__)
-#define SUN_SERIES_CLONES __attribute__((target_clones("arch=x86-64-v3", "default")))
-#else
-#define SUN_SERIES_CLONES
-#endif
 
 // The longitude and distance from the series' sines at T.
 [[gnu::always_inline]] inline SunSeries SumSeries(const double* sines, double T) {
@@ -155,9 +147,6 @@ constexpr TaylorFactors Factors = MakeTaylorFactors();
   out[2] -= a * w * w * s * (1.0 / 2);
 }
 
-double Horner5(const double* p, double u) {
-  return p[0] + u * (p[1] + u * (p[2] + u * (p[3] + u * (p[4] + u * p[5]))));
-}
 
 }  // namespace
 
@@ -183,9 +172,6 @@ double EpochDays(int Y, int M, int D) {
   return K;
 }
 
-double NormalizeDegrees(double x) {
-  return x - std::floor(x * 0.002777777777777778) * 360.0;  // 1 / 360
-}
 
 double SunLongitude(double T) { return SunSeriesAt(T).longitude; }
 
@@ -197,9 +183,6 @@ void SunPlace(double T, double& longitude, double& distance) {
   distance = s.distance;
 }
 
-double SiderealTime(double lng, double T, double d) {
-  return NormalizeDegrees(((0.00000003879 * T + 360.007700536) * T + 360.0 * d + lng) + 325.4606);
-}
 
 void EclipticToEquatorial(double lambda, double beta, double T, EquatorialPosition& out) {
   const double e = (23.439291 - 0.000130042 * T) * DegToRad;
@@ -367,16 +350,4 @@ SUN_SERIES_CLONES void SunNearAt(double T0, SunNear& n, double& alpha, double& s
   r[2] = inverse0 * (y2 + y11 * 0.5);
   r[3] = inverse0 * (y1 * y2 + y11 * y1 * (1.0 / 6));
   r[4] = inverse0 * (y2 * y2 * 0.5 + y11 * y2 * 0.5 + y11 * y11 * (1.0 / 24));
-}
-
-SUN_SERIES_CLONES bool SunNearMoment(const SunNear& n, double T, double& alpha, double& sinDelta, double& cosDelta,
-                                     double& inverseDistance) {
-  const double u = T - n.T0;
-  if (!(std::fabs(u) <= SunNearYears)) return false;
-  alpha = Horner5(n.alpha, u);
-  sinDelta = Horner5(n.sinDelta, u);
-  cosDelta = std::sqrt((1.0 - sinDelta) * (1.0 + sinDelta));
-  const double* r = n.inverseDistance;
-  inverseDistance = r[0] + u * (r[1] + u * (r[2] + u * (r[3] + u * r[4])));
-  return true;
 }

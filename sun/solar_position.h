@@ -1,4 +1,6 @@
 #pragma once
+#include <cmath>
+
 // The sun's apparent place and the local sidereal angle. Angles in degrees,
 // time on one scale: days from J2000.0 with civil time in JST (UTC+9).
 
@@ -17,7 +19,9 @@ struct EquatorialPosition {
 double EpochDays(int Y, int M, int D);
 
 // The angle in 0 <= result < 360.
-double NormalizeDegrees(double x);
+inline double NormalizeDegrees(double x) {
+  return x - std::floor(x * 0.002777777777777778) * 360.0;  // 1 / 360
+}
 
 // T: Julian years of 365.25 days from J2000.0. Apparent ecliptic longitude,
 // not reduced (it may lie a little below 0 or above 360).
@@ -31,7 +35,9 @@ void SunPlace(double T, double& longitude, double& distance);
 
 // Sidereal angle at east longitude lng at JST day fraction d of the date
 // whose epoch days went into T; 0 <= result < 360.
-double SiderealTime(double lng, double T, double d);
+inline double SiderealTime(double lng, double T, double d) {
+  return NormalizeDegrees(((0.00000003879 * T + 360.007700536) * T + 360.0 * d + lng) + 325.4606);
+}
 
 void EclipticToEquatorial(double lambda, double beta, double T, EquatorialPosition& out);
 // The sun's right ascension as EclipticToEquatorial gives it for beta 0, and
@@ -49,10 +55,21 @@ struct SunNear {
 };
 constexpr double SunNearYears = 0.0027378507871321013;  // one day
 
-// The place at T0 as SunPlace and SunEquatorial give it (to the last bits:
-// the vector build fuses its products), and near for the moments after.
+// The place at T0 exactly as SunPlace and SunEquatorial give it, and near for
+// the moments after.
 void SunNearAt(double T0, SunNear& near, double& alpha, double& sinDelta, double& cosDelta, double& distance);
 // The place at T from near; false (nothing written) when T is too far from
-// T0 for it.
-bool SunNearMoment(const SunNear& near, double T, double& alpha, double& sinDelta, double& cosDelta,
-                   double& inverseDistance);
+// T0 for it. Inline: the solver's steps are little more than this.
+inline bool SunNearMoment(const SunNear& n, double T, double& alpha, double& sinDelta, double& cosDelta,
+                          double& inverseDistance) {
+  const double u = T - n.T0;
+  if (!(std::fabs(u) <= SunNearYears)) return false;
+  const double* a = n.alpha;
+  const double* s = n.sinDelta;
+  const double* r = n.inverseDistance;
+  alpha = a[0] + u * (a[1] + u * (a[2] + u * (a[3] + u * (a[4] + u * a[5]))));
+  sinDelta = s[0] + u * (s[1] + u * (s[2] + u * (s[3] + u * (s[4] + u * s[5]))));
+  cosDelta = std::sqrt((1.0 - sinDelta) * (1.0 + sinDelta));
+  inverseDistance = r[0] + u * (r[1] + u * (r[2] + u * (r[3] + u * r[4])));
+  return true;
+}

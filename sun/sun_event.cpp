@@ -5,6 +5,7 @@
 
 #include "sun/polynomial_sine.h"
 #include "sun/solar_position.h"
+#include "sun/vector_build.h"
 
 SunEventInputs SunEventContext = {0.0, 0.0, 0.0};
 
@@ -24,12 +25,12 @@ struct HourAngle {
   double sine;
 };
 
-double Clamped(double c) {
+[[gnu::always_inline]] inline double Clamped(double c) {
   // As fmax(-1, fmin(1, c)) would, a NaN to 1, but with no call.
   return c < 1.0 ? (c > -1.0 ? c : -1.0) : 1.0;
 }
 
-HourAngle HourAngleOf(double c) {
+[[gnu::always_inline]] inline HourAngle HourAngleOf(double c) {
   const double cosine = Clamped(c);
   return HourAngle{c, cosine, std::acos(cosine), std::sqrt((1.0 - cosine) * (1.0 + cosine))};
 }
@@ -39,7 +40,7 @@ HourAngle HourAngleOf(double c) {
 // difference of the two angles is the arcsine of a small number, a short
 // series where acos would be a call. Near 0 or pi, where the sines lose
 // digits, and after a long step, the library's acos.
-HourAngle NextHourAngle(double c, const HourAngle& last) {
+[[gnu::always_inline]] inline HourAngle NextHourAngle(double c, const HourAngle& last) {
   const double cosine = Clamped(c);
   const double sine = std::sqrt((1.0 - cosine) * (1.0 + cosine));
   const double x = sine * last.cosine - cosine * last.sine;  // sin(angle - last.angle)
@@ -52,13 +53,13 @@ HourAngle NextHourAngle(double c, const HourAngle& last) {
   return HourAngle{c, cosine, std::acos(cosine), sine};
 }
 
-double CosineAt(double sinDelta, double cosDelta, double sinH, double sinPhi, double cosPhi) {
+[[gnu::always_inline]] inline double CosineAt(double sinDelta, double cosDelta, double sinH, double sinPhi, double cosPhi) {
   return (sinH - sinPhi * sinDelta) / (cosPhi * cosDelta);
 }
 
 // The correction in degrees that moves the sun's hour angle (theta - alpha)
 // to the event's.
-double CorrectionFor(const HourAngle& h, double alpha, double theta, int event) {
+[[gnu::always_inline]] inline double CorrectionFor(const HourAngle& h, double alpha, double theta, int event) {
   double H = h.angle / DegToRad;
   if (event == SunRise && H > 0) H = -H;
   double r = H - (theta - alpha);
@@ -88,11 +89,11 @@ struct DayNear {
   double h0, sinH0, cosH0;
 };
 
-double MomentOf(double d) {
+[[gnu::always_inline]] inline double MomentOf(double d) {
   return ((SunEventContext.deltaT + SunEventContext.epochDays) + d) * JulianYearsPerDay;
 }
 
-SkyAt SkyFrom(double lng, double d, double T, double inverseDistance, const SkyAt& sun) {
+[[gnu::always_inline]] inline SkyAt SkyFrom(double lng, double d, double T, double inverseDistance, const SkyAt& sun) {
   SkyAt sky = sun;
   const double q = inverseDistance;
   sky.theta = SiderealTime(lng, T, d);
@@ -103,7 +104,7 @@ SkyAt SkyFrom(double lng, double d, double T, double inverseDistance, const SkyA
 // The first step's sky, and the sun near it for the steps after: within a
 // day its longitude and distance barely move, and polynomials in the time
 // stand in for the series.
-SkyAt FirstSky(double lng, double d, DayNear& near) {
+[[gnu::always_inline]] inline SkyAt FirstSky(double lng, double d, DayNear& near) {
   const double T = MomentOf(d);
   SkyAt sun{};
   double r = 0.0;
@@ -115,7 +116,7 @@ SkyAt FirstSky(double lng, double d, DayNear& near) {
   return sky;
 }
 
-SkyAt Sky(double lng, double d, const DayNear& near) {
+[[gnu::always_inline]] inline SkyAt Sky(double lng, double d, const DayNear& near) {
   const double T = MomentOf(d);
   SkyAt sun{};
   double q = 0.0;
@@ -152,7 +153,7 @@ Latitude LatitudeOf(double lat) {
 
 // One event's iteration, its first step's sky and hour angle given (both
 // events start from the same day fraction, so they share them).
-SunEventSolution Solve(double lng, const Latitude& lat, int event, const SkyAt& first, const HourAngle& firstAngle,
+[[gnu::always_inline]] inline SunEventSolution Solve(double lng, const Latitude& lat, int event, const SkyAt& first, const HourAngle& firstAngle,
                        const DayNear& near) {
   HourAngle h = firstAngle;
   double delta = CorrectionFor(h, first.alpha, first.theta, event) * DaysPerDegree;
@@ -179,7 +180,7 @@ SunEventSolution Solve(double lng, const Latitude& lat, int event, const SkyAt& 
   return solution;
 }
 
-HourAngle FirstHourAngle(const SkyAt& first, const Latitude& lat) {
+[[gnu::always_inline]] inline HourAngle FirstHourAngle(const SkyAt& first, const Latitude& lat) {
   return HourAngleOf(CosineAt(first.sinDelta, first.cosDelta, first.sinH, lat.sinPhi, lat.cosPhi));
 }
 
@@ -196,14 +197,14 @@ double HourAngleCorrection(double alpha, double delta, double theta, double h, d
   return CorrectionFor(angle, alpha, theta, event);
 }
 
-SunEventSolution SolveSunEventDetailed(double lng, double lat, int event) {
+SUN_SERIES_CLONES SunEventSolution SolveSunEventDetailed(double lng, double lat, int event) {
   const Latitude latitude = LatitudeOf(lat);
   DayNear near{};
   const SkyAt first = FirstSky(lng, 0.5, near);
   return Solve(lng, latitude, event, first, FirstHourAngle(first, latitude), near);
 }
 
-void SolveSunEvents(double lng, double lat, SunEventSolution& rise, SunEventSolution& set) {
+SUN_SERIES_CLONES void SolveSunEvents(double lng, double lat, SunEventSolution& rise, SunEventSolution& set) {
   const Latitude latitude = LatitudeOf(lat);
   DayNear near{};
   const SkyAt first = FirstSky(lng, 0.5, near);
