@@ -66,7 +66,7 @@ struct SunSeries {
 };
 
 // The longitude and distance from the series' sines at T.
-[[gnu::always_inline]] inline SunSeries SumSeries(const double* sines, double T) {
+SunSeries SumSeries(const double* sines, double T) {
   double sum = 0.0;
   for (int i = 0; i < LongitudeTermCount; ++i) sum += LongitudeAmplitude[i] * sines[i];
   sum += (1.9146 - 0.00005 * T) * sines[CentreTerm];
@@ -200,7 +200,7 @@ void EclipticToEquatorial(double lambda, double beta, double T, EquatorialPositi
 namespace {
 
 // SunEquatorial, handing back the sines and cosines it took on the way.
-[[gnu::always_inline]] inline void Equatorial(double lambda, double T, double& alpha, double& sinDelta, double& cosDelta, double& sinL,
+void Equatorial(double lambda, double T, double& alpha, double& sinDelta, double& cosDelta, double& sinL,
                 double& U, double& sinE, double& cosE) {
   PolySinCos(lambda * DegToRad, sinL, U);
   ObliquitySinCos(T, sinE, cosE);
@@ -226,67 +226,61 @@ void SunEquatorial(double lambda, double T, double& alpha, double& sinDelta, dou
 namespace {
 
 // Power series in u to u^5, as arrays of their coefficients.
-constexpr int SeriesTerms = 6;
-
-// a * b, both without a constant term (from u^1 on).
-[[gnu::always_inline]] inline void TimesFromFirst(const double* a, const double* b, double* out) {
-  out[0] = 0.0;
-  out[1] = 0.0;
-  for (int k = 2; k < SeriesTerms; ++k) {
-    double s = 0.0;
-    for (int i = 1; i < k; ++i) s += a[i] * b[k - i];
-    out[k] = s;
-  }
-}
 
 // The right ascension and the declination's sine as series in u, from the
-// longitude's turn P (radians, no constant term) about the place at T0:
-// sin and cos of P by their series (P is below 0.02 in a day), the
+// longitude's turn P (radians, no constant term; P[1..5]) about the place at
+// T0: sin and cos of P by their series (P is below 0.02 in a day), the
 // ecliptic turned to the equator, and the right ascension's turn the
 // arctangent of its tangent. Terms past u^5, and those of P^6 and beyond,
-// are below 1e-13 radians in a day.
-[[gnu::always_inline]] inline void EquatorialSeries(const double* P, double sinLambda, double cosLambda, double sinE, double cosE, double alpha0,
-                      double* alpha, double* sinDelta) {
-  double P2[SeriesTerms], P3[SeriesTerms], P4[SeriesTerms];
-  TimesFromFirst(P, P, P2);
-  TimesFromFirst(P2, P, P3);
-  TimesFromFirst(P2, P2, P4);
-  const double P5 = P4[4] * P[1];
-  double sinP[SeriesTerms], cosP[SeriesTerms];
-  for (int k = 0; k < SeriesTerms; ++k) {
-    sinP[k] = P[k] - P3[k] * (1.0 / 6);
-    cosP[k] = -P2[k] * 0.5 + P4[k] * (1.0 / 24);
-  }
-  sinP[5] += P5 * (1.0 / 120);
-  cosP[0] = 1.0;
+// are below 1e-13 radians in a day. Written out term by term: in loops over
+// small arrays the compiler leaves the values in memory, a long wait each.
+[[gnu::always_inline]] inline void EquatorialSeries(const double* P, double sinLambda, double cosLambda, double sinE,
+                                                    double cosE, double alpha0, double* alpha, double* sinDelta) {
+  const double p1 = P[1], p2 = P[2], p3 = P[3], p4 = P[4], p5 = P[5];
+  // P^2, P^3, P^4 from their lowest terms.
+  const double a2 = p1 * p1;
+  const double a3 = p1 * p2 + p2 * p1;
+  const double a4 = (p1 * p3 + p2 * p2) + p3 * p1;
+  const double a5 = ((p1 * p4 + p2 * p3) + p3 * p2) + p4 * p1;
+  const double b3 = a2 * p1;
+  const double b4 = a2 * p2 + a3 * p1;
+  const double b5 = (a2 * p3 + a3 * p2) + a4 * p1;
+  const double c4 = a2 * a2;
+  const double c5 = a2 * a3 + a3 * a2;
+  // sin P = P - P^3 / 6 + P^5 / 120, cos P = 1 - P^2 / 2 + P^4 / 24.
+  const double sinP[6] = {0.0, p1, p2, p3 - b3 * (1.0 / 6), p4 - b4 * (1.0 / 6),
+                          (p5 - b5 * (1.0 / 6)) + (c4 * p1) * (1.0 / 120)};
+  const double cosP[6] = {1.0, 0.0, -a2 * 0.5, -a3 * 0.5, -a4 * 0.5 + c4 * (1.0 / 24), -a5 * 0.5 + c5 * (1.0 / 24)};
   // sin L, cos L for L = lambda + P; the declination's sine is sin e sin L.
   // The turn of the right ascension has the tangent cos e sin P / D.
-  double D[SeriesTerms], N[SeriesTerms];
   const double cos2E = cosE * cosE;
-  for (int k = 0; k < SeriesTerms; ++k) {
+  double D[6];
+  for (int k = 0; k < 6; ++k) {
     const double sinL = sinLambda * cosP[k] + cosLambda * sinP[k];
     const double cosL = cosLambda * cosP[k] - sinLambda * sinP[k];
     sinDelta[k] = sinE * sinL;
     D[k] = cosLambda * cosL + cos2E * sinLambda * sinL;
-    N[k] = cosE * sinP[k];
   }
-  // Q = N / D, term by term.
-  double Q[SeriesTerms];
+  // Q = N / D, N = cos e sin P, term by term.
   const double inverseD0 = 1.0 / D[0];
-  Q[0] = 0.0;
-  for (int k = 1; k < SeriesTerms; ++k) {
-    double s = N[k];
-    for (int j = 1; j < k; ++j) s -= D[j] * Q[k - j];
-    Q[k] = s * inverseD0;
-  }
+  const double d1 = D[1], d2 = D[2], d3 = D[3], d4 = D[4];
+  const double q1 = (cosE * sinP[1]) * inverseD0;
+  const double q2 = (cosE * sinP[2] - d1 * q1) * inverseD0;
+  const double q3 = ((cosE * sinP[3] - d1 * q2) - d2 * q1) * inverseD0;
+  const double q4 = (((cosE * sinP[4] - d1 * q3) - d2 * q2) - d3 * q1) * inverseD0;
+  const double q5 = ((((cosE * sinP[5] - d1 * q4) - d2 * q3) - d3 * q2) - d4 * q1) * inverseD0;
   // atan Q = Q - Q^3 / 3 + Q^5 / 5.
-  double Q2[SeriesTerms], Q3[SeriesTerms];
-  TimesFromFirst(Q, Q, Q2);
-  TimesFromFirst(Q2, Q, Q3);
-  const double Q5 = Q2[2] * Q2[2] * Q[1];
-  for (int k = 0; k < SeriesTerms; ++k) alpha[k] = (Q[k] - Q3[k] * (1.0 / 3)) / DegToRad;
-  alpha[5] += Q5 * (0.2 / DegToRad);
+  const double e2 = q1 * q1;
+  const double e3 = q1 * q2 + q2 * q1;
+  const double e4 = (q1 * q3 + q2 * q2) + q3 * q1;
+  const double f4 = e2 * q2 + e3 * q1;
+  const double f5 = (e2 * q3 + e3 * q2) + e4 * q1;
   alpha[0] = alpha0;
+  alpha[1] = q1 / DegToRad;
+  alpha[2] = q2 / DegToRad;
+  alpha[3] = (q3 - (e2 * q1) * (1.0 / 3)) / DegToRad;
+  alpha[4] = (q4 - f4 * (1.0 / 3)) / DegToRad;
+  alpha[5] = (q5 - f5 * (1.0 / 3)) / DegToRad + (e2 * e2 * q1) * (0.2 / DegToRad);
 }
 
 }  // namespace
@@ -302,7 +296,7 @@ SUN_SERIES_CLONES void SunNearAt(double T0, SunNear& n, double& alpha, double& s
   Equatorial(exact.longitude, T0, alpha, sinDelta, cosDelta, sinLambda, cosLambda, sinE, cosE);
   n.T0 = T0;
   // The longitude's periodic terms as a series in u.
-  double periodic[SeriesTerms];
+  double periodic[6];
   for (int k = 0; k < 4; ++k) {
     const double* unit = k % 2 == 0 ? sines : cosines;
     double sum = 0.0;
@@ -320,9 +314,9 @@ SUN_SERIES_CLONES void SunNearAt(double T0, SunNear& n, double& alpha, double& s
   for (int k = 1; k < 6; ++k) periodic[k] += centreAmplitude * centre[k] - 0.00005 * centre[k - 1];
   // The turn of the longitude from T0, radians: the mean longitude runs on
   // exactly linearly, its turns left out.
-  double P[SeriesTerms];
+  double P[6];
   P[0] = 0.0;
-  for (int k = 1; k < SeriesTerms; ++k) P[k] = periodic[k] * DegToRad;
+  for (int k = 1; k < 6; ++k) P[k] = periodic[k] * DegToRad;
   P[1] += 360.00769 * DegToRad;
   EquatorialSeries(P, sinLambda, cosLambda, sinE, cosE, alpha, n.alpha, n.sinDelta);
   // The distance's exponent to u^2: the cube's term moves the event's

@@ -58,18 +58,3 @@ constexpr double SunNearYears = 0.0027378507871321013;  // one day
 // The place at T0 exactly as SunPlace and SunEquatorial give it, and near for
 // the moments after.
 void SunNearAt(double T0, SunNear& near, double& alpha, double& sinDelta, double& cosDelta, double& distance);
-// The place at T from near; false (nothing written) when T is too far from
-// T0 for it. Inline: the solver's steps are little more than this.
-inline bool SunNearMoment(const SunNear& n, double T, double& alpha, double& sinDelta, double& cosDelta,
-                          double& inverseDistance) {
-  const double u = T - n.T0;
-  if (!(std::fabs(u) <= SunNearYears)) return false;
-  const double* a = n.alpha;
-  const double* s = n.sinDelta;
-  const double* r = n.inverseDistance;
-  alpha = a[0] + u * (a[1] + u * (a[2] + u * (a[3] + u * (a[4] + u * a[5]))));
-  sinDelta = s[0] + u * (s[1] + u * (s[2] + u * (s[3] + u * (s[4] + u * s[5]))));
-  cosDelta = std::sqrt((1.0 - sinDelta) * (1.0 + sinDelta));
-  inverseDistance = r[0] + u * (r[1] + u * (r[2] + u * (r[3] + u * r[4])));
-  return true;
-}

@@ -83,10 +83,13 @@ struct SkyAt {
 };
 
 // What the steps of one day share: the sun near the first step's moment,
-// and the event's altitude there, which moves by some 1e-4 degrees a day.
+// the event's altitude there (it moves by some 1e-4 degrees a day), and the
+// cosine of the event's hour angle at the place as a series in the time
+// since that moment (Julian years, u^0..u^5).
 struct DayNear {
   SunNear sun;
   double h0, sinH0, cosH0;
+  double cosine[6];
 };
 
 [[gnu::always_inline]] inline double MomentOf(double d) {
@@ -116,27 +119,88 @@ struct DayNear {
   return sky;
 }
 
-[[gnu::always_inline]] inline SkyAt Sky(double lng, double d, const DayNear& near) {
-  const double T = MomentOf(d);
-  SkyAt sun{};
-  double q = 0.0;
-  if (!SunNearMoment(near.sun, T, sun.alpha, sun.sinDelta, sun.cosDelta, q)) {
-    double lambda = 0.0;
-    double r = 0.0;
-    SunPlace(T, lambda, r);
-    SunEquatorial(lambda, T, sun.alpha, sun.sinDelta, sun.cosDelta);
-    q = 1.0 / r;
-  }
-  SkyAt sky = SkyFrom(lng, d, T, q, sun);
-  // sin(h0 + dh) to first order: dh below 1e-5 radians leaves 1e-11 of it.
-  sky.sinH = near.sinH0 + near.cosH0 * ((sky.h - near.h0) * DegToRad);
-  return sky;
+// A polynomial of degree 5 by pairs (Estrin): a shorter chain than Horner's.
+[[gnu::always_inline]] inline double Estrin5(const double* p, double u) {
+  const double u2 = u * u;
+  return (p[0] + p[1] * u) + u2 * ((p[2] + p[3] * u) + u2 * (p[4] + p[5] * u));
 }
 
 struct Latitude {
   double sinPhi;
   double cosPhi;
 };
+
+// (sin h - sin phi sin delta) / (cos phi cos delta) as a series in u, from
+// the series of sin delta and of the inverse distance: cos delta is the
+// root of 1 - sin^2 delta, term by term, and sin h moves with the distance
+// as the steps' sky has it (to first order in the altitude's change).
+[[gnu::always_inline]] inline void CosineSeries(DayNear& near, const Latitude& lat) {
+  const double* S = near.sun.sinDelta;
+  double W[6];
+  for (int k = 0; k < 6; ++k) {
+    double s = 0.0;
+    for (int i = 0; i <= k; ++i) s += S[i] * S[k - i];
+    W[k] = -s;
+  }
+  W[0] += 1.0;
+  double root[6];
+  root[0] = std::sqrt(W[0]);
+  const double half = 0.5 / root[0];
+  for (int k = 1; k < 6; ++k) {
+    double s = W[k];
+    for (int j = 1; j < k; ++j) s -= root[j] * root[k - j];
+    root[k] = s * half;
+  }
+  double inverse[6];
+  inverse[0] = 1.0 / (lat.cosPhi * root[0]);
+  for (int k = 1; k < 6; ++k) {
+    double s = 0.0;
+    for (int j = 1; j <= k; ++j) s += root[j] * inverse[k - j];
+    inverse[k] = -s / root[0];
+  }
+  // h - h0 = (q - q0) (parallax - semidiameter), q the inverse distance.
+  const double perInverse = near.cosH0 * ((ParallaxDegrees - SemidiameterDegrees) * DegToRad);
+  double N[6];
+  N[0] = near.sinH0 - lat.sinPhi * S[0];
+  for (int k = 1; k < 5; ++k) N[k] = perInverse * near.sun.inverseDistance[k] - lat.sinPhi * S[k];
+  N[5] = -lat.sinPhi * S[5];
+  for (int k = 0; k < 6; ++k) {
+    double s = 0.0;
+    for (int i = 0; i <= k; ++i) s += N[i] * inverse[k - i];
+    near.cosine[k] = s;
+  }
+}
+
+// What a step after the first needs: the sun's right ascension, the
+// sidereal angle and the cosine of the event's hour angle.
+struct StepSky {
+  double alpha;
+  double theta;
+  double c;
+};
+
+[[gnu::always_inline]] inline StepSky Sky(double lng, double d, const DayNear& near, const Latitude& lat) {
+  const double T = MomentOf(d);
+  const double u = T - near.sun.T0;
+  StepSky sky{0.0, SiderealTime(lng, T, d), 0.0};
+  if (std::fabs(u) <= SunNearYears) {
+    sky.alpha = Estrin5(near.sun.alpha, u);
+    sky.c = Estrin5(near.cosine, u);
+    return sky;
+  }
+  // Far from noon (far from the JST meridian): the series itself.
+  SkyAt sun{};
+  double lambda = 0.0;
+  double r = 0.0;
+  SunPlace(T, lambda, r);
+  SunEquatorial(lambda, T, sun.alpha, sun.sinDelta, sun.cosDelta);
+  const SkyAt full = SkyFrom(lng, d, T, 1.0 / r, sun);
+  // sin(h0 + dh) to first order: dh below 1e-5 radians leaves 1e-11 of it.
+  const double sinH = near.sinH0 + near.cosH0 * ((full.h - near.h0) * DegToRad);
+  sky.alpha = full.alpha;
+  sky.c = CosineAt(full.sinDelta, full.cosDelta, sinH, lat.sinPhi, lat.cosPhi);
+  return sky;
+}
 
 // The last latitude asked for: the item asks at one place all day. Its
 // start, 0, has the sine and cosine the library gives.
@@ -151,31 +215,44 @@ Latitude LatitudeOf(double lat) {
   return LastLatitudeSines;
 }
 
-// One event's iteration, its first step's sky and hour angle given (both
-// events start from the same day fraction, so they share them).
-[[gnu::always_inline]] inline SunEventSolution Solve(double lng, const Latitude& lat, int event, const SkyAt& first, const HourAngle& firstAngle,
-                       const DayNear& near) {
-  HourAngle h = firstAngle;
-  double delta = CorrectionFor(h, first.alpha, first.theta, event) * DaysPerDegree;
-  double d = 0.5 + delta;
-  int step = 1;
-  bool converged = std::fabs(delta) <= ConvergenceDays;
-  while (!converged && step < SunEventMaxSteps) {
-    ++step;
-    const SkyAt sky = Sky(lng, d, near);
-    h = NextHourAngle(CosineAt(sky.sinDelta, sky.cosDelta, sky.sinH, lat.sinPhi, lat.cosPhi), h);
-    delta = CorrectionFor(h, sky.alpha, sky.theta, event) * DaysPerDegree;
-    d = d + delta;
-    converged = std::fabs(delta) <= ConvergenceDays;
-  }
-  SunEventSolution solution{d, step, SunEventUnsettled};
+// One event's iteration: its last step's hour angle and day fraction.
+struct Iteration {
+  int event;
+  int step;
+  bool converged;
+  double d;
+  HourAngle h;
+};
+
+// The first step, from the sky and hour angle at noon (both events start
+// from the same day fraction, so they share them).
+[[gnu::always_inline]] inline Iteration Begin(int event, const SkyAt& first, const HourAngle& firstAngle) {
+  const double delta = CorrectionFor(firstAngle, first.alpha, first.theta, event) * DaysPerDegree;
+  return Iteration{event, 1, std::fabs(delta) <= ConvergenceDays, 0.5 + delta, firstAngle};
+}
+
+[[gnu::always_inline]] inline bool Open(const Iteration& it) {
+  return !it.converged && it.step < SunEventMaxSteps;
+}
+
+[[gnu::always_inline]] inline void Advance(Iteration& it, double lng, const Latitude& lat, const DayNear& near) {
+  ++it.step;
+  const StepSky sky = Sky(lng, it.d, near, lat);
+  it.h = NextHourAngle(sky.c, it.h);
+  const double delta = CorrectionFor(it.h, sky.alpha, sky.theta, it.event) * DaysPerDegree;
+  it.d = it.d + delta;
+  it.converged = std::fabs(delta) <= ConvergenceDays;
+}
+
+[[gnu::always_inline]] inline SunEventSolution Finish(const Iteration& it) {
+  SunEventSolution solution{it.d, it.step, SunEventUnsettled};
   // The last step's cosine says whether the event exists at all.
-  if (h.c < -1.0) {
+  if (it.h.c < -1.0) {
     solution.outcome = SunAlwaysUp;
-  } else if (h.c > 1.0) {
+  } else if (it.h.c > 1.0) {
     solution.outcome = SunNeverUp;
   } else {
-    solution.outcome = converged ? SunEventFound : SunEventUnsettled;
+    solution.outcome = it.converged ? SunEventFound : SunEventUnsettled;
   }
   return solution;
 }
@@ -201,16 +278,28 @@ SUN_SERIES_CLONES SunEventSolution SolveSunEventDetailed(double lng, double lat,
   const Latitude latitude = LatitudeOf(lat);
   DayNear near{};
   const SkyAt first = FirstSky(lng, 0.5, near);
-  return Solve(lng, latitude, event, first, FirstHourAngle(first, latitude), near);
+  CosineSeries(near, latitude);
+  Iteration it = Begin(event, first, FirstHourAngle(first, latitude));
+  while (Open(it)) Advance(it, lng, latitude, near);
+  return Finish(it);
 }
 
 SUN_SERIES_CLONES void SolveSunEvents(double lng, double lat, SunEventSolution& rise, SunEventSolution& set) {
   const Latitude latitude = LatitudeOf(lat);
   DayNear near{};
   const SkyAt first = FirstSky(lng, 0.5, near);
+  CosineSeries(near, latitude);
   const HourAngle angle = FirstHourAngle(first, latitude);
-  rise = Solve(lng, latitude, SunRise, first, angle, near);
-  set = Solve(lng, latitude, SunSet, first, angle, near);
+  Iteration up = Begin(SunRise, first, angle);
+  Iteration down = Begin(SunSet, first, angle);
+  // Side by side: the two iterations do not depend on each other, so the
+  // processor overlaps their steps.
+  while (Open(up) || Open(down)) {
+    if (Open(up)) Advance(up, lng, latitude, near);
+    if (Open(down)) Advance(down, lng, latitude, near);
+  }
+  rise = Finish(up);
+  set = Finish(down);
 }
 
 bool IsSunPlace(double lng, double lat) {
