@@ -45,10 +45,10 @@ bool ResolveLinks(std::string path, std::string& out, bool& magic) {
   return false;
 }
 
-bool WriteAll(int fd, const std::string& bytes) {
+bool WriteAll(int fd, const char* data, std::size_t size) {
   std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+  while (done < size) {
+    const ssize_t n = write(fd, data + done, size - done);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return false;
     if (n == 0) {
@@ -89,12 +89,15 @@ bool Fail(std::string& error, int code) {
   return false;
 }
 
-// The bytes into a new temporary beside the target, synced. Its path in temp.
-bool WriteTemp(const Folder& folder, const std::string& bytes, const struct stat* old, std::string& temp,
-               std::string& error) {
+// A new temporary beside the target, open for writing, its mode and owner
+// those the file will keep. Its path in temp.
+int OpenTemp(const Folder& folder, const struct stat* old, std::string& temp, std::string& error) {
   temp = folder.dir + TempPrefix(folder.name) + std::to_string(getpid()) + "-XXXXXX";
   const int fd = mkostemp(&temp[0], O_CLOEXEC);
-  if (fd < 0) return Fail(error, errno);
+  if (fd < 0) {
+    Fail(error, errno);
+    return -1;
+  }
   mode_t mode = 0;
   if (old != nullptr) {
     // The old owner too where we may (as root); a setuid bit does not carry over.
@@ -107,8 +110,21 @@ bool WriteTemp(const Folder& folder, const std::string& bytes, const struct stat
     umask(mask);
     mode = 0666 & ~mask;
   }
-  bool ok = fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && fsync(fd) == 0;
-  int saved = errno;
+  if (fchmod(fd, mode) != 0) {
+    const int saved = errno;
+    close(fd);
+    unlink(temp.c_str());
+    Fail(error, saved);
+    return -1;
+  }
+  return fd;
+}
+
+// Syncs and closes a temporary written so far (saved: the errno of a failed
+// write, 0 if none); on any failure it is removed.
+bool CloseTemp(int fd, const std::string& temp, int saved, std::string& error) {
+  bool ok = saved == 0 && fsync(fd) == 0;
+  if (saved == 0 && !ok) saved = errno;
   if (close(fd) != 0 && ok) {
     ok = false;
     saved = errno;
@@ -120,6 +136,47 @@ bool WriteTemp(const Folder& folder, const std::string& bytes, const struct stat
   return true;
 }
 
+// The bytes into a new temporary beside the target, synced. Its path in temp.
+bool WriteTemp(const Folder& folder, const std::string& bytes, const struct stat* old, std::string& temp,
+               std::string& error) {
+  const int fd = OpenTemp(folder, old, temp, error);
+  if (fd < 0) return false;
+  return CloseTemp(fd, temp, WriteAll(fd, bytes.data(), bytes.size()) ? 0 : errno, error);
+}
+
+// The temporary being written, removed should the process be told to stop
+// (Ctrl-C, a hang-up, a kill) before its rename: a long calendar takes
+// seconds. One at a time; a signal the caller ignores stays ignored.
+constexpr int StopSignals[3] = {SIGINT, SIGTERM, SIGHUP};
+char PendingTemp[4096];
+struct sigaction PreviousActions[3];
+bool Guarded[3] = {};
+
+extern "C" void RemovePendingTemp(int number) {
+  unlink(PendingTemp);
+  signal(number, SIG_DFL);
+  raise(number);
+}
+
+void GuardTemp(const std::string& temp) {
+  if (temp.size() >= sizeof PendingTemp) return;  // left for the next writer to remove
+  std::memcpy(PendingTemp, temp.c_str(), temp.size() + 1);
+  struct sigaction action {};
+  action.sa_handler = RemovePendingTemp;
+  sigemptyset(&action.sa_mask);
+  for (int i = 0; i < 3; ++i) {
+    Guarded[i] = sigaction(StopSignals[i], nullptr, &PreviousActions[i]) == 0 &&
+                 PreviousActions[i].sa_handler == SIG_DFL && sigaction(StopSignals[i], &action, nullptr) == 0;
+  }
+}
+
+void UnguardTemp() {
+  for (int i = 0; i < 3; ++i) {
+    if (Guarded[i]) sigaction(StopSignals[i], &PreviousActions[i], nullptr);
+    Guarded[i] = false;
+  }
+}
+
 void SyncFolder(const Folder& folder) {
   const int fd = open(folder.dir.empty() ? "." : folder.dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
@@ -127,43 +184,72 @@ void SyncFolder(const Folder& folder) {
   close(fd);
 }
 
-bool WriteInPlace(const std::string& path, const std::string& bytes, bool append, std::string& error) {
-  const int fd = open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | (append ? O_APPEND : 0));
-  if (fd < 0) return Fail(error, errno);
-  bool ok = WriteAll(fd, bytes);
-  int saved = errno;
-  if (close(fd) != 0 && ok) {
-    ok = false;
-    saved = errno;
-  }
-  return ok || Fail(error, saved);
-}
-
 }  // namespace
 
-bool WriteWholeFile(const std::string& path, const std::string& bytes, std::string& error) {
+bool BeginWholeFile(const std::string& path, WholeFileStream& stream, std::string& error) {
+  stream = WholeFileStream{};
   std::string target;
   bool magic = false;
   if (!ResolveLinks(path, target, magic)) return Fail(error, errno);
   struct stat info {};
   const bool exists = stat(path.c_str(), &info) == 0;
   // /dev/stdout and its kind: the open file itself, as a shell's > or >> left it.
-  if (magic) return WriteInPlace(path, bytes, true, error);
-  if (exists && !S_ISREG(info.st_mode)) {
-    if (S_ISDIR(info.st_mode)) return Fail(error, EISDIR);
-    return WriteInPlace(path, bytes, false, error);
+  if (magic || (exists && !S_ISREG(info.st_mode))) {
+    if (!magic && S_ISDIR(info.st_mode)) return Fail(error, EISDIR);
+    stream.fd = open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | (magic ? O_APPEND : 0));
+    if (stream.fd < 0) return Fail(error, errno);
+    stream.target = path;
+    return true;
   }
   const Folder folder = SplitPath(target);
   RemoveStaleTemps(folder);
-  std::string temp;
-  if (!WriteTemp(folder, bytes, exists ? &info : nullptr, temp, error)) return false;
-  if (rename(temp.c_str(), target.c_str()) != 0) {
-    const int saved = errno;
-    unlink(temp.c_str());
-    return Fail(error, saved);
-  }
-  SyncFolder(folder);
+  stream.fd = OpenTemp(folder, exists ? &info : nullptr, stream.temp, error);
+  if (stream.fd < 0) return false;
+  GuardTemp(stream.temp);
+  stream.target = target;
+  stream.folder = folder.dir;
   return true;
+}
+
+void AppendWholeFile(WholeFileStream& stream, const char* data, std::size_t size) {
+  // After a failure the rest is lost anyway; the first error is the one to tell.
+  if (stream.fd < 0 || stream.error != 0) return;
+  if (!WriteAll(stream.fd, data, size)) stream.error = errno != 0 ? errno : EIO;
+}
+
+bool FinishWholeFile(WholeFileStream& stream, std::string& error) {
+  if (stream.fd < 0) return Fail(error, EBADF);
+  const int fd = stream.fd;
+  stream.fd = -1;
+  if (stream.temp.empty()) {
+    int saved = stream.error;
+    if (close(fd) != 0 && saved == 0) saved = errno;
+    return saved == 0 || Fail(error, saved);
+  }
+  const bool closed = CloseTemp(fd, stream.temp, stream.error, error);
+  const bool renamed = closed && rename(stream.temp.c_str(), stream.target.c_str()) == 0;
+  const int saved = errno;
+  if (closed && !renamed) unlink(stream.temp.c_str());
+  UnguardTemp();
+  if (!closed) return false;
+  if (!renamed) return Fail(error, saved);
+  SyncFolder(Folder{stream.folder, std::string()});
+  return true;
+}
+
+void AbandonWholeFile(WholeFileStream& stream) {
+  if (stream.fd < 0) return;
+  close(stream.fd);
+  stream.fd = -1;
+  if (!stream.temp.empty()) unlink(stream.temp.c_str());
+  UnguardTemp();
+}
+
+bool WriteWholeFile(const std::string& path, const std::string& bytes, std::string& error) {
+  WholeFileStream stream;
+  if (!BeginWholeFile(path, stream, error)) return false;
+  AppendWholeFile(stream, bytes.data(), bytes.size());
+  return FinishWholeFile(stream, error);
 }
 
 NewFileResult CreateWholeFile(const std::string& path, const std::string& bytes, std::string& error) {

@@ -44,3 +44,10 @@ const wchar_t* StringResource(int id) {
   if (id < 1 || id > StringCount) return L"";
   return table[static_cast<std::size_t>(id)].c_str();
 }
+
+const char* StringResourceUtf8(int id) {
+  for (const StringEntry& entry : StringEntries) {
+    if (entry.id == id && id >= 1 && id <= StringCount) return entry.text;
+  }
+  return "";
+}

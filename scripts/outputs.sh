@@ -92,6 +92,8 @@ run_all() {
       sun) args=(sun "$d") ;;
       sunbar) args=(sunbar "$d") ;;
       temporal) args=(temporal "$d 21:10") ;;
+      month) args=(month "${d:0:7}" --rekichu) ;;
+      moon) args=(moon "$d") ;;
     esac
     {
       printf '$ sorvel %s\n' "${args[*]}"
@@ -108,7 +110,7 @@ for entry in "${mixes[@]}"; do
   mix="${entry%%|*}"
   opts="${entry#*|}"
   mkdir -p "$out/$mix"
-  for what in today today-noon today-evening list events header lunar sun sunbar temporal; do
+  for what in today today-noon today-evening list events header lunar sun sunbar temporal month moon; do
     run_all "$mix" "$what" "$opts" &
     pids+=($!)
   done

@@ -139,6 +139,61 @@ TEST(CliWrites, LinksAreFollowedModesKeptDevicesWrittenInPlace) {
   EXPECT_EQ(reference, out.out);
 }
 
+// A calendar of many years goes into its temporary a year at a time: the
+// file is the bytes standard output gets, a FIFO gets them as they come, and
+// a folder that is not there is said before anything is computed.
+TEST(CliWrites, AnIcsFileWrittenAsItGoesIsTheWholeCalendar) {
+  const std::string dir = FreshDir("ics-stream");
+  const auto stampless = [](const std::string& text) {
+    std::string kept;
+    for (std::size_t at = 0; at < text.size();) {
+      std::size_t end = text.find("\r\n", at);
+      end = end == std::string::npos ? text.size() : end + 2;
+      if (text.compare(at, 8, "DTSTAMP:") != 0) kept.append(text, at, end - at);
+      at = end;
+    }
+    return kept;
+  };
+  const std::string args = "ics --from 2025-11 --months 40 --rokuyo --rekichu";
+  const CliRun out = RunSorvel(args);
+  ASSERT_EQ(0, out.status) << out.err;
+  ASSERT_EQ(0, RunSorvel(args + " --output '" + dir + "/a.ics'").status);
+  EXPECT_EQ(stampless(out.out), stampless(ReadFile(dir + "/a.ics")));
+  EXPECT_EQ(std::vector<std::string>{}, Others(dir, {"a.ics"}));
+
+  const std::string fifo = dir + "/fifo";
+  ASSERT_EQ(0, mkfifo(fifo.c_str(), 0600));
+  const CliRun piped = RunSorvel(args + " --output '" + fifo + "' & cat '" + fifo + "'; wait");
+  EXPECT_EQ(stampless(out.out), stampless(piped.out)) << piped.err;
+
+  const CliRun missing = RunSorvel(args + " --output '" + dir + "/no/such/a.ics'");
+  EXPECT_EQ(1, missing.status);
+  EXPECT_NE(std::string::npos, missing.err.find("cannot write " + dir + "/no/such/a.ics: No such file")) << missing.err;
+  EXPECT_EQ("", missing.out);
+}
+
+// Told to stop while a long calendar is going into its temporary, the tool
+// leaves the old file and takes the temporary with it.
+TEST(CliWrites, AWriterStoppedByASignalLeavesNoTemporary) {
+  const std::string dir = FreshDir("ics-stopped");
+  const std::string old = "the user's own calendar\n";
+  WriteFile(dir + "/a.ics", old);
+  const struct {
+    const char* name;
+    const char* status;  // 128 + its number
+  } signals[] = {{"TERM", "status 143"}, {"HUP", "status 129"}};
+  for (const auto& signal : signals) {
+    SCOPED_TRACE(signal.name);
+    // The signal once the temporary is there; the status the shell saw after it.
+    const CliRun r = RunSorvel("ics --from 1900-01 --months 2400 --rokuyo --rekichu --output '" + dir +
+                               "/a.ics' & pid=$!; for i in $(seq 1000); do ls -A '" + dir + "' | grep -q sorvel- && break; sleep 0.01; done; kill -" +
+                               signal.name + " $pid; wait $pid 2>/dev/null; echo status $?");
+    EXPECT_NE(std::string::npos, r.out.find(signal.status)) << r.out << r.err;
+    EXPECT_EQ(old, ReadFile(dir + "/a.ics"));
+    EXPECT_EQ(std::vector<std::string>{}, Others(dir, {"a.ics"}));
+  }
+}
+
 TEST(CliWrites, ADeadWritersTemporaryIsRemovedALiveOnesKept) {
   const std::string dir = FreshDir("stale");
   // A pid no process has (above the kernel's largest), and this test's own.

@@ -354,4 +354,52 @@ TEST(SpeedIdentity, IcsOfTheTablesYears) {
   ExpectDigestOfReference("ics-1900-2099", kept);
 }
 
+// The month grids and lists of 1895..2105 at three widths (their marks and
+// the phases under a month), the moon's days and phases of some years, the
+// days of a phase found, and the phases in an iCalendar file: the tool's
+// answers of the moon stay as the series gave them.
+TEST(SpeedIdentity, MonthsAndMoonOf1895to2105) {
+  std::string dump;
+  const char* const spans[] = {"1895-01..1994-12", "1995-01..2094-12", "2095-01..2105-12"};
+  for (const char* columns : {"80", "40", "30"}) {
+    for (const char* span : spans) {
+      const CliRun r = RunSorvelWith(std::string("COLUMNS=") + columns, std::string("month ") + span);
+      ASSERT_EQ(0, r.status) << r.err;
+      dump += r.out;
+    }
+  }
+  // One month's list, each month of a few years either side of the table's ends and inside.
+  for (int year : {1894, 1895, 1900, 1999, 2027, 2105, 2106}) {
+    for (int month = 1; month <= 12; ++month) {
+      char text[32];
+      std::snprintf(text, sizeof text, "month %04d-%02d --rekichu", year, month);
+      const CliRun r = RunSorvelWith("COLUMNS=80", text);
+      ASSERT_EQ(0, r.status) << r.err;
+      dump += r.out;
+    }
+  }
+  for (const char* args : {"moon 1894-12-01..1895-02-28", "moon 2025-01-01..2026-12-31",
+                           "moon 2105-11-01..2106-01-31", "find 1895-01-01..2105-12-31 --phase",
+                           "find 1890-01-01..1899-12-31 --phase 満月,新月"}) {
+    const CliRun r = RunSorvel(args);
+    ASSERT_EQ(0, r.status) << args << ": " << r.err;
+    dump += r.out;
+  }
+  const std::string dir = testing::TempDir() + "speed-identity-moon-ics";
+  ::mkdir(dir.c_str(), 0755);
+  const std::string file = dir + "/moon.ics";
+  const CliRun r = RunSorvel("ics --from 1900-01 --months 2400 --rekichu --data '" + dir + "' --output '" + file + "'");
+  ASSERT_EQ(0, r.status) << r.err;
+  std::ifstream in(file, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  for (std::size_t at = 0; at < text.size();) {
+    std::size_t end = text.find("\r\n", at);
+    end = end == std::string::npos ? text.size() : end + 2;
+    if (text.compare(at, 8, "DTSTAMP:") != 0) dump.append(text, at, end - at);
+    at = end;
+  }
+  std::remove(file.c_str());
+  ExpectDigestOfReference("months-and-moon-1895-2105", dump);
+}
+
 }  // namespace

@@ -50,7 +50,14 @@ TEST(StringTable, EveryNumberHasTextAndOthersAreEmpty) {
     EXPECT_FALSE(text.empty()) << id;
     EXPECT_EQ(std::wstring::npos, text.find(L'\uFFFD')) << id << " " << U8(text);
   }
-  for (int id : {0, -1, IDS_VERSION + 1, 1000, -2147483647 - 1}) EXPECT_STREQ(L"", StringResource(id)) << id;
+  for (int id : {0, -1, IDS_VERSION + 1, 1000, -2147483647 - 1}) {
+    EXPECT_STREQ(L"", StringResource(id)) << id;
+    EXPECT_STREQ("", StringResourceUtf8(id)) << id;
+  }
+}
+
+TEST(StringTable, Utf8TextsAreTheDecodedOnes) {
+  for (int id = 1; id <= IDS_VERSION; ++id) EXPECT_EQ(U8(StringResource(id)), StringResourceUtf8(id)) << id;
 }
 
 TEST(StringTable, ATextStaysValidWhileOthersAreLookedUp) {

@@ -9,7 +9,7 @@
 #include "calendar/kyusei.h"
 #include "calendar/lunar_calendar.h"
 #include "calendar/rekichu.h"
-#include "moon/moon_phase.h"
+#include "moon/phase_table.h"
 #include "tools/cli/commands.h"
 #include "tools/cli/date_span.h"
 #include "tools/cli/day_events.h"
@@ -210,7 +210,7 @@ int RunFind(const CliOptions& options, const std::vector<std::string>& args) {
       if (tests.kyusei && !(tests.kyusei & (1u << notes.kyusei))) continue;
       if (tests.senjitsu && !(tests.senjitsu & notes.senjitsu)) continue;
       int phaseMinute = 0;
-      const int phase = tests.phase ? PrincipalPhaseOfDay(y, m, d, phaseMinute) : -1;
+      const int phase = tests.phase ? TabledPhaseOfDay(y, m, d, phaseMinute) : -1;
       if (tests.phase && (phase < 0 || (tests.phases && !(tests.phases & (1u << phase))))) continue;
       ++found;
       PrintRecord(DayRecord(n, events.data() + next, count));

@@ -18,7 +18,7 @@
 #include "calendar/public_holidays.h"
 #include "calendar/rekichu.h"
 #include "calendar/seasonal_points.h"
-#include "moon/moon_phase.h"
+#include "moon/phase_table.h"
 #include "events/event_file.h"
 #include "calendar/event_map.h"
 #include "item/list_month_events.h"
@@ -84,7 +84,7 @@ void AddRekichu(int first, int end, std::vector<IcsEvent>& events) {
     }
     if (y < SeasonalFirstYear || y > SeasonalLastYear) continue;
     int minute = 0;
-    const int q = PrincipalPhaseOfDay(y, m, d, minute);
+    const int q = TabledPhaseOfDay(y, m, d, minute);
     if (q < 0) continue;
     wchar_t name[16];
     FormatInto(name, 16, L"%ls %02d:%02d", PhaseNames[q], minute / 60, minute % 60);
@@ -195,8 +195,11 @@ void CalendarEnds(const IcalFunctions& ical, std::string& head, std::string& tai
   tail = at == std::string::npos ? end + "\r\n" : text.substr(at);
 }
 
-// The events, in their order, as the calendar's VEVENT lines.
-std::string Serialise(const IcalFunctions& ical, const std::vector<IcsEvent>& events, const icaltimetype& stamp) {
+// The events, in their order, as the calendar's VEVENT lines, into the stream some
+// tens of KB at a time: a year of a large every-year file is a few MB.
+void Serialise(const IcalFunctions& ical, const std::vector<IcsEvent>& events, const icaltimetype& stamp,
+               OutputStream& stream) {
+  constexpr std::size_t Chunk = 64 * 1024;
   std::string out;
   // UIDs count repeats within a day; a part never splits a day.
   std::map<std::string, int> seen;
@@ -222,8 +225,12 @@ std::string Serialise(const IcalFunctions& ical, const std::vector<IcsEvent>& ev
         ical.icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT), static_cast<void*>(nullptr));
     out += Folded(Text(ical, event));
     ical.icalcomponent_free(event);
+    if (out.size() >= Chunk) {
+      WriteOutputPart(stream, out);
+      out.clear();
+    }
   }
-  return out;
+  WriteOutputPart(stream, out);
 }
 
 }  // namespace
@@ -266,7 +273,7 @@ int RunIcs(const CliOptions& options, const std::vector<std::string>& args) {
   // A year at most at a time: the events of a long range are never all held.
   for (int y = year, m = month, left = months; left > 0;) {
     const int part = left < 13 - m ? left : 13 - m;
-    WriteOutputPart(out, Serialise(*ical, Collect(y, m, part, options.rokuyo, options.rekichu), stamp));
+    Serialise(*ical, Collect(y, m, part, options.rokuyo, options.rekichu), stamp, out);
     left -= part;
     m = 1;
     ++y;

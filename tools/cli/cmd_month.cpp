@@ -9,11 +9,10 @@
 #include "calendar/almanac_names.h"
 #include "calendar/day_number.h"
 #include "item/item_state.h"
-#include "platform/format_text.h"
 #include "calendar/lunar_calendar.h"
 #include "calendar/rekichu.h"
 #include "calendar/seasonal_points.h"
-#include "moon/moon_phase.h"
+#include "moon/phase_table.h"
 #include "platform/format_text.h"
 #include "platform/utf8.h"
 #include "resources/resource_ids.h"
@@ -53,7 +52,15 @@ struct Line {
   int columns;
 };
 
-std::string Utf8(wchar_t ch) { return Utf8FromWide(std::wstring(1, ch)); }
+// One letter of the grid (a weekday, a 六曜): kanji, three bytes, encoded here
+// rather than through a string of one.
+std::string Utf8(wchar_t ch) {
+  const auto c = static_cast<unsigned long>(ch);
+  if (c < 0x800 || c > 0xFFFF || (c >= 0xD800 && c <= 0xDFFF)) return Utf8FromWide(std::wstring(1, ch));
+  const char bytes[3] = {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+                         static_cast<char>(0x80 | (c & 0x3F))};
+  return std::string(bytes, 3);
+}
 
 // As "%2d" prints it; the days of a month take the short way, without the
 // formatter's some 700 instructions a number.
@@ -82,30 +89,16 @@ char DayMark(int weekday, bool holiday, int phase) {
   return phase == 2 ? 'o' : phase == 0 ? '.' : ' ';
 }
 
-// The principal phase of the day (0..3, -1 none) and its minute. The grid and
-// the list under it ask for the same days, and each answer costs two places of
-// the moon: a month's answers are kept.
+// The principal phase of the day (0..3, -1 none) and its minute.
 int PhaseOfDay(int year, int month, int day, int& minute) {
   if (year < SeasonalFirstYear || year > SeasonalLastYear) return -1;
-  struct Answer {
-    int month = -1;  // year * 16 + month
-    int phase = -1;
-    int minute = 0;
-  };
-  static Answer answers[32];
-  Answer& a = answers[day & 31];
-  if (a.month != year * 16 + month) {
-    a.month = year * 16 + month;
-    a.phase = PrincipalPhaseOfDay(year, month, day, a.minute);
-  }
-  if (a.phase >= 0) minute = a.minute;
-  return a.phase;
+  return TabledPhaseOfDay(year, month, day, minute);
 }
 
 std::string LunarMonthName(const NamedDate& lunar) {
   const int m = std::abs(lunar.month);
   if (m < 1 || m > 12) return "";
-  return (lunar.month < 0 ? "閏" : "") + Utf8FromWide(StringResource(IDS_MONTH_NAME_FIRST + m - 1));
+  return std::string(lunar.month < 0 ? "閏" : "") + StringResourceUtf8(IDS_MONTH_NAME_FIRST + m - 1);
 }
 
 std::vector<Line> MonthGrid(int year, int month, int start, int today, Layout layout, const Painter& paint) {
@@ -175,13 +168,12 @@ std::vector<Line> MonthGrid(int year, int month, int start, int today, Layout la
   return lines;
 }
 
-// The month's events and the lunar months that begin in it, by day, with
-// the moon's phases and (rekichu) the days' 選日.
-void PrintMonthList(int year, int month, bool rekichu, const Painter& paint) {
+// The month's events (CollectDayEvents of the month) and the lunar months
+// that begin in it, by day, with the moon's phases and (rekichu) the days' 選日.
+void PrintMonthList(int year, int month, const std::vector<DayEvent>& events, bool rekichu, const Painter& paint) {
   static const char* const PhaseNames[4] = {"新月", "上弦", "満月", "下弦"};
   const int first = DayNumberFromDate(year, month, 1);
   const int days = DaysInMonth(year, month);
-  const std::vector<DayEvent> events = CollectDayEvents(first, first + days - 1);
   std::vector<std::string> lines;
   std::size_t next = 0;
   for (int n = first; n < first + days; ++n) {
@@ -271,12 +263,13 @@ int RunMonth(const CliOptions& options, const std::vector<std::string>& args) {
   constexpr int Gap = 2;
   const int across = span.count == 1 ? 1 : std::max(1, std::min(3, (columns + Gap) / (MonthColumns(layout) + Gap)));
 
-  // The holidays of every month shown, for the marks.
+  // The holidays of every month shown, for the marks; one month's events are
+  // listed under it as well.
   const int lastMonthIndex = span.year * 12 + span.month - 1 + span.count - 1;
   const int lastYear = lastMonthIndex / 12;
   const int lastMonth = lastMonthIndex % 12 + 1;
-  CollectDayEvents(DayNumberFromDate(span.year, span.month, 1),
-                   DayNumberFromDate(lastYear, lastMonth, DaysInMonth(lastYear, lastMonth)));
+  const std::vector<DayEvent> events = CollectDayEvents(
+      DayNumberFromDate(span.year, span.month, 1), DayNumberFromDate(lastYear, lastMonth, DaysInMonth(lastYear, lastMonth)));
 
   int year = span.year;
   int month = span.month;
@@ -305,6 +298,6 @@ int RunMonth(const CliOptions& options, const std::vector<std::string>& args) {
       PrintLine(text);
     }
   }
-  if (span.count == 1) PrintMonthList(span.year, span.month, options.rekichu, paint);
+  if (span.count == 1) PrintMonthList(span.year, span.month, events, options.rekichu, paint);
   return ExitOk;
 }

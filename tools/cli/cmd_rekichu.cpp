@@ -8,7 +8,7 @@
 #include "calendar/local_time.h"
 #include "calendar/rekichu.h"
 #include "calendar/seasonal_points.h"
-#include "moon/moon_phase.h"
+#include "moon/phase_table.h"
 #include "moon/moon_rise_set.h"
 #include "platform/format_text.h"
 #include "platform/utf8.h"
@@ -99,7 +99,7 @@ int RunMoon(const CliOptions&, const std::vector<std::string>& args) {
       }
       const MoonRiseSet times = MoonRiseSetOfDay(y, m, d, Settings.Lat, Settings.Lng, Settings.Altitude);
       int minute = 0;
-      const int quarter = PrincipalPhaseOfDay(y, m, d, minute);
+      const int quarter = TabledPhaseOfDay(y, m, d, minute);
       wchar_t phase[16];
       if (quarter >= 0) FormatInto(phase, 16, L"%ls %02d:%02d", PhaseNames[quarter], minute / 60, minute % 60);
       PrintRecord({TextField("date", DayText(n)),

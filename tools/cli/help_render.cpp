@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/utf8.h"
+#include "resources/resource_ids.h"
 #include "resources/string_table.h"
 #include "tools/cli/cli.h"
 #include "tools/cli/commands.h"
@@ -73,7 +74,7 @@ std::string Pad(const std::string& text, std::size_t columns) {
 
 }  // namespace
 
-std::string VersionText() { return Utf8FromWide(StringResource(92)); }
+std::string VersionText() { return Utf8FromWide(StringResource(IDS_VERSION)); }
 
 std::string HelpText() {
   std::string out = "usage: sorvel [OPTIONS] COMMAND [ARGS...]\n\n";
