@@ -135,40 +135,49 @@ struct Latitude {
 // root of 1 - sin^2 delta, term by term, and sin h moves with the distance
 // as the steps' sky has it (to first order in the altitude's change).
 [[gnu::always_inline]] inline void CosineSeries(DayNear& near, const Latitude& lat) {
+  // Term by term in scalars: over small arrays in loops the compiler keeps
+  // every value in memory.
   const double* S = near.sun.sinDelta;
-  double W[6];
-  for (int k = 0; k < 6; ++k) {
-    double s = 0.0;
-    for (int i = 0; i <= k; ++i) s += S[i] * S[k - i];
-    W[k] = -s;
-  }
-  W[0] += 1.0;
-  double root[6];
-  root[0] = std::sqrt(W[0]);
-  const double half = 0.5 / root[0];
-  for (int k = 1; k < 6; ++k) {
-    double s = W[k];
-    for (int j = 1; j < k; ++j) s -= root[j] * root[k - j];
-    root[k] = s * half;
-  }
-  double inverse[6];
-  inverse[0] = 1.0 / (lat.cosPhi * root[0]);
-  for (int k = 1; k < 6; ++k) {
-    double s = 0.0;
-    for (int j = 1; j <= k; ++j) s += root[j] * inverse[k - j];
-    inverse[k] = -s / root[0];
-  }
-  // h - h0 = (q - q0) (parallax - semidiameter), q the inverse distance.
+  const double s0 = S[0], s1 = S[1], s2 = S[2], s3 = S[3], s4 = S[4], s5 = S[5];
+  // 1 - S^2.
+  const double w0 = 1.0 - s0 * s0;
+  const double w1 = -(s0 * s1 + s1 * s0);
+  const double w2 = -((s0 * s2 + s1 * s1) + s2 * s0);
+  const double w3 = -(((s0 * s3 + s1 * s2) + s2 * s1) + s3 * s0);
+  const double w4 = -((((s0 * s4 + s1 * s3) + s2 * s2) + s3 * s1) + s4 * s0);
+  const double w5 = -(((((s0 * s5 + s1 * s4) + s2 * s3) + s3 * s2) + s4 * s1) + s5 * s0);
+  // Its root, cos delta.
+  const double r0 = std::sqrt(w0);
+  const double half = 0.5 / r0;
+  const double r1 = w1 * half;
+  const double r2 = (w2 - r1 * r1) * half;
+  const double r3 = ((w3 - r1 * r2) - r2 * r1) * half;
+  const double r4 = (((w4 - r1 * r3) - r2 * r2) - r3 * r1) * half;
+  const double r5 = ((((w5 - r1 * r4) - r2 * r3) - r3 * r2) - r4 * r1) * half;
+  // 1 / (cos phi cos delta).
+  const double v0 = 1.0 / (lat.cosPhi * r0);
+  const double v1 = -(r1 * v0) / r0;
+  const double v2 = -(r1 * v1 + r2 * v0) / r0;
+  const double v3 = -((r1 * v2 + r2 * v1) + r3 * v0) / r0;
+  const double v4 = -(((r1 * v3 + r2 * v2) + r3 * v1) + r4 * v0) / r0;
+  const double v5 = -((((r1 * v4 + r2 * v3) + r3 * v2) + r4 * v1) + r5 * v0) / r0;
+  // sin h - sin phi sin delta; h - h0 = (q - q0) (parallax - semidiameter),
+  // q the inverse distance.
   const double perInverse = near.cosH0 * ((ParallaxDegrees - SemidiameterDegrees) * DegToRad);
-  double N[6];
-  N[0] = near.sinH0 - lat.sinPhi * S[0];
-  for (int k = 1; k < 5; ++k) N[k] = perInverse * near.sun.inverseDistance[k] - lat.sinPhi * S[k];
-  N[5] = -lat.sinPhi * S[5];
-  for (int k = 0; k < 6; ++k) {
-    double s = 0.0;
-    for (int i = 0; i <= k; ++i) s += N[i] * inverse[k - i];
-    near.cosine[k] = s;
-  }
+  const double* q = near.sun.inverseDistance;
+  const double n0 = near.sinH0 - lat.sinPhi * s0;
+  const double n1 = perInverse * q[1] - lat.sinPhi * s1;
+  const double n2 = perInverse * q[2] - lat.sinPhi * s2;
+  const double n3 = perInverse * q[3] - lat.sinPhi * s3;
+  const double n4 = perInverse * q[4] - lat.sinPhi * s4;
+  const double n5 = -lat.sinPhi * s5;
+  double* c = near.cosine;
+  c[0] = n0 * v0;
+  c[1] = n0 * v1 + n1 * v0;
+  c[2] = (n0 * v2 + n1 * v1) + n2 * v0;
+  c[3] = ((n0 * v3 + n1 * v2) + n2 * v1) + n3 * v0;
+  c[4] = (((n0 * v4 + n1 * v3) + n2 * v2) + n3 * v1) + n4 * v0;
+  c[5] = ((((n0 * v5 + n1 * v4) + n2 * v3) + n3 * v2) + n4 * v1) + n5 * v0;
 }
 
 // What a step after the first needs: the sun's right ascension, the
