@@ -140,14 +140,6 @@ constexpr TaylorFactors Factors = MakeTaylorFactors();
   out[5] += a * w2 * w2 * w * c * (1.0 / 120);
 }
 
-// The same to u^2.
-[[gnu::always_inline]] inline void AddSineTerms2(double a, double s, double c, double w, double* out) {
-  out[0] += a * s;
-  out[1] += a * w * c;
-  out[2] -= a * w * w * s * (1.0 / 2);
-}
-
-
 }  // namespace
 
 double EpochDays(int Y, int M, int D) {
@@ -320,18 +312,29 @@ SUN_SERIES_CLONES void SunNearAt(double T0, SunNear& n, double& alpha, double& s
   P[1] += 360.00769 * DegToRad;
   EquatorialSeries(P, sinLambda, cosLambda, sinE, cosE, alpha, n.alpha, n.sinDelta);
   // The distance's exponent to u^2: the cube's term moves the event's
-  // altitude by some 1e-9 degrees in a day.
+  // altitude by some 1e-9 degrees in a day. Its constant is in distance.
   const double distanceAmplitude[4] = {0.000007, 0.000007, 0.000013, 0.000091};
-  double q[3] = {0.00003, 0.0, 0.0};
+  double q1 = 0.0;
+  double q2 = 0.0;
   for (int j = 0; j < 4; ++j) {
     const int i = DistanceTermsFrom + j;
-    AddSineTerms2(distanceAmplitude[j], sines[i], cosines[i], Rate[i] * DegToRad, q);
+    const double w = Rate[i] * DegToRad;
+    const double a = distanceAmplitude[j];
+    q1 += a * w * cosines[i];
+    q2 -= a * w * w * sines[i] * (1.0 / 2);
   }
-  double last[3] = {0, 0, 0};
-  const int i = DistanceTermsFrom + 4;
-  AddSineTerms2(1.0, sines[i], cosines[i], Rate[i] * DegToRad, last);
-  const double lastAmplitude = 0.007256 - 0.0000002 * T0;
-  for (int k = 1; k < 3; ++k) q[k] += lastAmplitude * last[k] - 0.0000002 * last[k - 1];
+  {
+    // The last term's amplitude moves with T: (a - b T0 - b u) times its sine.
+    const int i = DistanceTermsFrom + 4;
+    const double w = Rate[i] * DegToRad;
+    const double last0 = sines[i];
+    const double last1 = w * cosines[i];
+    const double last2 = -(w * w * sines[i] * (1.0 / 2));
+    const double lastAmplitude = 0.007256 - 0.0000002 * T0;
+    q1 += lastAmplitude * last1 - 0.0000002 * last0;
+    q2 += lastAmplitude * last2 - 0.0000002 * last1;
+  }
+  const double q[3] = {0.0, q1, q2};
   // 1 / r = 10^-q = (1 / r0) e^y, y = -ln 10 (q1 u + q2 u^2), to u^4 (y
   // stays below 3e-4 in a day, its u^2 part near 1e-6).
   const double y1 = -2.302585092994046 * q[1];

@@ -285,7 +285,7 @@ double HourAngleCorrection(double alpha, double delta, double theta, double h, d
 
 SUN_SERIES_CLONES SunEventSolution SolveSunEventDetailed(double lng, double lat, int event) {
   const Latitude latitude = LatitudeOf(lat);
-  DayNear near{};
+  DayNear near;  // every field written before it is read
   const SkyAt first = FirstSky(lng, 0.5, near);
   CosineSeries(near, latitude);
   Iteration it = Begin(event, first, FirstHourAngle(first, latitude));
@@ -295,7 +295,7 @@ SUN_SERIES_CLONES SunEventSolution SolveSunEventDetailed(double lng, double lat,
 
 SUN_SERIES_CLONES void SolveSunEvents(double lng, double lat, SunEventSolution& rise, SunEventSolution& set) {
   const Latitude latitude = LatitudeOf(lat);
-  DayNear near{};
+  DayNear near;  // every field written before it is read
   const SkyAt first = FirstSky(lng, 0.5, near);
   CosineSeries(near, latitude);
   const HourAngle angle = FirstHourAngle(first, latitude);
