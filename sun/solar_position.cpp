@@ -128,18 +128,6 @@ constexpr TaylorFactors MakeTaylorFactors() {
 }
 constexpr TaylorFactors Factors = MakeTaylorFactors();
 
-// Taylor coefficients (u^0..u^5, u in Julian years) of sin(x + w u) given
-// sin x, cos x and w in radians a year, scaled by a.
-[[gnu::always_inline]] inline void AddSineTerms(double a, double s, double c, double w, double* out) {
-  const double w2 = w * w;
-  out[0] += a * s;
-  out[1] += a * w * c;
-  out[2] -= a * w2 * s * (1.0 / 2);
-  out[3] -= a * w2 * w * c * (1.0 / 6);
-  out[4] += a * w2 * w2 * s * (1.0 / 24);
-  out[5] += a * w2 * w2 * w * c * (1.0 / 120);
-}
-
 }  // namespace
 
 double EpochDays(int Y, int M, int D) {
@@ -287,29 +275,41 @@ SUN_SERIES_CLONES void SunNearAt(double T0, SunNear& n, double& alpha, double& s
   double sinLambda = 0.0, cosLambda = 0.0, sinE = 0.0, cosE = 0.0;
   Equatorial(exact.longitude, T0, alpha, sinDelta, cosDelta, sinLambda, cosLambda, sinE, cosE);
   n.T0 = T0;
-  // The longitude's periodic terms as a series in u.
-  double periodic[6];
-  for (int k = 0; k < 4; ++k) {
+  // The longitude's periodic terms as a series in u, from u^1: the turn
+  // from T0 has no constant.
+  double periodic[4];
+  for (int k = 1; k < 4; ++k) {
     const double* unit = k % 2 == 0 ? sines : cosines;
     double sum = 0.0;
     for (int i = 0; i < LongitudeTermCount; ++i) sum += Factors.longitude[k][i] * unit[i];
     periodic[k] = sum;
   }
+  // The centre's amplitude moves with T too: (a - b T0 - b u) times its
+  // sine, whose series is sin(x + w u) about sin x and cos x.
+  const double cs = sines[CentreTerm];
+  const double cc = cosines[CentreTerm];
+  const double cw = Rate[CentreTerm] * DegToRad;
+  const double cw2 = cw * cw;
+  const double centre[6] = {cs,
+                            cw * cc,
+                            -(cw2 * cs * (1.0 / 2)),
+                            -(cw2 * cw * cc * (1.0 / 6)),
+                            cw2 * cw2 * cs * (1.0 / 24),
+                            cw2 * cw2 * cw * cc * (1.0 / 120)};
+  const double centreAmplitude = 1.9146 - 0.00005 * T0;
   // Past the cube only the moon's term, 12 degrees a day, still counts
   // (the next, 3 degrees a day, adds 1e-10 of a degree in a day).
-  periodic[4] = Factors.longitude[4][MoonTerm] * sines[MoonTerm];
-  periodic[5] = Factors.longitude[5][MoonTerm] * cosines[MoonTerm];
-  // The centre's amplitude moves with T too: (a - b T0 - b u) times its sine.
-  double centre[6] = {0, 0, 0, 0, 0, 0};
-  AddSineTerms(1.0, sines[CentreTerm], cosines[CentreTerm], Rate[CentreTerm] * DegToRad, centre);
-  const double centreAmplitude = 1.9146 - 0.00005 * T0;
-  for (int k = 1; k < 6; ++k) periodic[k] += centreAmplitude * centre[k] - 0.00005 * centre[k - 1];
+  const double periodic4 = Factors.longitude[4][MoonTerm] * sines[MoonTerm];
+  const double periodic5 = Factors.longitude[5][MoonTerm] * cosines[MoonTerm];
   // The turn of the longitude from T0, radians: the mean longitude runs on
   // exactly linearly, its turns left out.
-  double P[6];
-  P[0] = 0.0;
-  for (int k = 1; k < 6; ++k) P[k] = periodic[k] * DegToRad;
-  P[1] += 360.00769 * DegToRad;
+  const double P[6] = {
+      0.0,
+      (periodic[1] + (centreAmplitude * centre[1] - 0.00005 * centre[0])) * DegToRad + 360.00769 * DegToRad,
+      (periodic[2] + (centreAmplitude * centre[2] - 0.00005 * centre[1])) * DegToRad,
+      (periodic[3] + (centreAmplitude * centre[3] - 0.00005 * centre[2])) * DegToRad,
+      (periodic4 + (centreAmplitude * centre[4] - 0.00005 * centre[3])) * DegToRad,
+      (periodic5 + (centreAmplitude * centre[5] - 0.00005 * centre[4])) * DegToRad};
   EquatorialSeries(P, sinLambda, cosLambda, sinE, cosE, alpha, n.alpha, n.sinDelta);
   // The distance's exponent to u^2: the cube's term moves the event's
   // altitude by some 1e-9 degrees in a day. Its constant is in distance.
