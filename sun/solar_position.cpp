@@ -66,7 +66,7 @@ struct SunSeries {
 };
 
 // The longitude and distance from the series' sines at T.
-SunSeries SumSeries(const double* sines, double T) {
+SUN_CLONED_INLINE SunSeries SumSeries(const double* sines, double T) {
   double sum = 0.0;
   for (int i = 0; i < LongitudeTermCount; ++i) sum += LongitudeAmplitude[i] * sines[i];
   sum += (1.9146 - 0.00005 * T) * sines[CentreTerm];
@@ -180,7 +180,7 @@ void EclipticToEquatorial(double lambda, double beta, double T, EquatorialPositi
 namespace {
 
 // SunEquatorial, handing back the sines and cosines it took on the way.
-void Equatorial(double lambda, double T, double& alpha, double& sinDelta, double& cosDelta, double& sinL,
+SUN_CLONED_INLINE void Equatorial(double lambda, double T, double& alpha, double& sinDelta, double& cosDelta, double& sinL,
                 double& U, double& sinE, double& cosE) {
   PolySinCos(lambda * DegToRad, sinL, U);
   ObliquitySinCos(T, sinE, cosE);
@@ -214,7 +214,7 @@ namespace {
 // arctangent of its tangent. Terms past u^5, and those of P^6 and beyond,
 // are below 1e-13 radians in a day. Written out term by term: in loops over
 // small arrays the compiler leaves the values in memory, a long wait each.
-[[gnu::always_inline]] inline void EquatorialSeries(const double* P, double sinLambda, double cosLambda, double sinE,
+SUN_CLONED_INLINE void EquatorialSeries(const double* P, double sinLambda, double cosLambda, double sinE,
                                                     double cosE, double alpha0, double* alpha, double* sinDelta) {
   const double p1 = P[1], p2 = P[2], p3 = P[3], p4 = P[4], p5 = P[5];
   // P^2, P^3, P^4 from their lowest terms.

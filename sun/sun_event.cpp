@@ -25,12 +25,12 @@ struct HourAngle {
   double sine;
 };
 
-[[gnu::always_inline]] inline double Clamped(double c) {
+SUN_CLONED_INLINE double Clamped(double c) {
   // As fmax(-1, fmin(1, c)) would, a NaN to 1, but with no call.
   return c < 1.0 ? (c > -1.0 ? c : -1.0) : 1.0;
 }
 
-[[gnu::always_inline]] inline HourAngle HourAngleOf(double c) {
+SUN_CLONED_INLINE HourAngle HourAngleOf(double c) {
   const double cosine = Clamped(c);
   return HourAngle{c, cosine, std::acos(cosine), std::sqrt((1.0 - cosine) * (1.0 + cosine))};
 }
@@ -40,7 +40,7 @@ struct HourAngle {
 // difference of the two angles is the arcsine of a small number, a short
 // series where acos would be a call. Near 0 or pi, where the sines lose
 // digits, and after a long step, the library's acos.
-[[gnu::always_inline]] inline HourAngle NextHourAngle(double c, const HourAngle& last) {
+SUN_CLONED_INLINE HourAngle NextHourAngle(double c, const HourAngle& last) {
   const double cosine = Clamped(c);
   const double sine = std::sqrt((1.0 - cosine) * (1.0 + cosine));
   const double x = sine * last.cosine - cosine * last.sine;  // sin(angle - last.angle)
@@ -53,13 +53,13 @@ struct HourAngle {
   return HourAngle{c, cosine, std::acos(cosine), sine};
 }
 
-[[gnu::always_inline]] inline double CosineAt(double sinDelta, double cosDelta, double sinH, double sinPhi, double cosPhi) {
+SUN_CLONED_INLINE double CosineAt(double sinDelta, double cosDelta, double sinH, double sinPhi, double cosPhi) {
   return (sinH - sinPhi * sinDelta) / (cosPhi * cosDelta);
 }
 
 // The correction in degrees that moves the sun's hour angle (theta - alpha)
 // to the event's.
-[[gnu::always_inline]] inline double CorrectionFor(const HourAngle& h, double alpha, double theta, int event) {
+SUN_CLONED_INLINE double CorrectionFor(const HourAngle& h, double alpha, double theta, int event) {
   double H = h.angle / DegToRad;
   if (event == SunRise && H > 0) H = -H;
   double r = H - (theta - alpha);
@@ -92,11 +92,11 @@ struct DayNear {
   double cosine[6];
 };
 
-[[gnu::always_inline]] inline double MomentOf(double d) {
+SUN_CLONED_INLINE double MomentOf(double d) {
   return ((SunEventContext.deltaT + SunEventContext.epochDays) + d) * JulianYearsPerDay;
 }
 
-[[gnu::always_inline]] inline SkyAt SkyFrom(double lng, double d, double T, double inverseDistance, const SkyAt& sun) {
+SUN_CLONED_INLINE SkyAt SkyFrom(double lng, double d, double T, double inverseDistance, const SkyAt& sun) {
   SkyAt sky = sun;
   const double q = inverseDistance;
   sky.theta = SiderealTime(lng, T, d);
@@ -107,7 +107,7 @@ struct DayNear {
 // The first step's sky, and the sun near it for the steps after: within a
 // day its longitude and distance barely move, and polynomials in the time
 // stand in for the series.
-[[gnu::always_inline]] inline SkyAt FirstSky(double lng, double d, DayNear& near) {
+SUN_CLONED_INLINE SkyAt FirstSky(double lng, double d, DayNear& near) {
   const double T = MomentOf(d);
   SkyAt sun{};
   double r = 0.0;
@@ -120,7 +120,7 @@ struct DayNear {
 }
 
 // A polynomial of degree 5 by pairs (Estrin): a shorter chain than Horner's.
-[[gnu::always_inline]] inline double Estrin5(const double* p, double u) {
+SUN_CLONED_INLINE double Estrin5(const double* p, double u) {
   const double u2 = u * u;
   return (p[0] + p[1] * u) + u2 * ((p[2] + p[3] * u) + u2 * (p[4] + p[5] * u));
 }
@@ -134,7 +134,7 @@ struct Latitude {
 // the series of sin delta and of the inverse distance: cos delta is the
 // root of 1 - sin^2 delta, term by term, and sin h moves with the distance
 // as the steps' sky has it (to first order in the altitude's change).
-[[gnu::always_inline]] inline void CosineSeries(DayNear& near, const Latitude& lat) {
+SUN_CLONED_INLINE void CosineSeries(DayNear& near, const Latitude& lat) {
   // Term by term in scalars: over small arrays in loops the compiler keeps
   // every value in memory.
   const double* S = near.sun.sinDelta;
@@ -188,7 +188,7 @@ struct StepSky {
   double c;
 };
 
-[[gnu::always_inline]] inline StepSky Sky(double lng, double d, const DayNear& near, const Latitude& lat) {
+SUN_CLONED_INLINE StepSky Sky(double lng, double d, const DayNear& near, const Latitude& lat) {
   const double T = MomentOf(d);
   const double u = T - near.sun.T0;
   StepSky sky{0.0, SiderealTime(lng, T, d), 0.0};
@@ -235,16 +235,16 @@ struct Iteration {
 
 // The first step, from the sky and hour angle at noon (both events start
 // from the same day fraction, so they share them).
-[[gnu::always_inline]] inline Iteration Begin(int event, const SkyAt& first, const HourAngle& firstAngle) {
+SUN_CLONED_INLINE Iteration Begin(int event, const SkyAt& first, const HourAngle& firstAngle) {
   const double delta = CorrectionFor(firstAngle, first.alpha, first.theta, event) * DaysPerDegree;
   return Iteration{event, 1, std::fabs(delta) <= ConvergenceDays, 0.5 + delta, firstAngle};
 }
 
-[[gnu::always_inline]] inline bool Open(const Iteration& it) {
+SUN_CLONED_INLINE bool Open(const Iteration& it) {
   return !it.converged && it.step < SunEventMaxSteps;
 }
 
-[[gnu::always_inline]] inline void Advance(Iteration& it, double lng, const Latitude& lat, const DayNear& near) {
+SUN_CLONED_INLINE void Advance(Iteration& it, double lng, const Latitude& lat, const DayNear& near) {
   ++it.step;
   const StepSky sky = Sky(lng, it.d, near, lat);
   it.h = NextHourAngle(sky.c, it.h);
@@ -253,7 +253,7 @@ struct Iteration {
   it.converged = std::fabs(delta) <= ConvergenceDays;
 }
 
-[[gnu::always_inline]] inline SunEventSolution Finish(const Iteration& it) {
+SUN_CLONED_INLINE SunEventSolution Finish(const Iteration& it) {
   SunEventSolution solution{it.d, it.step, SunEventUnsettled};
   // The last step's cosine says whether the event exists at all.
   if (it.h.c < -1.0) {
@@ -266,7 +266,7 @@ struct Iteration {
   return solution;
 }
 
-[[gnu::always_inline]] inline HourAngle FirstHourAngle(const SkyAt& first, const Latitude& lat) {
+SUN_CLONED_INLINE HourAngle FirstHourAngle(const SkyAt& first, const Latitude& lat) {
   return HourAngleOf(CosineAt(first.sinDelta, first.cosDelta, first.sinH, lat.sinPhi, lat.cosPhi));
 }
 
