@@ -15,6 +15,7 @@ constexpr double JulianYearsPerDay = 0.0027378507871321013;  // 1 / 365.25
 constexpr double ParallaxDegrees = 0.0024428;       // the sun's horizontal parallax at 1 AU, 8.794"
 constexpr double SemidiameterDegrees = 0.266994;    // the sun's semidiameter at 1 AU, 16' 1.18"
 constexpr double DaysPerDegree = 0.002777777777777778;  // 1 / 360: the sun's hour angle turns 360 a day
+constexpr double RadToDeg = 1.0 / DegToRad;  // a product where a quotient would hold up each step
 
 // The hour angle's cosine at a step, clamped to -1..1, the angle (radians,
 // 0..pi) and its sine.
@@ -45,9 +46,12 @@ SUN_CLONED_INLINE HourAngle NextHourAngle(double c, const HourAngle& last) {
   const double sine = std::sqrt((1.0 - cosine) * (1.0 + cosine));
   const double x = sine * last.cosine - cosine * last.sine;  // sin(angle - last.angle)
   if (sine > 0.25 && last.sine > 0.25 && std::fabs(x) < 0.02) {
-    // asin x to x^9; the next term is below 1e-20.
+    // asin x to x^9; the next term is below 1e-20. In pairs, for a shorter
+    // chain: each step waits on this.
     const double x2 = x * x;
-    const double asinX = x + x * x2 * ((1.0 / 6) + x2 * ((3.0 / 40) + x2 * ((5.0 / 112) + x2 * (35.0 / 1152))));
+    const double x4 = x2 * x2;
+    const double p = ((1.0 / 6) + x2 * (3.0 / 40)) + x4 * ((5.0 / 112) + x2 * (35.0 / 1152));
+    const double asinX = x + (x * x2) * p;
     return HourAngle{c, cosine, last.angle + asinX, sine};
   }
   return HourAngle{c, cosine, std::acos(cosine), sine};
@@ -60,7 +64,7 @@ SUN_CLONED_INLINE double CosineAt(double sinDelta, double cosDelta, double sinH,
 // The correction in degrees that moves the sun's hour angle (theta - alpha)
 // to the event's.
 SUN_CLONED_INLINE double CorrectionFor(const HourAngle& h, double alpha, double theta, int event) {
-  double H = h.angle / DegToRad;
+  double H = h.angle * RadToDeg;
   if (event == SunRise && H > 0) H = -H;
   double r = H - (theta - alpha);
   // From valid positions |r| stays below 630; reduce anything larger first so
