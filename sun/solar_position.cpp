@@ -67,8 +67,11 @@ struct SunSeries {
 
 // The longitude and distance from the series' sines at T.
 SUN_CLONED_INLINE SunSeries SumSeries(const double* sines, double T) {
-  double sum = 0.0;
-  for (int i = 0; i < LongitudeTermCount; ++i) sum += LongitudeAmplitude[i] * sines[i];
+  // The small terms (together below 0.03 degrees) in four sums side by
+  // side: one chain of 18 additions would hold up all that follows.
+  double part[4] = {0.0, 0.0, 0.0, 0.0};
+  for (int i = 0; i < LongitudeTermCount; ++i) part[i % 4] += LongitudeAmplitude[i] * sines[i];
+  double sum = (part[0] + part[1]) + (part[2] + part[3]);
   sum += (1.9146 - 0.00005 * T) * sines[CentreTerm];
   sum += NormalizeDegrees(280.4603 + 360.00769 * T);
   const double* d = sines + DistanceTermsFrom;
