@@ -108,6 +108,20 @@ SUN_CLONED_INLINE SkyAt SkyFrom(double lng, double d, double T, double inverseDi
   return sky;
 }
 
+// sin x and cos x. The event's altitude lies within a degree of the horizon
+// but on high ground: there short series (past them the terms are below
+// 1e-18) give the first step its sine sooner than the general reduction.
+SUN_CLONED_INLINE void SmallSinCos(double x, double& s, double& c) {
+  if (!(std::fabs(x) < 0.1)) {
+    PolySinCos(x, s, c);
+    return;
+  }
+  const double z = x * x;
+  const double z2 = z * z;
+  s = x + (x * z) * ((-1.0 / 6 + z * (1.0 / 120)) + z2 * (-1.0 / 5040 + z * (1.0 / 362880)));
+  c = 1.0 + z * ((-0.5 + z * (1.0 / 24)) + z2 * ((-1.0 / 720 + z * (1.0 / 40320)) + z2 * (-1.0 / 3628800)));
+}
+
 // The first step's sky, and the sun near it for the steps after: within a
 // day its longitude and distance barely move, and polynomials in the time
 // stand in for the series.
@@ -118,7 +132,7 @@ SUN_CLONED_INLINE SkyAt FirstSky(double lng, double d, DayNear& near) {
   SunNearAt(T, near.sun, sun.alpha, sun.sinDelta, sun.cosDelta, r);
   SkyAt sky = SkyFrom(lng, d, T, 1.0 / r, sun);
   near.h0 = sky.h;
-  PolySinCos(sky.h * DegToRad, near.sinH0, near.cosH0);
+  SmallSinCos(sky.h * DegToRad, near.sinH0, near.cosH0);
   sky.sinH = near.sinH0;
   return sky;
 }
