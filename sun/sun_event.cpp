@@ -172,13 +172,15 @@ SUN_CLONED_INLINE void CosineSeries(DayNear& near, const Latitude& lat) {
   const double r3 = ((w3 - r1 * r2) - r2 * r1) * half;
   const double r4 = (((w4 - r1 * r3) - r2 * r2) - r3 * r1) * half;
   const double r5 = ((((w5 - r1 * r4) - r2 * r3) - r3 * r2) - r4 * r1) * half;
-  // 1 / (cos phi cos delta).
+  // 1 / (cos phi cos delta); by the root's inverse, not a division each
+  // (they follow one another).
   const double v0 = 1.0 / (lat.cosPhi * r0);
-  const double v1 = -(r1 * v0) / r0;
-  const double v2 = -(r1 * v1 + r2 * v0) / r0;
-  const double v3 = -((r1 * v2 + r2 * v1) + r3 * v0) / r0;
-  const double v4 = -(((r1 * v3 + r2 * v2) + r3 * v1) + r4 * v0) / r0;
-  const double v5 = -((((r1 * v4 + r2 * v3) + r3 * v2) + r4 * v1) + r5 * v0) / r0;
+  const double minusInverseR0 = -1.0 / r0;
+  const double v1 = (r1 * v0) * minusInverseR0;
+  const double v2 = (r1 * v1 + r2 * v0) * minusInverseR0;
+  const double v3 = ((r1 * v2 + r2 * v1) + r3 * v0) * minusInverseR0;
+  const double v4 = (((r1 * v3 + r2 * v2) + r3 * v1) + r4 * v0) * minusInverseR0;
+  const double v5 = ((((r1 * v4 + r2 * v3) + r3 * v2) + r4 * v1) + r5 * v0) * minusInverseR0;
   // sin h - sin phi sin delta; h - h0 = (q - q0) (parallax - semidiameter),
   // q the inverse distance.
   const double perInverse = near.cosH0 * ((ParallaxDegrees - SemidiameterDegrees) * DegToRad);
