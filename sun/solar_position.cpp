@@ -189,7 +189,8 @@ SUN_CLONED_INLINE void Equatorial(double lambda, double T, double& alpha, double
   ObliquitySinCos(T, sinE, cosE);
   const double V = cosE * sinL;
   const double W = sinE * sinL;
-  alpha = std::atan(V / U) / DegToRad;
+  // To degrees by a product: the day's first step waits on this.
+  alpha = std::atan(V / U) * (1.0 / DegToRad);
   if (U < 0) alpha += 180.0;
   // (U, V, W) is a unit vector but for rounding: the declination's sine and
   // cosine without taking the angle itself.
