@@ -164,23 +164,17 @@ SUN_CLONED_INLINE void CosineSeries(DayNear& near, const Latitude& lat) {
   const double w3 = -(((s0 * s3 + s1 * s2) + s2 * s1) + s3 * s0);
   const double w4 = -((((s0 * s4 + s1 * s3) + s2 * s2) + s3 * s1) + s4 * s0);
   const double w5 = -(((((s0 * s5 + s1 * s4) + s2 * s3) + s3 * s2) + s4 * s1) + s5 * s0);
-  // Its root, cos delta.
-  const double r0 = std::sqrt(w0);
-  const double half = 0.5 / r0;
-  const double r1 = w1 * half;
-  const double r2 = (w2 - r1 * r1) * half;
-  const double r3 = ((w3 - r1 * r2) - r2 * r1) * half;
-  const double r4 = (((w4 - r1 * r3) - r2 * r2) - r3 * r1) * half;
-  const double r5 = ((((w5 - r1 * r4) - r2 * r3) - r3 * r2) - r4 * r1) * half;
-  // 1 / (cos phi cos delta); by the root's inverse, not a division each
-  // (they follow one another).
-  const double v0 = 1.0 / (lat.cosPhi * r0);
-  const double minusInverseR0 = -1.0 / r0;
-  const double v1 = (r1 * v0) * minusInverseR0;
-  const double v2 = (r1 * v1 + r2 * v0) * minusInverseR0;
-  const double v3 = ((r1 * v2 + r2 * v1) + r3 * v0) * minusInverseR0;
-  const double v4 = (((r1 * v3 + r2 * v2) + r3 * v1) + r4 * v0) * minusInverseR0;
-  const double v5 = ((((r1 * v4 + r2 * v3) + r3 * v2) + r4 * v1) + r5 * v0) * minusInverseR0;
+  // 1 / (cos phi cos delta) = (1 - S^2)^(-1/2) / cos phi in one recurrence
+  // (f = w^a: k w0 f_k = sum over i of ((a + 1) i - k) w_i f_(k-i)), not the
+  // root's and then its inverse's one after the other.
+  const double iw0 = 1.0 / w0;
+  const double v0 = 1.0 / (lat.cosPhi * std::sqrt(w0));
+  const double v1 = iw0 * (-0.5 * w1 * v0);
+  const double v2 = (iw0 * (1.0 / 2)) * (-1.5 * w1 * v1 - w2 * v0);
+  const double v3 = (iw0 * (1.0 / 3)) * ((-2.5 * w1 * v2 - 2.0 * w2 * v1) - 1.5 * w3 * v0);
+  const double v4 = (iw0 * (1.0 / 4)) * (((-3.5 * w1 * v3 - 3.0 * w2 * v2) - 2.5 * w3 * v1) - 2.0 * w4 * v0);
+  const double v5 =
+      (iw0 * (1.0 / 5)) * ((((-4.5 * w1 * v4 - 4.0 * w2 * v3) - 3.5 * w3 * v2) - 3.0 * w4 * v1) - 2.5 * w5 * v0);
   // sin h - sin phi sin delta; h - h0 = (q - q0) (parallax - semidiameter),
   // q the inverse distance.
   const double perInverse = near.cosH0 * ((ParallaxDegrees - SemidiameterDegrees) * DegToRad);
