@@ -9,7 +9,8 @@
 #include "calendar/lunar_calendar.h"
 #include "calendar/lunar_table.h"
 #include "events/ansi_text.h"
-#include "events/event_file.h"
+#include "events/event_file_kind.h"
+#include "platform/decimal_text.h"
 #include "platform/utf16.h"
 #include "platform/utf8.h"
 
@@ -51,10 +52,11 @@ bool ReadInt(const std::string& text, int& out) {
   return true;
 }
 
-std::wstring Decode(bool utf8, const std::string& bytes) {
-  // The name ends where a C string would.
-  const std::string text = bytes.substr(0, bytes.find('\0'));
-  return utf8 ? WideFromUtf8(text) : WideFromAnsi(text.data(), text.size());
+// The name ends where a C string would.
+void AppendDecoded(bool utf8, const char* bytes, std::size_t size, std::wstring& out) {
+  const void* nul = std::memchr(bytes, '\0', size);
+  if (nul != nullptr) size = static_cast<std::size_t>(static_cast<const char*>(nul) - bytes);
+  out += utf8 ? WideFromUtf8(bytes, size) : WideFromAnsi(bytes, size);
 }
 
 void TestHeader(Parser& p) {
@@ -69,9 +71,10 @@ void TestHeader(Parser& p) {
   }
 }
 
-// "%s(%d)" of the first tab field and the years since the second; cut to
-// what a value may hold.
-std::wstring EveryYearName(int year, bool utf8, const std::string& value) {
+// An every-year value with a tab: the name is its first tab field, and a
+// second field is the year the years are counted since.
+void ReadAgedName(Parser& p, ScannedEntry& e) {
+  const std::string& value = p.value;
   std::string fields[2];
   int count = 0;
   std::size_t i = 0;
@@ -83,18 +86,29 @@ std::wstring EveryYearName(int year, bool utf8, const std::string& value) {
     if (end == std::string::npos) break;
     i = end;
   }
-  std::wstring name = Decode(utf8, fields[0]);
-  if (count < 2) return name;
-  int since = 0;
-  if (!ReadInt(fields[1], since)) since = fields[1].find('-') != std::string::npos ? INT32_MIN : INT32_MAX;
-  name += L"(" + std::to_wstring(static_cast<long long>(year) - since) + L")";
-  if (name.size() > ValueLimit) {
+  AppendDecoded(p.out->utf8, fields[0].data(), fields[0].size(), p.out->names);
+  if (count < 2) return;
+  e.aged = true;
+  if (!ReadInt(fields[1], e.since)) e.since = fields[1].find('-') != std::string::npos ? INT32_MIN : INT32_MAX;
+}
+
+// "%s(%d)": the name and the years since after what out holds, cut to what
+// a value may hold.
+template <typename Text>
+void AppendAgedName(const wchar_t* base, std::size_t size, int year, int since, Text& out) {
+  const std::size_t start = out.size();
+  out.insert(out.end(), base, base + size);
+  out.push_back(L'(');
+  char digits[24];
+  const char* const end = WriteDecimal(digits, static_cast<long long>(year) - since, 0);
+  out.insert(out.end(), static_cast<const char*>(digits), end);
+  out.push_back(L')');
+  if (out.size() - start > ValueLimit) {
     std::size_t cut = ValueLimit;
     // Never leave half of a UTF-16 pair.
-    if (sizeof(wchar_t) == 2 && name[cut - 1] >= 0xD800 && name[cut - 1] <= 0xDBFF) --cut;
-    name.resize(cut);
+    if (sizeof(wchar_t) == 2 && out[start + cut - 1] >= 0xD800 && out[start + cut - 1] <= 0xDBFF) --cut;
+    out.resize(start + cut);
   }
-  return name;
 }
 
 // The lunar date's Gregorian key; 0 for a year the table lacks. False when
@@ -119,15 +133,24 @@ void Keep(Parser& p) {
   if (p.month == 0) return;
   int day = 0;
   if (!ReadInt(p.key, day)) return;
-  if (p.out->entries.size() == EventFileEntryLimit) {
-    ++p.out->overLimit;
+  ScannedEventFile& out = *p.out;
+  if (out.entries.size() == EventFileEntryLimit) {
+    ++out.overLimit;
     return;
   }
-  p.out->entries.push_back(ScannedEntry{p.lunar, p.month, day, p.line, p.value});
+  ScannedEntry e{p.lunar, p.month, day, p.line, false, 0, out.names.size(), 0};
+  if (out.kind == EventFileEveryYear && p.value.find('\t') != std::string::npos) {
+    ReadAgedName(p, e);
+  } else {
+    AppendDecoded(out.utf8, p.value.data(), p.value.size(), out.names);
+  }
+  e.nameSize = out.names.size() - e.nameAt;
+  out.entries.push_back(e);
 }
 
-void Commit(const ScannedEntry& e, int year, int kind, bool utf8, EventMap& map, EventFileSkips* skips) {
-  int key = 0;
+// The entry's key for year; false for a day the year does not have (noted
+// in skips) or a key past 32 bits.
+bool KeyOf(const ScannedEntry& e, int year, EventFileSkips* skips, int& key) {
   bool real = true;
   if (e.lunar) {
     real = LunarKey(year, e.month, e.day, key);
@@ -137,15 +160,20 @@ void Commit(const ScannedEntry& e, int year, int kind, bool utf8, EventMap& map,
     // Not DateKey: its 0 for a key past 32 bits is also the key a file can
     // name, and the reader skips the one but keeps the other.
     const std::int64_t k = (static_cast<std::int64_t>(year) - 2000) * 10000 + e.month * 100 + e.day;
-    if (k < INT32_MIN || k > INT32_MAX) return;
+    if (k < INT32_MIN || k > INT32_MAX) return false;
     key = static_cast<int>(k);
   }
-  if (!real) {
-    if (skips != nullptr) skips->lines.push_back(e.line);
-    return;
-  }
-  const bool split = kind == EventFileEveryYear && e.value.find('\t') != std::string::npos;
-  EventMapInsert(map, key, split ? EveryYearName(year, utf8, e.value) : Decode(utf8, e.value));
+  if (!real && skips != nullptr) skips->lines.push_back(e.line);
+  return real;
+}
+
+std::wstring NameOf(const ScannedEventFile& file, const ScannedEntry& e, int year) {
+  const wchar_t* name = file.names.data() + e.nameAt;
+  if (!e.aged) return std::wstring(name, e.nameSize);
+  std::wstring aged;
+  aged.reserve(e.nameSize + 24);
+  AppendAgedName(name, e.nameSize, year, e.since, aged);
+  return aged;
 }
 
 void EndLine(Parser& p) {
@@ -209,8 +237,9 @@ bool Starts(const char* bytes, std::size_t size, const char* mark, std::size_t l
 
 }  // namespace
 
-void ScanEventFile(const char* bytes, std::size_t size, ScannedEventFile& out) {
+void ScanEventFile(const char* bytes, std::size_t size, int kind, ScannedEventFile& out) {
   out = ScannedEventFile{};
+  out.kind = kind;
   if (Starts(bytes, size, "\xFF\xFE\0\0", 4) || Starts(bytes, size, "\0\0\xFE\xFF", 4)) {
     out.text = EventFileText::Utf32;
     return;
@@ -230,6 +259,27 @@ void ScanEventFile(const char* bytes, std::size_t size, ScannedEventFile& out) {
   out.utf8 = bom || !converted.empty() || IsUtf8(bytes, size);
   Parser p{&out, 0, false, State::Key, std::string(), std::string(), 1};
   for (; i < size; ++i) {
+    if (p.state == State::Value || p.state == State::Skip) {
+      // The rest of the line at once: a value takes it up to its limit. A
+      // line the file does not end is never kept.
+      const void* found = std::memchr(bytes + i, '\n', size - i);
+      if (found == nullptr) break;
+      const std::size_t newline = static_cast<std::size_t>(static_cast<const char*>(found) - bytes);
+      if (p.state == State::Value) {
+        const std::size_t end = newline > i && bytes[newline - 1] == '\r' ? newline - 1 : newline;
+        if (p.value.empty()) {
+          while (i < end && bytes[i] == ' ') ++i;
+        }
+        const std::size_t room = ValueLimit - p.value.size();
+        if (end - i > room) {
+          p.value.append(bytes + i, room);
+          p.state = State::Skip;
+        } else {
+          p.value.append(bytes + i, end - i);
+        }
+      }
+      i = newline;
+    }
     const char c = bytes[i];
     // Text mode: a CR just before the LF is not part of the line.
     if (c == '\r' && i + 1 < size && bytes[i + 1] == '\n') continue;
@@ -242,15 +292,34 @@ void ScanEventFile(const char* bytes, std::size_t size, ScannedEventFile& out) {
   }
 }
 
-void AddScannedEntries(const ScannedEventFile& file, int year, int kind, EventMap& map, EventFileSkips* skips) {
+void AddScannedEntries(const ScannedEventFile& file, int year, EventMap& map, EventFileSkips* skips) {
   if (skips != nullptr) skips->overLimit = file.overLimit;
-  for (const ScannedEntry& e : file.entries) Commit(e, year, kind, file.utf8, map, skips);
+  for (const ScannedEntry& e : file.entries) {
+    int key = 0;
+    if (KeyOf(e, year, skips, key)) EventMapInsert(map, key, NameOf(file, e, year));
+  }
+}
+
+void ScannedEntriesOfYear(const ScannedEventFile& file, int year, std::vector<KeyedName>& out,
+                          std::vector<wchar_t>& names) {
+  for (const ScannedEntry& e : file.entries) {
+    int key = 0;
+    if (!KeyOf(e, year, nullptr, key)) continue;
+    out.push_back(KeyedName{key, names.size()});
+    const wchar_t* name = file.names.data() + e.nameAt;
+    if (e.aged) {
+      AppendAgedName(name, e.nameSize, year, e.since, names);
+    } else {
+      names.insert(names.end(), name, name + e.nameSize);
+    }
+    names.push_back(L'\0');
+  }
 }
 
 EventFileText ParseEventFile(const char* bytes, std::size_t size, int year, int kind, EventMap& map,
                              EventFileSkips* skips) {
   ScannedEventFile file;
-  ScanEventFile(bytes, size, file);
-  if (file.text == EventFileText::Read) AddScannedEntries(file, year, kind, map, skips);
+  ScanEventFile(bytes, size, kind, file);
+  if (file.text == EventFileText::Read) AddScannedEntries(file, year, map, skips);
   return file.text;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "calendar/event_map.h"
+#include "events/event_file_kind.h"
 
 // Entries a file gives at most; those past it are skipped. A year of events
 // is a few hundred.
@@ -31,22 +32,36 @@ EventFileText ParseEventFile(const char* bytes, std::size_t size, int year, int 
 
 // A file read once into its entries, for the every-year file that is read
 // for every year a command or the item asks about: each year then costs its
-// entries, not the file's bytes.
+// entries, not the file's bytes, and no name is decoded twice.
 struct ScannedEntry {
   bool lunar;
   int month;  // of its section, 1..12
   int day;    // as written, not yet checked against a year
   int line;
-  std::string value;
+  bool aged;  // an every-year name with a year after a tab: "(years since)" is added
+  int since;  // that year (INT32_MIN or INT32_MAX for digits past an int)
+  std::size_t nameAt;  // the decoded name in the file's names
+  std::size_t nameSize;
 };
 
 struct ScannedEventFile {
   EventFileText text = EventFileText::Read;
+  int kind = EventFileHoliday;  // EventFileKind: how its values are read
   bool utf8 = false;
   std::vector<ScannedEntry> entries;  // at most EventFileEntryLimit, in file order
+  std::wstring names;                 // the entries' names, one after the other
   std::size_t overLimit = 0;
 };
 
-void ScanEventFile(const char* bytes, std::size_t size, ScannedEventFile& out);
+void ScanEventFile(const char* bytes, std::size_t size, int kind, ScannedEventFile& out);
 // The entries for year into map, as ParseEventFile gives them.
-void AddScannedEntries(const ScannedEventFile& file, int year, int kind, EventMap& map, EventFileSkips* skips);
+void AddScannedEntries(const ScannedEventFile& file, int year, EventMap& map, EventFileSkips* skips);
+
+struct KeyedName {
+  int key;
+  std::size_t nameAt;  // in names, with its terminator
+};
+// The same entries in file order (the order a map of several entries a key
+// keeps for equal keys), their names after those in names.
+void ScannedEntriesOfYear(const ScannedEventFile& file, int year, std::vector<KeyedName>& out,
+                          std::vector<wchar_t>& names);

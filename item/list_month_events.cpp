@@ -1,6 +1,8 @@
 #include "item/list_month_events.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <iterator>
 
 #include "calendar/annual_events.h"
 
@@ -11,6 +13,22 @@ void Next(int& year, int& month) {
     month = 1;
     ++year;
   }
+}
+
+// A month's events come nearly in key order and are few: an insertion sort
+// keeps equal keys in the order added without the buffer a stable sort takes.
+void SortByKey(ComputedEvents::iterator first, ComputedEvents::iterator last) {
+  for (auto i = first; i != last; ++i) {
+    const ComputedEvent moving = *i;
+    auto j = i;
+    for (; j != first && std::prev(j)->key > moving.key; --j) *j = *std::prev(j);
+    *j = moving;
+  }
+}
+
+bool InKeyOrder(const ComputedEvents& events) {
+  return std::is_sorted(events.begin(), events.end(),
+                        [](const ComputedEvent& a, const ComputedEvent& b) { return a.key < b.key; });
 }
 
 }  // namespace
@@ -25,32 +43,45 @@ MonthEventInputs MonthEventInputsOf(const SettingsBlock& settings) {
   return inputs;
 }
 
-const wchar_t* CachedEventCategory(const ListMonthCache& cache, int key, const std::wstring& name) {
-  for (const ListMonthCache::Month& month : cache.months) {
-    for (const ComputedEvent& event : month.events) {
-      if (event.key == key && name == event.name) return event.category;
-    }
+void UpdateListMonthCache(int year, int month, int count, const MonthEventInputs& inputs, ListMonthCache& cache) {
+  std::vector<ListMonthCache::Month>& kept = cache.months;
+  std::size_t first = 0;
+  std::size_t dropped = 0;  // events of the months before the first kept
+  while (first < kept.size() && (kept[first].year != year || kept[first].month != month)) {
+    dropped += kept[first].count;
+    ++first;
   }
-  return nullptr;
+  if (!SameMonthEventInputs(inputs, cache.inputs)) {
+    first = kept.size();
+    dropped = cache.events.size();
+  }
+  const std::size_t wanted = count > 0 ? static_cast<std::size_t>(count) : 0;
+  if (first == 0 && kept.size() == wanted) return;  // the same months: the common day
+  kept.erase(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(first));
+  cache.events.erase(cache.events.begin(), cache.events.begin() + static_cast<std::ptrdiff_t>(dropped));
+  cache.inputs = inputs;
+  if (kept.size() > wanted) {
+    std::size_t keep = 0;
+    for (std::size_t i = 0; i < wanted; ++i) keep += kept[i].count;
+    kept.resize(wanted);
+    cache.events.resize(keep);
+  }
+  // Some dozen events a month, more with the 暦注: grown once, not event by event.
+  if (wanted > kept.size()) cache.events.reserve(cache.events.size() + (wanted - kept.size()) * 16);
+  int y = year;
+  int m = month;
+  for (std::size_t i = 0; i < wanted; ++i, Next(y, m)) {
+    if (i < kept.size()) continue;
+    const std::size_t begin = cache.events.size();
+    AddMonthEvents(y, m, inputs, cache.events);
+    SortByKey(cache.events.begin() + static_cast<std::ptrdiff_t>(begin), cache.events.end());
+    kept.push_back(ListMonthCache::Month{y, m, cache.events.size() - begin});
+  }
+  cache.sorted = InKeyOrder(cache.events);
 }
 
 void AddListMonthEvents(int year, int month, int count, const MonthEventInputs& inputs,
                         ListMonthCache& cache, EventMap& map) {
-  std::vector<ListMonthCache::Month>& kept = cache.months;
-  std::size_t first = 0;
-  while (first < kept.size() && (kept[first].year != year || kept[first].month != month)) ++first;
-  if (!SameMonthEventInputs(inputs, cache.inputs)) first = kept.size();
-  kept.erase(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(first));
-  cache.inputs = inputs;
-  const std::size_t wanted = count > 0 ? static_cast<std::size_t>(count) : 0;
-  if (kept.size() > wanted) kept.resize(wanted);
-  int y = year;
-  int m = month;
-  for (std::size_t i = 0; i < wanted; ++i, Next(y, m)) {
-    if (i == kept.size()) {
-      kept.push_back(ListMonthCache::Month{y, m, {}});
-      AddMonthEvents(y, m, inputs, kept.back().events);
-    }
-    InsertComputedEvents(kept[i].events, map);
-  }
+  UpdateListMonthCache(year, month, count, inputs, cache);
+  InsertComputedEvents(cache.events, map);
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include <string>
+#include <cstddef>
 #include <vector>
 
 #include "calendar/computed_event.h"
@@ -10,25 +10,27 @@
 // What the computed events read of the settings.
 MonthEventInputs MonthEventInputsOf(const SettingsBlock& settings);
 
-// The months of the last call, consecutive, and the inputs they were built
+// The months of the last update, consecutive, and the inputs they were built
 // with: the list is built again every day and on each reload, and its months
-// change once a month.
+// change once a month. Their events lie in one array, month after month,
+// each month's in key order (equal keys in the order added).
 struct ListMonthCache {
   struct Month {
     int year;
     int month;
-    ComputedEvents events;
+    std::size_t count;  // its events in `events`
   };
   std::vector<Month> months;
+  ComputedEvents events;
+  bool sorted = true;  // events in key order as a whole, not only month by month
   MonthEventInputs inputs;
 };
 
-// Adds the computed events of count Gregorian months from (year, month) on to
-// map, the same entries in the same order as AddMonthEvents month by month,
-// reusing the cache's months built with the same inputs.
+// Brings the cache to count Gregorian months from (year, month) on, reusing
+// the months it holds that were built with the same inputs.
+void UpdateListMonthCache(int year, int month, int count, const MonthEventInputs& inputs, ListMonthCache& cache);
+
+// Adds the computed events of count months from (year, month) on to map, the
+// same entries in the same order as AddMonthEvents month by month.
 void AddListMonthEvents(int year, int month, int count, const MonthEventInputs& inputs,
                         ListMonthCache& cache, EventMap& map);
-
-// The category of the cached computed event of that key and name (the list
-// keeps only names); nullptr when the cache holds none.
-const wchar_t* CachedEventCategory(const ListMonthCache& cache, int key, const std::wstring& name);

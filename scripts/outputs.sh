@@ -35,7 +35,7 @@ for year in $(seq 1930 2110); do
   printf '[%02d]\n%d=meeting %d\n[12]\n31=year end\n' $((year % 12 + 1)) $((year % 28 + 1)) "$year" \
     >"$data/user$year.ini"
 done
-printf '\xEF\xBB\xBF[03]\n5=every\n[07]\n7=birthday\t1970\n[-08]\n15=moon\n[-01]\n1=lunar new year\t1900\n[02]\n29=leap\n' \
+printf '\xEF\xBB\xBF[03]\n5=every\n[06]\n1=一粒万倍日\n[07]\n7=birthday\t1970\n[-08]\n15=moon\n[-01]\n1=lunar new year\t1900\n[02]\n29=leap\n' \
   >"$data/everyYear.ini"
 
 # Dates: every 127th day from 1935 to 2039, every 23rd over the lunar
@@ -70,6 +70,7 @@ mixes=(
   "era|--set Gengo=平成 --set Gan=1989 --set Year=2 --set KYear=3 --set List=2 --set Sanrinbo=1 --set LRoku=1 --set Zassetsu=1 --set Everyday=1 --set ObonMonth=7 --set Shougatsu=0 --set ListMonth=2 --set LDrawSat=1 --set LDrawSun=1"
   "south|--set Lat=-33.8688 --set Lng=151.2093 --set Altitude=500 --set Watokei=1 --set SunBar=1 --set Clock=0 --set LDrawToday=0 --set ListMonth=1 --width 480 --scale 2"
   "north|--set Lat=69.65 --set Lng=18.96 --set Altitude=100 --set List=1 --set Kyureki=0 --set Watokei=0 --set LDateW=0 --width 150"
+  "rekichu|--set Rekichu=127 --set LDrawRekichu=1 --set List=12 --set LDrawToday=0 --set Zassetsu=1"
 )
 
 # One command over every date: WHAT is the command, the rest of the line

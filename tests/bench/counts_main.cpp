@@ -81,7 +81,7 @@ void StepRefreshMinute(int i) {
 
 void StepRebuildListMap(int) {
   RebuildListMap();
-  Sink = static_cast<int>(EventMapSize(ListMap));
+  Sink = static_cast<int>(ListMapSize(ListMap));
 }
 
 PaintInput Input() {
@@ -129,7 +129,7 @@ void SetupDay() {
 
 void StepRebuildExample(int) {
   RebuildListMap();
-  Sink = static_cast<int>(EventMapSize(ListMap));
+  Sink = static_cast<int>(ListMapSize(ListMap));
 }
 
 void SetupRebuildExample() {

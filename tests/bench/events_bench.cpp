@@ -17,14 +17,15 @@ namespace {
 // July on, computed anew, into an empty map.
 void BM_AddMonthEvents13Months(benchmark::State& state) {
   const MonthEventInputs inputs = MonthEventInputsOf(DefaultSettings());
+  EventMap map{false, {}};
   for (auto _ : state) {
-    EventMapClear(ListMap);
+    EventMapClear(map);
     ListMonthCache cache{};
-    AddListMonthEvents(2025, 7, 13, inputs, cache, ListMap);
-    benchmark::DoNotOptimize(EventMapSize(ListMap));
+    AddListMonthEvents(2025, 7, 13, inputs, cache, map);
+    benchmark::DoNotOptimize(EventMapSize(map));
   }
-  state.counters["entries"] = static_cast<double>(EventMapSize(ListMap));
-  EventMapClear(ListMap);
+  state.counters["entries"] = static_cast<double>(EventMapSize(map));
+  EventMapClear(map);
 }
 BENCHMARK(BM_AddMonthEvents13Months);
 

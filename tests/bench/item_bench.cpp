@@ -35,9 +35,9 @@ void BM_RebuildListMap(benchmark::State& state) {
   TheItem.LocalNow = MakeLocalTime(2025, 7, 15, 0, 0);
   for (auto _ : state) {
     RebuildListMap();
-    benchmark::DoNotOptimize(EventMapSize(ListMap));
+    benchmark::DoNotOptimize(ListMapSize(ListMap));
   }
-  state.counters["entries"] = static_cast<double>(EventMapSize(ListMap));
+  state.counters["entries"] = static_cast<double>(ListMapSize(ListMap));
 }
 BENCHMARK(BM_RebuildListMap)->Unit(benchmark::kMicrosecond);
 

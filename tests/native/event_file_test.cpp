@@ -371,4 +371,50 @@ TEST_F(EventFile, FolderNamesAreOpenedAsTheirCharacters) {
   EXPECT_TRUE(EventMapEmpty(Users));
 }
 
+// The list reads the every-year file each day and makes its entries again
+// only when the answer is true.
+TEST_F(EventFile, EveryYearReloadSaysWhenTheBytesChanged) {
+  const std::string own = TempFolder() + Sep + "reload_own";
+  const std::string fallback = TempFolder() + Sep + "reload_fallback";
+  std::filesystem::create_directories(own);
+  std::filesystem::create_directories(fallback);
+  std::remove((own + Sep + "everyYear.ini").c_str());
+  WriteFile(fallback + Sep + "everyYear.ini", "[05]\n1=fallback\n");
+  SetDataFolder(WideFromUtf8(own));
+  wchar_t chain[260] = {};
+  std::wcsncpy(chain, WideFromUtf8(fallback).c_str(), 259);
+  EveryYearFile file;
+  struct Step {
+    const char* what;
+    const char* bytes;  // nullptr: the folder's file removed
+    bool changed;
+    std::size_t entries;
+  };
+  const Step steps[] = {
+      {"the fallback's at first", nullptr, true, 1},
+      {"the same again", nullptr, false, 1},
+      {"the folder's own", "[05]\n1=own\n2=two\n", true, 2},
+      {"the same bytes", "[05]\n1=own\n2=two\n", false, 2},
+      {"as many bytes, others", "[05]\n1=own\n2=six\n", true, 2},
+      {"empty", "", true, 0},
+      {"back to the fallback", nullptr, true, 1},
+  };
+  for (const Step& step : steps) {
+    if (step.bytes != nullptr) {
+      WriteFile(own + Sep + "everyYear.ini", step.bytes);
+    } else {
+      std::remove((own + Sep + "everyYear.ini").c_str());
+    }
+    EXPECT_EQ(step.changed, ReloadEveryYearFile(Folder, chain, file)) << step.what;
+    EXPECT_TRUE(file.read) << step.what;
+    EXPECT_EQ(step.entries, file.scanned.entries.size()) << step.what;
+  }
+  // Neither folder has one: no entries, and no change while it stays so.
+  std::remove((fallback + Sep + "everyYear.ini").c_str());
+  EXPECT_TRUE(ReloadEveryYearFile(Folder, chain, file));
+  EXPECT_FALSE(file.read);
+  EXPECT_TRUE(file.scanned.entries.empty());
+  EXPECT_FALSE(ReloadEveryYearFile(Folder, chain, file));
+}
+
 }  // namespace

@@ -62,7 +62,7 @@ class EventList : public testing::Test {
 std::vector<PaintRecord> Texts(const PaintList& list) { return RecordsOf(list, PaintOp::Text); }
 
 TEST_F(EventList, GeometryOnA240PixelClient) {
-  for (int d = 1; d <= 20; ++d) EventMapInsert(ListMap, DateKey(2013, 3, d), L"e");
+  for (int d = 1; d <= 20; ++d) ListMapInsert(ListMap, DateKey(2013, 3, d), L"e");
   const PaintList list = Draw(MakeTime(2013, 3, 1));
   ASSERT_FALSE(list.records.empty());
   // Separator first, then the list's font.
@@ -99,9 +99,9 @@ TEST_F(EventList, GeometryOnA240PixelClient) {
 }
 
 TEST_F(EventList, RowTextsAndToday) {
-  EventMapInsert(ListMap, DateKey(2013, 3, 5), L"a");
-  EventMapInsert(ListMap, DateKey(2013, 3, 8), L"b");
-  EventMapInsert(ListMap, DateKey(2013, 4, 1), L"c");
+  ListMapInsert(ListMap, DateKey(2013, 3, 5), L"a");
+  ListMapInsert(ListMap, DateKey(2013, 3, 8), L"b");
+  ListMapInsert(ListMap, DateKey(2013, 4, 1), L"c");
   EXPECT_EQ(
       "1\t1\t3/5火\t[0]\ta\t#010000\n"
       "1\t2\t8金\t[3]\tb\t#050000\n"
@@ -121,7 +121,7 @@ TEST_F(EventList, RowColourPrecedence) {
   // 2013-03-09 Saturday, 03-10 Sunday, 03-20 a holiday (Wednesday), 03-11 Monday.
   EventMapInsert(HolidayMap, DateKey(2013, 3, 20), L"春分の日");
   EventMapInsert(HolidayMap, DateKey(2013, 3, 9), L"h");
-  for (int d : {9, 10, 11, 20}) EventMapInsert(ListMap, DateKey(2013, 3, d), L"e");
+  for (int d : {9, 10, 11, 20}) ListMapInsert(ListMap, DateKey(2013, 3, d), L"e");
   // Today beats the holiday and Saturday.
   EXPECT_EQ(
       "1\t1\t3/9土\t[0]\te\t#010000\n"
@@ -141,8 +141,8 @@ TEST_F(EventList, RowColourPrecedence) {
 }
 
 TEST_F(EventList, SeveralEntriesOnADayWithAndWithoutEveryday) {
-  EventMapInsert(ListMap, DateKey(2013, 3, 6), L"x");
-  EventMapInsert(ListMap, DateKey(2013, 3, 6), L"y");
+  ListMapInsert(ListMap, DateKey(2013, 3, 6), L"x");
+  ListMapInsert(ListMap, DateKey(2013, 3, 6), L"y");
   EXPECT_EQ(
       "1\t1\t3/6水\t[1]\tx\t#050000\n"
       "1\t2\t6水\t[1]\ty\t#050000\n",
@@ -175,7 +175,7 @@ TEST_F(EventList, EmptyMap) {
 }
 
 TEST_F(EventList, MissingColumns) {
-  EventMapInsert(ListMap, DateKey(2013, 3, 5), L"a");
+  ListMapInsert(ListMap, DateKey(2013, 3, 5), L"a");
   Settings.LDaycW = 0;
   auto texts = Texts(Draw(MakeTime(2013, 3, 5)));
   ASSERT_EQ(2u, texts.size());
@@ -190,9 +190,9 @@ TEST_F(EventList, MissingColumns) {
 
 TEST_F(EventList, RokuyoLetters) {
   Settings.LRoku = 1;
-  EventMapInsert(ListMap, DateKey(2020, 5, 25), L"leap 4-3");
-  EventMapInsert(ListMap, DateKey(2020, 5, 26), L"leap 4-4");
-  EventMapInsert(ListMap, DateKey(LunarLastYear + 1, 5, 26), L"no table");
+  ListMapInsert(ListMap, DateKey(2020, 5, 25), L"leap 4-3");
+  ListMapInsert(ListMap, DateKey(2020, 5, 26), L"leap 4-4");
+  ListMapInsert(ListMap, DateKey(LunarLastYear + 1, 5, 26), L"no table");
   // Outside the lunar table (2101-05-26, a Thursday) no 六曜 is made up.
   EXPECT_EQ(
       "1\t1\t5/25月赤\t[0]\tleap 4-3\t#010000\n"
@@ -204,10 +204,10 @@ TEST_F(EventList, RokuyoLetters) {
 
 // Widths of the fixed measurer at 12 px: a digit or "/" 6, a kanji 12.
 TEST_F(EventList, DateAndDaysColumnsWidenToTheirWidestTextAndSubjectsEndWhole) {
-  EventMapInsert(ListMap, DateKey(2013, 12, 22), L"冬至");
-  EventMapInsert(ListMap, DateKey(2013, 12, 24), L"クリスマスイブ");
-  EventMapInsert(ListMap, DateKey(2014, 1, 1), L"元日");
-  EventMapInsert(ListMap, DateKey(2014, 3, 30), L"x");
+  ListMapInsert(ListMap, DateKey(2013, 12, 22), L"冬至");
+  ListMapInsert(ListMap, DateKey(2013, 12, 24), L"クリスマスイブ");
+  ListMapInsert(ListMap, DateKey(2014, 1, 1), L"元日");
+  ListMapInsert(ListMap, DateKey(2014, 3, 30), L"x");
   Settings.List = 3;
   for (const int roku : {0, 1}) {
     Settings.LRoku = roku;
@@ -234,17 +234,17 @@ TEST_F(EventList, DateAndDaysColumnsWidenToTheirWidestTextAndSubjectsEndWhole) {
 }
 
 TEST_F(EventList, KeysThatAreNoRealDate) {
-  EventMapInsert(ListMap, 130231, L"2-31");
-  EventMapInsert(ListMap, 131399, L"13-99");
+  ListMapInsert(ListMap, 130231, L"2-31");
+  ListMapInsert(ListMap, 131399, L"13-99");
   // 2-31 counts as 3 March, a Sunday.
   const std::string rows = Rows(MakeTime(2013, 2, 20));
   EXPECT_EQ("1\t1\t2/31日\t[11]\t2-31\t#050000\n", rows.substr(0, rows.find("1\t2\t")));
   EXPECT_NE(std::string::npos, rows.find("\n1\t2\t13/99日\t[")) << rows;
 
   // Under Everyday no day carries 2-31; the entries after it still show.
-  ListMap.entries.clear();
-  EventMapInsert(ListMap, 130231, L"2-31");
-  EventMapInsert(ListMap, DateKey(2013, 3, 2), L"after");
+  ListMapClear(ListMap);
+  ListMapInsert(ListMap, 130231, L"2-31");
+  ListMapInsert(ListMap, DateKey(2013, 3, 2), L"after");
   Settings.Everyday = 1;
   const std::string everyday = Rows(MakeTime(2013, 2, 27));
   EXPECT_EQ(
@@ -258,16 +258,16 @@ TEST_F(EventList, KeysThatAreNoRealDate) {
 TEST_F(EventList, DatesBefore2000) {
   // Their keys are negative: a split that truncates toward zero reads
   // 1999-12-31 as 2000-(-87)-(-69).
-  EventMapInsert(ListMap, DateKey(1999, 12, 31), L"eve");
-  EventMapInsert(ListMap, DateKey(2000, 1, 1), L"new");
-  EventMapInsert(ListMap, DateKey(1935, 1, 1), L"past");  // the list rebuild drops it; the walk shows it
+  ListMapInsert(ListMap, DateKey(1999, 12, 31), L"eve");
+  ListMapInsert(ListMap, DateKey(2000, 1, 1), L"new");
+  ListMapInsert(ListMap, DateKey(1935, 1, 1), L"past");  // the list rebuild drops it; the walk shows it
   EXPECT_EQ(
       "1\t1\t1/1火\t[-23740]\tpast\t#050000\n"
       "1\t2\t12/31金\t[0]\teve\t#010000\n"
       "1\t3\t1/1土\t[1]\tnew\t#050000\n",
       Rows(MakeTime(1999, 12, 31)));
-  EventMapClear(ListMap);
-  EventMapInsert(ListMap, DateKey(1935, 1, 2), L"past");
+  ListMapClear(ListMap);
+  ListMapInsert(ListMap, DateKey(1935, 1, 2), L"past");
   EXPECT_EQ("1\t1\t1/2水\t[1]\tpast\t#050000\n", Rows(MakeTime(1935, 1, 1)));
 }
 
@@ -297,7 +297,7 @@ TEST_F(EventList, WalkEndsWithZeroWidthsAndWideMargins) {
 TEST_F(EventList, HugeListStaysWithinTheClient) {
   Settings.Everyday = 1;
   Settings.List = 9999;
-  EventMapInsert(ListMap, DateKey(2013, 3, 7), L"soon");
+  ListMapInsert(ListMap, DateKey(2013, 3, 7), L"soon");
   const PaintList list = Draw(MakeTime(2013, 3, 5), 90);
   const auto texts = Texts(list);
   // Rows 30..42 .. 78..90 are inside the client; the second column starts

@@ -40,16 +40,10 @@ TEST(EventMap, SeveralPerKeyKeepInsertionOrder) {
   EXPECT_TRUE(EventMapEmpty(map));
 }
 
-TEST(EventMap, ClearAndTheThreeInstances) {
+TEST(EventMap, TheItemsTwoMapsKeepOneNameADay) {
   TheItem = ItemProcess{};
   EXPECT_TRUE(HolidayMap.uniqueKeys);
   EXPECT_TRUE(UserMap.uniqueKeys);
-  EXPECT_FALSE(ListMap.uniqueKeys);
-  EventMapInsert(ListMap, 1, L"x");
-  EventMapInsert(ListMap, 1, L"x");
-  EXPECT_EQ(2u, EventMapSize(ListMap));
-  EventMapClear(ListMap);
-  EXPECT_TRUE(EventMapEmpty(ListMap));
 }
 
 }  // namespace

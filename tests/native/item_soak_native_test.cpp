@@ -134,9 +134,9 @@ TEST(ItemSoak, AYearMinuteByMinute) {
   EXPECT_EQ(366L, rebuilds) << "exactly one rebuild a day";
   EXPECT_EQ(1L, yearLoads) << "the year's files once a year";
   // Holiday and user files of this year and the next once a year; the
-  // every-year file twice a rebuild.
+  // every-year file once a rebuild, for both years.
   EXPECT_EQ(4u, readsAtCreation);
-  EXPECT_EQ(4u * static_cast<std::size_t>(yearLoads) + 2u * static_cast<std::size_t>(rebuilds), reads);
+  EXPECT_EQ(4u * static_cast<std::size_t>(yearLoads) + static_cast<std::size_t>(rebuilds), reads);
   EXPECT_EQ(refreshes, paints) << "the clock asks for a paint every minute";
   EXPECT_EQ(0L, stale);
   std::system(("rm -rf '" + dir + "'").c_str());

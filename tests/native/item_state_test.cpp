@@ -26,10 +26,11 @@ TEST(ItemState, OneAssignmentIsAFreshProcess) {
   RefreshItem(MakeLocalTime(2025, 7, 15, 12, 0), cyp);
   ListShown = 0;
   ItemSelected = 1;
-  ASSERT_FALSE(EventMapEmpty(ListMap));
+  ASSERT_FALSE(ListMapEmpty(ListMap));
   ASSERT_FALSE(TheItem.MonthCache.months.empty());
   ASSERT_NE(L'\0', TemporalText[0]);
   ASSERT_TRUE(TheItem.SunBar.last.valid);
+  ASSERT_NE(0u, TheItem.RefreshQuietLength);
   ASSERT_NE(0, SunBarTimes[SunriseToday]);
   EventMapInsert(HolidayMap, 250716, L"h");
   EventMapInsert(UserMap, 250716, L"u");
@@ -41,7 +42,7 @@ TEST(ItemState, OneAssignmentIsAFreshProcess) {
   }
   EXPECT_TRUE(EventMapEmpty(HolidayMap));
   EXPECT_TRUE(EventMapEmpty(UserMap));
-  EXPECT_TRUE(EventMapEmpty(ListMap));
+  EXPECT_TRUE(ListMapEmpty(ListMap));
   EXPECT_TRUE(TheItem.MonthCache.months.empty());
   EXPECT_EQ(1, ListShown);
   EXPECT_EQ(0, ItemSelected);
@@ -51,6 +52,7 @@ TEST(ItemState, OneAssignmentIsAFreshProcess) {
   EXPECT_EQ(0, MinuteStamp);
   EXPECT_EQ(0, TemporalValidDate);
   EXPECT_EQ(0, TemporalValidUntil);
+  EXPECT_EQ(0u, TheItem.RefreshQuietLength);
   EXPECT_EQ(L'\0', TemporalText[0]);
   EXPECT_EQ(0, TemporalNight);
   EXPECT_FALSE(TheItem.SunBar.last.valid);

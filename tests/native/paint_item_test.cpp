@@ -49,7 +49,7 @@ const PaintRecord* FindText(const PaintList& list, const std::wstring& text) {
 }
 
 TEST_F(PaintItemTest, SectionsInOrderWithDefaults) {
-  EventMapInsert(ListMap, 130305, L"event");
+  ListMapInsert(ListMap, 130305, L"event");
   std::wcscpy(TemporalText, L"昼八つ");
   const PaintList list = Paint(MakeTime(2013, 3, 5, 13, 7));
   std::vector<std::wstring> texts;

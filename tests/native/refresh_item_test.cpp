@@ -157,23 +157,21 @@ TEST_F(Refresh, NewDayRebuildsTheList) {
   std::remove((dir + Sep + "user2031.ini").c_str());
   int cyp = 0;
   RefreshItem(MakeTime(2031, 5, 9, 23, 59), cyp);
-  ASSERT_NE(nullptr, EventMapFind(ListMap, 310509));
-  EXPECT_EQ(L"yesterday", *EventMapFind(ListMap, 310509));
+  ASSERT_NE(nullptr, ListMapFind(ListMap, 310509));
+  EXPECT_STREQ(L"yesterday", ListMapFind(ListMap, 310509));
 
   const RefreshResult r = RefreshItem(MakeTime(2031, 5, 10, 0, 0), cyp);
   EXPECT_TRUE(r.invalidate);
   EXPECT_EQ(510, ListBuiltDay);
-  EXPECT_EQ(nullptr, EventMapFind(ListMap, 310509));
-  ASSERT_FALSE(EventMapEmpty(ListMap));
-  EXPECT_EQ(310510, ListMap.entries.begin()->first);
+  EXPECT_EQ(nullptr, ListMapFind(ListMap, 310509));
+  ASSERT_GT(ListMapSize(ListMap), 4u);
+  EXPECT_EQ(310510, ListMap.entries.front().key);
   // Within a date: every-year events, holidays, user events, computed events.
-  auto it = ListMap.entries.begin();
-  EXPECT_EQ(L"today", (it++)->second);
-  EXPECT_EQ(L"hol", (it++)->second);
-  EXPECT_EQ(L"usr", (it++)->second);
+  EXPECT_STREQ(L"today", ListMap.entries[0].name);
+  EXPECT_STREQ(L"hol", ListMap.entries[1].name);
+  EXPECT_STREQ(L"usr", ListMap.entries[2].name);
   // The computed month is in, the every-year file of next year too.
-  EXPECT_NE(nullptr, EventMapFind(ListMap, 320510));
-  EXPECT_GT(EventMapSize(ListMap), 4u);
+  EXPECT_NE(nullptr, ListMapFind(ListMap, 320510));
 }
 
 TEST_F(Refresh, FirstOfJanuaryReloadsTheFiles) {
@@ -214,14 +212,34 @@ TEST_F(Refresh, LocationReloadRecomputesInsideASegment) {
   EXPECT_EQ(310510, TemporalValidDate);
 }
 
+// Settings reach a running item through its creation anew: the refresh in
+// the same minute after it looks at every step again.
+TEST_F(Refresh, ANewCreationLooksAgainInTheSameMinute) {
+  Settings.Clock = 0;
+  Settings.SunBar = 0;
+  Settings.List = 0;
+  Settings.Watokei = 0;
+  FinishItemCreation(1, MakeTime(2031, 5, 10, 8, 0));
+  int cyp = 0;
+  EXPECT_TRUE(RefreshItem(MakeTime(2031, 5, 10, 8, 0), cyp).invalidate);
+  EXPECT_FALSE(RefreshItem(MakeTime(2031, 5, 10, 8, 30), cyp).invalidate);
+  Settings.Clock = 1;
+  FinishItemCreation(1, MakeTime(2031, 5, 10, 8, 30));
+  const RefreshResult r = RefreshItem(MakeTime(2031, 5, 10, 8, 30), cyp);
+  EXPECT_TRUE(r.invalidate);
+  EXPECT_EQ(5100000 + 510, MinuteStamp);
+  EXPECT_FALSE(RefreshItem(MakeTime(2031, 5, 10, 8, 30), cyp).invalidate);
+  EXPECT_TRUE(RefreshItem(MakeTime(2031, 5, 10, 8, 31), cyp).invalidate);
+}
+
 TEST_F(Refresh, NoListMeansNoRebuild) {
   Settings.List = 0;
-  EventMapInsert(ListMap, 310101, L"kept");
+  ListMapInsert(ListMap, 310101, L"kept");
   int cyp = 0;
   RefreshItem(MakeTime(2031, 5, 10, 8, 0), cyp);
   EXPECT_EQ(0, ListBuiltDay);
   EXPECT_EQ(0, LoadedYear);
-  EXPECT_EQ(1u, EventMapSize(ListMap));
+  EXPECT_EQ(1u, ListMapSize(ListMap));
 }
 
 }  // namespace

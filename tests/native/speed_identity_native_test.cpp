@@ -11,7 +11,9 @@
 //   SORVEL_WRITE_IDENTITY=1 build/native/bin/native_tests --gtest_filter='SpeedIdentity.*'
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cwchar>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -26,12 +28,16 @@
 #include "calendar/local_time.h"
 #include "calendar/lunar_calendar.h"
 #include "calendar/lunar_table.h"
+#include "calendar/rekichu_events.h"
 #include "item/fixed_measure.h"
+#include "item/header_lines.h"
 #include "item/item_creation.h"
 #include "item/item_state.h"
 #include "item/location_reload.h"
 #include "item/paint_item.h"
+#include "item/rebuild_list.h"
 #include "item/refresh_item.h"
+#include "item/tap_item.h"
 #include "settings/settings.h"
 #include "sun/sun_times.h"
 #include "sun/temporal_boundary.h"
@@ -134,6 +140,46 @@ TEST(SpeedIdentity, LunarToGregorianEveryMonthAndDay) {
   ExpectDigestOfReference("lunar-to-gregorian", dump.str());
 }
 
+// The header texts of every day of the lunar table's years and a year
+// beyond each end, in every year style under two eras' settings (half the
+// styles on a day, the other half the next); the clock text of every minute
+// and a few outside the day; the kanji numbers and a few outside them.
+TEST(SpeedIdentity, HeaderTextsEveryDayInEveryStyle) {
+  std::ostringstream dump;
+  const struct {
+    const wchar_t* gengo;
+    int gan;
+  } eras[] = {{L"", 0}, {L"新元", 2031}};
+  for (const auto& era : eras) {
+    TheItem = ItemProcess{};
+    std::wcscpy(Settings.Gengo, era.gengo);
+    Settings.Gan = era.gan;
+    EveryDay(LunarFirstYear - 1, LunarLastYear + 1, [](int y, int m, int d, void* c) {
+      std::ostringstream& out = *static_cast<std::ostringstream*>(c);
+      const int n = DayNumberFromDate(y, m, d);
+      for (int year = -1 + n % 2; year <= 2; year += 2) {
+        Settings.Year = year;
+        const DateLineText line = ComposeDateLine(y, m, d, WeekdayOfDayNumber(n));
+        out << U8(line.full) << '|' << U8(line.prefix) << '\n';
+      }
+      for (int kyear = -1 + n % 2; kyear <= 6; kyear += 2) {
+        Settings.KYear = kyear;
+        Settings.Shougatsu = n / 2 % 2;
+        const LunarLineFields f = ComposeLunarLineFields(y, m, d);
+        out << U8(f.date) << '|' << U8(f.sexagenary) << '|' << U8(f.rokuyo) << '|' << U8(JoinLunarLine(f, 1))
+            << '|' << U8(JoinLunarLine(f, 2)) << '|' << U8(JoinLunarLine(f, 3)) << '\n';
+      }
+    }, &dump);
+  }
+  for (int minute = -61; minute <= 24 * 60 + 61; ++minute) dump << U8(HourMinuteText(minute)) << '\n';
+  for (int n = -3; n <= 103; ++n) {
+    wchar_t text[4] = {L'x', L'x', L'x', L'x'};
+    dump << FormatKanjiNumber(text, n) << U8(std::wstring(text, std::find(text, text + 4, L'\0'))) << '\n';
+  }
+  TheItem = ItemProcess{};
+  ExpectDigestOfReference("header-texts", dump.str());
+}
+
 struct Place {
   double lng, lat;
   int altitude;
@@ -224,9 +270,11 @@ void WriteFile(const std::string& path, const std::string& bytes) {
   std::fclose(f);
 }
 
-// Event files for every year of the walk, in a folder of its own.
+// Event files for every year of the walk, in a folder of the test's own
+// (the tests run side by side).
 std::string WriteEventFiles() {
-  std::string dir = testing::TempDir() + "speed-identity-data";
+  std::string dir = testing::TempDir() + "speed-identity-data-" +
+                    testing::UnitTest::GetInstance()->current_test_info()->name();
   std::remove((dir + "/everyYear.ini").c_str());
   ::mkdir(dir.c_str(), 0755);
   for (int year = 2010; year <= 2041; ++year) {
@@ -281,10 +329,12 @@ const Mix Mixes[] = {
     {"no-lunar-gan1926", [](SettingsBlock& s) { s.Kyureki = 0; s.Gan = 1926; s.Everyday = 1; }, 1},
 };
 
-// Each mix walks 2010..2039 in steps of 37 days and a few hours, refreshing
-// and painting as the host would; the refresh and the paint are dumped.
-TEST(SpeedIdentity, PaintRecordsOverDatesAndSettings) {
-  const std::string data = WriteEventFiles();
+// Each mix walks 2010..2039 in steps of days and a few hours, refreshing and
+// painting as the host would; the refresh and the paint are dumped. width
+// (0: 240 a scale) gives the client's width at step i, startHeight the start
+// font's height.
+std::string PaintWalk(const std::string& data, int stepDays, int (*width)(int i, int scale),
+                      int (*startHeight)(int i)) {
   std::ostringstream dump;
   for (const Mix& mix : Mixes) {
     TheItem = ItemProcess{};
@@ -298,7 +348,7 @@ TEST(SpeedIdentity, PaintRecordsOverDatesAndSettings) {
     const int last = DayNumberFromDate(2039, 12, 31);
     int cyp = 0;
     bool created = false;
-    for (int n = first, i = 0; n <= last; n += 37, ++i) {
+    for (int n = first, i = 0; n <= last; n += stepDays, ++i) {
       int y = 0, m = 0, d = 0;
       DateFromDayNumber(n, y, m, d);
       // Some steps repeat the day a few minutes on, some move the place.
@@ -317,8 +367,8 @@ TEST(SpeedIdentity, PaintRecordsOverDatesAndSettings) {
         ItemSelected = i % 9 == 4 ? 1 : 0;
         const RefreshResult r = RefreshItem(now, cyp);
         PaintList list;
-        const int width = 240 * mix.scale;
-        PaintItem(PaintInput{RECT{0, 0, width, Settings.ItemHeight}, width, now, FontDesc{L"", 128, 18},
+        const int w = width(i + again, mix.scale);
+        PaintItem(PaintInput{RECT{0, 0, w, Settings.ItemHeight}, w, now, FontDesc{L"", 128, startHeight(i)},
                              nullptr, nullptr},
                   FixedMeasurer(), list);
         dump << y << '-' << m << '-' << d << ' ' << minute << ' ' << r.invalidate << r.heightChanged << ' '
@@ -328,7 +378,157 @@ TEST(SpeedIdentity, PaintRecordsOverDatesAndSettings) {
     }
   }
   TheItem = ItemProcess{};
-  ExpectDigestOfReference("paint-records", dump.str());
+  return dump.str();
+}
+
+TEST(SpeedIdentity, PaintRecordsOverDatesAndSettings) {
+  const std::string dump = PaintWalk(
+      WriteEventFiles(), 37, [](int, int scale) { return 240 * scale; }, [](int) { return 18; });
+  ExpectDigestOfReference("paint-records", dump);
+}
+
+// The same on clients from too narrow for a column to wide, changing from
+// paint to paint, and in two start fonts: the texts cut, the columns
+// widened, the lunar line's fields dropped, each measured again or not.
+TEST(SpeedIdentity, PaintRecordsOnNarrowAndWideClients) {
+  const std::string dump = PaintWalk(
+      WriteEventFiles(), 91, [](int i, int scale) { return (i % 3 == 0 ? 96 : i % 3 == 1 ? 150 : 480) * scale; },
+      [](int i) { return i % 7 < 4 ? 18 : 10; });
+  ExpectDigestOfReference("paint-records-narrow-wide", dump);
+}
+
+// Refreshes every two seconds over the last day of a year and the first of
+// the next, under mixes of what is shown, as the host makes them: the clock
+// put back, the place reloaded, the item tapped and made anew on the way.
+// Each refresh that repaints or tells a height is dumped, with the stamps it
+// leaves, and each that changes them.
+TEST(SpeedIdentity, RefreshEveryTwoSecondsOverANewYear) {
+  const std::string data = WriteEventFiles();
+  const struct {
+    const char* name;
+    void (*apply)(SettingsBlock&);
+  } mixes[] = {
+      {"defaults", [](SettingsBlock&) {}},
+      {"tenths-only", [](SettingsBlock& s) { s.Clock = 0; s.SunBar = 0; s.List = 0; s.Watokei = 10; }},
+      {"everything-off", [](SettingsBlock& s) { s.Clock = 0; s.SunBar = 0; s.List = 0; s.Watokei = 0; }},
+      {"clock-only", [](SettingsBlock& s) { s.SunBar = 0; s.List = 0; s.Kyureki = 0; }},
+      {"sunbar-list-tap", [](SettingsBlock& s) { s.Clock = 0; s.Watokei = 0; s.Tap = 1; s.List = 3; }},
+      {"list-only", [](SettingsBlock& s) { s.Clock = 0; s.SunBar = 0; s.Kyureki = 0; s.Everyday = 1; }},
+  };
+  std::ostringstream dump;
+  for (const auto& mix : mixes) {
+    TheItem = ItemProcess{};
+    const std::wstring folder = WideFromUtf8(data) + L"\\";
+    std::wcsncpy(Settings.DataFolder, folder.c_str(), 259);
+    Settings.DataFolder[259] = L'\0';
+    mix.apply(Settings);
+    dump << "mix " << mix.name << '\n';
+    FinishItemCreation(1, MakeLocalTime(2030, 12, 31, 0, 0));
+    int cyp = 0;
+    std::string last;
+    const int first = DayNumberFromDate(2030, 12, 31);
+    for (int step = 0; step < 2 * 24 * 1800; ++step) {
+      int second = step * 2;
+      // Put back by seven minutes for a while, and by a day once.
+      if (step >= 20000 && step < 20300) second -= 7 * 60;
+      if (step >= 50000 && step < 50100) second -= 24 * 3600;
+      int y = 0, m = 0, d = 0;
+      DateFromDayNumber(first + second / 86400, y, m, d);
+      const int inDay = second % 86400;
+      SYSTEMTIME now = MakeLocalTime(y, m, d, inDay / 3600, inDay / 60 % 60);
+      now.wSecond = static_cast<WORD>(inDay % 60);
+      if (step == 12345) {
+        Settings.Lat = 43.06;
+        Settings.Lng = 141.35;
+        ResetAfterLocationReload();
+      }
+      if (step == 30001 || step == 30050) TapItem();
+      if (step == 61000) FinishItemCreation(1, now);
+      const RefreshResult r = RefreshItem(now, cyp);
+      std::ostringstream state;
+      state << r.invalidate << r.heightChanged << ' ' << cyp << ' ' << ShownDay << ' ' << MinuteStamp << ' '
+            << TemporalValidDate << ' ' << TemporalValidUntil << ' ' << TemporalNight << ' '
+            << Utf8(TemporalText) << ' ' << LoadedYear << ' ' << ListBuiltDay << ' ' << ListMapSize(ListMap);
+      if (r.invalidate || r.heightChanged || state.str() != last) {
+        dump << step << ' ' << state.str() << '\n';
+        last = state.str();
+      }
+    }
+  }
+  TheItem = ItemProcess{};
+  ExpectDigestOfReference("refresh-new-year", dump.str());
+}
+
+// The list's entries, their order and their categories, rebuilt day by day
+// over month and year ends, with the every-year file rewritten, emptied,
+// removed and read as UTF-16 between rebuilds, the holiday map changed by
+// hand and the computed events' settings changed on the way.
+void DumpListMap(std::ostringstream& dump) {
+  for (const ListEntry& e : ListMap.entries) {
+    dump << e.key << ' ' << Utf8(e.name) << ' ' << (e.category != nullptr ? Utf8(e.category) : "-") << '\n';
+  }
+}
+
+TEST(SpeedIdentity, ListMapDayByDay) {
+  const std::string dir = testing::TempDir() + "speed-identity-list";
+  ::mkdir(dir.c_str(), 0755);
+  for (int year = 2025; year <= 2027; ++year) {
+    WriteFile(dir + "/holiday" + std::to_string(year) + ".ini",
+              "\xEF\xBB\xBF[01]\n1=元日\n[03]\n1=march\n[07]\n21=海の日\n[12]\n22=冬至\n");
+  }
+  WriteFile(dir + "/user2025.ini", "[07]\n21=mine\n[12]\n31=year end\n");
+  const std::string every =
+      "\xEF\xBB\xBF[01]\n15=jan\n[03]\n1=march 1st\n[07]\n21=birthday\t1970\n21=second\n[12]\n21=冬至\n"
+      "22=冬至\n31=eve\t-5\n[-12]\n1=twelfth\n29=lunar eve\n[-01]\n1=lunar new year\t1900\n[02]\n29=leap\n";
+  const std::string everyPath = dir + "/everyYear.ini";
+  WriteFile(everyPath, every);
+  std::ostringstream dump;
+  TheItem = ItemProcess{};
+  Settings = DefaultSettings();
+  std::wcsncpy(Settings.DataFolder, WideFromUtf8(dir).c_str(), 259);
+  int cyp = 0;
+  const int first = DayNumberFromDate(2025, 7, 14);
+  const int last = DayNumberFromDate(2027, 3, 3);
+  for (int n = first, i = 0; n <= last; ++n, ++i) {
+    int y = 0, m = 0, d = 0;
+    DateFromDayNumber(n, y, m, d);
+    const SYSTEMTIME now = MakeLocalTime(y, m, d, 0, 5);
+    if (i == 0) FinishItemCreation(1, now);
+    switch (i) {
+      case 20: {
+        std::string same = every;  // the same size, another name
+        same[same.find("birthday")] = 'B';
+        WriteFile(everyPath, same);
+        break;
+      }
+      case 40: std::remove(everyPath.c_str()); break;
+      case 60: WriteFile(everyPath, ""); break;
+      case 80: {
+        std::string utf16 = "\xFF\xFE";
+        for (char c : std::string("[08]\n1=wide\n[-07]\n15=wide moon\n")) utf16 += std::string{c, '\0'};
+        WriteFile(everyPath, utf16);
+        break;
+      }
+      case 100: WriteFile(everyPath, every); break;
+      case 130: Settings.Rekichu = RekichuAllFlags; Settings.Zassetsu = 1; Settings.Sanrinbo = 1; break;
+      case 200: Settings.ListMonth = 1; break;
+      case 230: Settings.ListMonth = 0; break;
+      case 260: Settings.ListMonth = 25; Settings.Rekichu = RekichuTensha | RekichuMoonPhases; break;
+      default: break;
+    }
+    RefreshItem(now, cyp);
+    dump << y << '-' << m << '-' << d << '\n';
+    DumpListMap(dump);
+    if (i % 45 == 7) {
+      // The same day again, after the holidays changed by hand.
+      EventMapInsert(HolidayMap, DateKey(y, m, d), L"by hand");
+      RebuildListMap();
+      dump << "again\n";
+      DumpListMap(dump);
+    }
+  }
+  TheItem = ItemProcess{};
+  ExpectDigestOfReference("list-map", dump.str());
 }
 
 // The iCalendar file of every month of the computed events' years, written

@@ -8,5 +8,5 @@ void ResetProcessState() {
   Settings = DefaultSettings();
   EventMapClear(HolidayMap);
   EventMapClear(UserMap);
-  EventMapClear(ListMap);
+  ListMapClear(ListMap);
 }

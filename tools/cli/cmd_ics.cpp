@@ -100,10 +100,11 @@ std::vector<IcsEvent> Collect(int year, int month, int months, bool rokuyo, bool
   int endMonth = (month - 1 + months) % 12 + 1;
   const int endKey = DateKey(endYear, endMonth, 1);
   std::vector<IcsEvent> events;
+  EventMap every{false, {}};
   for (int y = year; y <= endYear; ++y) {
-    EventMapClear(ListMap);
-    LoadEventFile(Settings.DataFolder, FallbackFolder, y, EventFileEveryYear, ListMap);
-    Take(ListMap, firstKey, endKey, User, events);
+    EventMapClear(every);
+    LoadEventFile(Settings.DataFolder, FallbackFolder, y, EventFileEveryYear, every);
+    Take(every, firstKey, endKey, User, events);
     EventMapClear(HolidayMap);
     LoadEventFile(Settings.DataFolder, FallbackFolder, y, EventFileHoliday, HolidayMap);
     Take(HolidayMap, firstKey, endKey, Holiday, events);
@@ -142,7 +143,6 @@ std::vector<IcsEvent> Collect(int year, int month, int months, bool rokuyo, bool
   // One day's events together, each source in its order.
   std::stable_sort(events.begin(), events.end(),
                    [](const IcsEvent& a, const IcsEvent& b) { return a.key < b.key; });
-  EventMapClear(ListMap);
   EventMapClear(HolidayMap);
   EventMapClear(UserMap);
   return events;

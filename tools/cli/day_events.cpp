@@ -40,16 +40,13 @@ std::vector<DayEvent> CollectDayEvents(int first, int last) {
   DateFromDayNumber(last, lastYear, lastMonth, d);
   EventMapClear(HolidayMap);
   EventMapClear(UserMap);
-  EventMapClear(ListMap);
   EventMap every{false, {}};
   ComputedEvents computed;
   const MonthEventInputs inputs = MonthEventInputsOf(Settings);
   for (int year = firstYear; year <= lastYear; ++year) {
     LoadEventFile(Settings.DataFolder, FallbackFolder, year, EventFileHoliday, HolidayMap);
     LoadEventFile(Settings.DataFolder, FallbackFolder, year, EventFileUser, UserMap);
-    LoadEventFile(Settings.DataFolder, FallbackFolder, year, EventFileEveryYear, ListMap);
-    for (const auto& entry : ListMap.entries) every.entries.insert(entry);
-    EventMapClear(ListMap);
+    LoadEventFile(Settings.DataFolder, FallbackFolder, year, EventFileEveryYear, every);
   }
   int firstMonth = 0;
   DateFromDayNumber(first, firstYear, firstMonth, d);
