@@ -212,6 +212,33 @@ TEST(SpeedIdentity, SunTimesEveryDayAtSixPlaces) {
   ExpectDigestOfReference("sun-times", dump.str());
 }
 
+// Where the solver meets its limits: the polar circles and beyond (days
+// turning polar, the clamped cosine), places far from the JST meridian
+// (events before 0:00 or past 24:00), great heights, the table's first and
+// last years. Every third day, a different third at each place.
+TEST(SpeedIdentity, SunTimesAtTheEdges) {
+  const Place edges[] = {{18.96, 69.65, 100},   {25.0, 66.56, 0},      {0.0, 89.9, 0},     {166.67, -77.85, 50},
+                         {-21.94, 64.15, 30},   {-157.86, 21.31, 0},   {-179.99, 0.0, 0},  {179.99, -45.0, 0},
+                         {86.92, 27.99, 8848},  {-68.3, -54.8, 2000},  {33.08, 68.97, 60}, {139.75, -66.0, 0}};
+  std::ostringstream dump;
+  const int first = DayNumberFromDate(1900, 1, 1);
+  const int last = DayNumberFromDate(2100, 12, 31);
+  int k = 0;
+  for (const Place& p : edges) {
+    for (int n = first + k++ % 3; n <= last; n += 3) {
+      int y = 0, m = 0, d = 0;
+      DateFromDayNumber(n, y, m, d);
+      SYSTEMTIME rise{};
+      SYSTEMTIME set{};
+      SunTimesReport report{};
+      const int ok = ComputeSunTimes(y, m, d, p.lng, p.lat, p.altitude, rise, set, &report);
+      dump << n << ' ' << ok << ' ' << rise.wHour * 60 + rise.wMinute << ' ' << set.wHour * 60 + set.wMinute << ' '
+           << report.rise.outcome << report.rise.steps << ' ' << report.set.outcome << report.set.steps << '\n';
+    }
+  }
+  ExpectDigestOfReference("sun-times-edges", dump.str());
+}
+
 // The sun bar and the temporal boundaries day by day, the place changing
 // now and then, as the item meets them.
 TEST(SpeedIdentity, SunBarAndTemporalBoundariesDayByDay) {
