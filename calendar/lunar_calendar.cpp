@@ -64,17 +64,15 @@ LunarMonthSpan MonthSpans[LunarYearCount][16];
   if (yi.built) return yi;
   const int year = LunarFirstYear + y;
   LunarMonthEntry row[LunarMonthTableSize];
-  LunarTableRow(y, row);
+  // The padding's day is 0.
+  LunarTableRow(y, row, yi.startDay);
   int count = 0;
   while (count < LunarMonthTableSize && row[count].start != 0) ++count;
   yi.count = count;
   bool ascending = true;
   for (int i = 0; i < LunarMonthTableSize; ++i) {
-    // The padding's key 0 gives day 0.
     yi.startKey[i] = row[i].start;
     yi.month[i] = static_cast<signed char>(row[i].month);
-    yi.startDay[i] = 0;
-    DayNumberOfKey(row[i].start, yi.startDay[i]);
   }
   for (int i = 1; i < count; ++i) {
     if (row[i - 1].start >= row[i].start) ascending = false;

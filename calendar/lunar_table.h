@@ -35,5 +35,7 @@ constexpr LunarRowCode LunarRow(int firstStart, int firstMonth, int leap, const 
 extern const LunarRowCode LunarYearTable[LunarYearCount];
 
 // The row of year LunarFirstYear + y as {start, month} entries, {0, 0} after
-// the last.
+// the last; with days, each month's first day as a day number (0 after the
+// last) as well.
 void LunarTableRow(int y, LunarMonthEntry (&row)[LunarMonthTableSize]);
+void LunarTableRow(int y, LunarMonthEntry (&row)[LunarMonthTableSize], int (&days)[LunarMonthTableSize]);

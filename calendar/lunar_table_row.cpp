@@ -2,6 +2,11 @@
 #include "calendar/lunar_table.h"
 
 void LunarTableRow(int y, LunarMonthEntry (&row)[LunarMonthTableSize]) {
+  int days[LunarMonthTableSize];
+  LunarTableRow(y, row, days);
+}
+
+void LunarTableRow(int y, LunarMonthEntry (&row)[LunarMonthTableSize], int (&days)[LunarMonthTableSize]) {
   const LunarRowCode& code = LunarYearTable[y];
   const int count = code.countAndLeap & 15;
   const int leap = code.countAndLeap >> 4;
@@ -11,15 +16,22 @@ void LunarTableRow(int y, LunarMonthEntry (&row)[LunarMonthTableSize]) {
   int year = 2000 + (key >= 0 ? key / 10000 : -((-key + 9999) / 10000));
   int gMonth = (key - (year - 2000) * 10000) / 100;
   int gDay = key - (year - 2000) * 10000 - gMonth * 100;
+  int dayNumber = 0;
+  DayNumberOfKey(key, dayNumber);
   row[0] = {key, month};
+  days[0] = dayNumber;
   for (int i = 1; i < LunarMonthTableSize; ++i) {
     if (i >= count) {
       row[i] = {0, 0};
+      days[i] = 0;
       continue;
     }
-    gDay += (code.longMonths >> (i - 1) & 1u) != 0 ? 30 : 29;
-    for (int days = DaysInMonth(year, gMonth); gDay > days; days = DaysInMonth(year, gMonth)) {
-      gDay -= days;
+    const int length = (code.longMonths >> (i - 1) & 1u) != 0 ? 30 : 29;
+    dayNumber += length;
+    days[i] = dayNumber;
+    gDay += length;
+    for (int inMonth = DaysInMonth(year, gMonth); gDay > inMonth; inMonth = DaysInMonth(year, gMonth)) {
+      gDay -= inMonth;
       if (++gMonth > 12) {
         gMonth = 1;
         ++year;
