@@ -67,7 +67,10 @@ void UpdateListMonthCache(int year, int month, int count, const MonthEventInputs
     cache.events.resize(keep);
   }
   // Some dozen events a month, more with the 暦注: grown once, not event by event.
-  if (wanted > kept.size()) cache.events.reserve(cache.events.size() + (wanted - kept.size()) * 16);
+  if (wanted > kept.size()) {
+    cache.events.reserve(cache.events.size() + (wanted - kept.size()) * 16);
+    kept.reserve(wanted);
+  }
   int y = year;
   int m = month;
   for (std::size_t i = 0; i < wanted; ++i, Next(y, m)) {
