@@ -2,10 +2,6 @@
 
 #include <algorithm>
 
-void AddComputedEvent(ComputedEvents& out, int key, const wchar_t* name, const wchar_t* category) {
-  out.push_back(ComputedEvent{key, name, category});
-}
-
 void InsertComputedEvents(const ComputedEvents& events, EventMap& map) {
   for (const ComputedEvent& event : events) EventMapInsert(map, event.key, event.name);
 }

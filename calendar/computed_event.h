@@ -19,7 +19,9 @@ struct ComputedEvent {
 // Computed events in the order their generators added them.
 using ComputedEvents = std::vector<ComputedEvent>;
 
-void AddComputedEvent(ComputedEvents& out, int key, const wchar_t* name, const wchar_t* category);
+inline void AddComputedEvent(ComputedEvents& out, int key, const wchar_t* name, const wchar_t* category) {
+  out.push_back(ComputedEvent{key, name, category});
+}
 
 // Inserts every name under its key, in the order added.
 void InsertComputedEvents(const ComputedEvents& events, EventMap& map);
