@@ -26,9 +26,15 @@ void SortByKey(ComputedEvents::iterator first, ComputedEvents::iterator last) {
   }
 }
 
-bool InKeyOrder(const ComputedEvents& events) {
-  return std::is_sorted(events.begin(), events.end(),
-                        [](const ComputedEvent& a, const ComputedEvent& b) { return a.key < b.key; });
+// Each month's events are in key order: the whole is where each month's
+// first comes no earlier than the last before it.
+bool InKeyOrder(const ListMonthCache& cache) {
+  std::size_t at = 0;
+  for (const ListMonthCache::Month& month : cache.months) {
+    if (month.count > 0 && at > 0 && cache.events[at].key < cache.events[at - 1].key) return false;
+    at += month.count;
+  }
+  return true;
 }
 
 }  // namespace
@@ -80,7 +86,7 @@ void UpdateListMonthCache(int year, int month, int count, const MonthEventInputs
     SortByKey(cache.events.begin() + static_cast<std::ptrdiff_t>(begin), cache.events.end());
     kept.push_back(ListMonthCache::Month{y, m, cache.events.size() - begin});
   }
-  cache.sorted = InKeyOrder(cache.events);
+  cache.sorted = InKeyOrder(cache);
 }
 
 void AddListMonthEvents(int year, int month, int count, const MonthEventInputs& inputs,
