@@ -29,3 +29,6 @@ void InsertComputedEvents(const ComputedEvents& events, EventMap& map);
 // Into key order, equal keys in the order added (the order of a map of several
 // entries per key).
 void SortComputedEvents(ComputedEvents& events);
+// The same by moving each event back past the greater keys: no buffer, for
+// a few events or events nearly in order (a month's).
+void InsertComputedEventsInOrder(ComputedEvent* first, ComputedEvent* last);

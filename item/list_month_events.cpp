@@ -15,17 +15,6 @@ void Next(int& year, int& month) {
   }
 }
 
-// A month's events come nearly in key order and are few: an insertion sort
-// keeps equal keys in the order added without the buffer a stable sort takes.
-void SortByKey(ComputedEvents::iterator first, ComputedEvents::iterator last) {
-  for (auto i = first; i != last; ++i) {
-    const ComputedEvent moving = *i;
-    auto j = i;
-    for (; j != first && std::prev(j)->key > moving.key; --j) *j = *std::prev(j);
-    *j = moving;
-  }
-}
-
 // Each month's events are in key order: the whole is where each month's
 // first comes no earlier than the last before it.
 bool InKeyOrder(const ListMonthCache& cache) {
@@ -83,7 +72,8 @@ void UpdateListMonthCache(int year, int month, int count, const MonthEventInputs
     if (i < kept.size()) continue;
     const std::size_t begin = cache.events.size();
     AddMonthEvents(y, m, inputs, cache.events);
-    SortByKey(cache.events.begin() + static_cast<std::ptrdiff_t>(begin), cache.events.end());
+    // Nearly in key order already, and few.
+    InsertComputedEventsInOrder(cache.events.data() + begin, cache.events.data() + cache.events.size());
     kept.push_back(ListMonthCache::Month{y, m, cache.events.size() - begin});
   }
   cache.sorted = InKeyOrder(cache);
