@@ -1,7 +1,5 @@
 #include "calendar/local_time.h"
-#include "platform/format_text.h"
-
-#include <cwchar>
+#include "platform/decimal_text.h"
 
 #include "calendar/day_number.h"
 
@@ -17,7 +15,9 @@ SYSTEMTIME MakeLocalTime(int year, int month, int day, int hour, int minute) {
 }
 
 std::wstring HourMinuteText(int minutes) {
-  wchar_t text[16];
-  FormatInto(text, 16, L"%d:%02d", minutes / 60, minutes % 60);
+  std::wstring text;
+  AppendDecimal(text, minutes / 60);
+  text += L':';
+  AppendDecimal(text, minutes % 60, 2);
   return text;
 }

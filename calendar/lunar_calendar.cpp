@@ -37,7 +37,8 @@ struct LunarMonthPart {
   int month;
   int before;  // lunar day = day - before
   int limit;   // part 0: the day of the month part 1 starts, 32 when none;
-               // part 1: the days in the month, 0 sending every day to the full search
+               // part 1: the last day it covers (the month's last, or the day
+               // before a third month starts), 0 sending every day to the full search
 };
 static_assert(offsetof(NamedDate, month) == offsetof(NamedDate, year) + sizeof(int), "year, month");
 
@@ -93,17 +94,18 @@ LunarMonthSpan MonthSpans[LunarYearCount][16];
     if (e < 0) continue;  // before the table's first month: the full search says so
     int later = 0;
     for (int i = e + 1; i < count && row[i].start <= DateKey(year, m, length); ++i) ++later;
-    if (later > 1) continue;  // two months begin within it: left to the full search
     const int monthDay = DayNumberFromDate(year, m, 1);
-    const int entries[2] = {e, later == 1 ? e + 1 : e};
+    const int entries[2] = {e, later >= 1 ? e + 1 : e};
     for (int k = 0; k < 2; ++k) {
       const int i = entries[k];
       span.part[k].year = std::abs(row[i].month) > m ? year - 1 : year;
       span.part[k].month = row[i].month;
       span.part[k].before = yi.startDay[i] - monthDay;
     }
-    span.part[0].limit = later == 1 ? yi.startDay[e + 1] - monthDay + 1 : 32;
-    span.part[1].limit = length;
+    span.part[0].limit = later >= 1 ? yi.startDay[e + 1] - monthDay + 1 : 32;
+    // Two months begin within it (a 29-day month inside a 31-day one): the
+    // days of the third go to the full search, a day or two.
+    span.part[1].limit = later >= 2 ? yi.startDay[e + 2] - monthDay : length;
   }
   yi.built = true;
   return yi;
@@ -142,7 +144,11 @@ int GregorianToLunar(NamedDate& date) {
   if (static_cast<unsigned>(day) - 1u >= static_cast<unsigned>(span->part[1].limit)) {
     return GregorianToLunarAnyDay(date);
   }
-  const LunarMonthPart* part = span->part + (day >= span->part[0].limit ? 1 : 0);
+  // Both candidates first: the choice is then a conditional move, not a
+  // branch or an index computed from a flag.
+  const LunarMonthPart* early = span->part;
+  const LunarMonthPart* late = span->part + 1;
+  const LunarMonthPart* part = day >= early->limit ? late : early;
   const int lunarDay = day - part->before;  // read before the stores, which may alias it
   std::uint64_t yearMonth = 0;
   std::memcpy(&yearMonth, &part->year, sizeof yearMonth);

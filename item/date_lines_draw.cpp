@@ -1,5 +1,7 @@
 #include "item/date_lines_draw.h"
 
+#include <utility>
+
 #include "calendar/almanac_names.h"
 #include "calendar/day_number.h"
 #include "item/header_lines.h"
@@ -28,25 +30,26 @@ RECT LeftTextRect(const RECT& line, long long left, int end) {
   return MakeRect(l, line.top, end, line.bottom);
 }
 
-void DrawRightText(PaintContext& pc, const RECT& line, const RightText* right) {
-  if (right != nullptr) AppendText(pc, line, right->colour, right->text, TextAlign::Right);
+// The right text moves into its record: it is drawn last.
+void DrawRightText(PaintContext& pc, const RECT& line, RightText* right) {
+  if (right != nullptr) AppendText(pc, line, right->colour, std::move(right->text), TextAlign::Right);
 }
 
 }  // namespace
 
-HeaderLine DrawDateLine(PaintContext& pc, int y, int year, int month, int day, int weekday,
-                        const RightText* right) {
+HeaderLine DrawDateLine(PaintContext& pc, int y, int year, int month, int day, int weekday, RightText* right) {
   const SettingsBlock& s = Settings;
   SelectSectionFont(pc, s.FaceName, s.CharSet, s.TextSize);
   const RECT rect = HeaderRect(pc, y + s.LineSpace, s.TextSize);
-  const DateLineText line = ComposeDateLine(year, month, day, weekday);
-  const int prefixWidth = MeasureText(pc, line.prefix);
-  const int fullWidth = MeasureText(pc, line.full);
+  std::size_t prefixLength = 0;
+  std::wstring line = ComposeDateLine(year, month, day, weekday, prefixLength);
+  const int prefixWidth = MeasureText(pc, line, prefixLength);
+  const int fullWidth = MeasureText(pc, line);
   const int end = LeftTextsEnd(pc, rect, right);
-  const std::wstring shown = WholeCharactersIn(pc, line.full, static_cast<long long>(end) - rect.left);
+  line.resize(WholeCharactersFit(pc, line, fullWidth, static_cast<long long>(end) - rect.left));
   // The letter is recoloured only where the line shows it whole.
-  const bool letterShown = shown.size() > line.prefix.size();
-  AppendText(pc, LeftTextRect(rect, rect.left, end), s.CrText, shown, TextAlign::Left);
+  const bool letterShown = line.size() > prefixLength;
+  AppendText(pc, LeftTextRect(rect, rect.left, end), s.CrText, std::move(line), TextAlign::Left);
 
   COLORREF letterColour = weekday == 0 ? s.CrSun : weekday == 6 ? s.CrSat : s.CrText;
   const int key = DateKey(year, month, day);
@@ -76,7 +79,7 @@ HeaderLine DrawDateLine(PaintContext& pc, int y, int year, int month, int day, i
 }
 
 HeaderLine DrawLunarLine(PaintContext& pc, const HeaderLine& dateLine, int year, int month, int day,
-                         const RightText* right) {
+                         RightText* right) {
   const SettingsBlock& s = Settings;
   if (s.Kyureki == 0) return dateLine;
   SelectSectionFont(pc, s.KFaceName, s.KCharSet, s.KTextSize);
@@ -87,14 +90,29 @@ HeaderLine DrawLunarLine(PaintContext& pc, const HeaderLine& dateLine, int year,
   const long long room = static_cast<long long>(end) - rect.left;
   // Too long: whole fields go first, from the end (the 六曜, then the 干支);
   // only the lunar date itself is cut, at its last whole character.
-  const LunarLineFields fields = ComposeLunarLineFields(year, month, day);
-  std::wstring line;
-  for (int count = 3; count >= 1; --count) {
-    line = JoinLunarLine(fields, count);
-    if (MeasureText(pc, line) <= room) break;
+  // The line of fewer fields is a start of the whole one (JoinLunarLine's
+  // joins), measured where it lies.
+  LunarLineFields fields = ComposeLunarLineFields(year, month, day);
+  std::wstring line = std::move(fields.date);
+  std::size_t ends[3] = {line.size(), 0, 0};
+  const std::wstring* more[2] = {&fields.sexagenary, &fields.rokuyo};
+  for (int i = 0; i < 2; ++i) {
+    if (!more[i]->empty()) {
+      if (!line.empty()) line += L' ';
+      line += *more[i];
+    }
+    ends[i + 1] = line.size();
   }
-  AppendText(pc, LeftTextRect(rect, rect.left, end), s.CrKText, WholeCharactersIn(pc, line, room),
-             TextAlign::Left);
+  std::size_t length = 0;
+  int width = 0;
+  for (int count = 3; count >= 1; --count) {
+    length = ends[count - 1];
+    width = MeasureText(pc, line, length);
+    if (width <= room) break;
+  }
+  line.resize(length);
+  line.resize(WholeCharactersFit(pc, line, width, room));
+  AppendText(pc, LeftTextRect(rect, rect.left, end), s.CrKText, std::move(line), TextAlign::Left);
   DrawRightText(pc, rect, right);
   return HeaderLine{rect};
 }

@@ -1,6 +1,7 @@
 #include "item/event_list_draw.h"
 
 #include <algorithm>
+#include <cwchar>
 #include <utility>
 #include <vector>
 
@@ -135,41 +136,72 @@ ColumnSpans SpansOf(const SettingsBlock& s, int columnLeft, int lastRight, int d
 // A row composed but not yet drawn: the column's widths wait for its last row.
 struct PendingRow {
   int top, bottom;
-  ListRow texts;
+  int rowInColumn;
+  COLORREF colour;
+  const wchar_t* subject;  // nullptr: empty subject
+  std::size_t subjectLength;
+  // The date and days texts where they are composed, and what decides each
+  // (see DateText, DaysText).
+  wchar_t date[16];
+  wchar_t days[32];
+  std::size_t dateLength, daysLength;
+  long long dateKey, daysKey;
 };
+
+// A column's rows wait here for its widths; the room is kept from paint to
+// paint, so that a paint neither allocates nor clears it.
+struct PendingColumn {
+  std::vector<PendingRow> rows;
+  std::size_t count;
+};
+PendingColumn Pending{{}, 0};
 
 // Draws the column's rows. A date or days text wider than its setting widens
 // its column for every row of it (so that they stay aligned), and the fields
 // after it move right: a right-aligned date cut at its left reads as another
 // date (12/22 as 2/22). A subject ends at its last whole character.
-ColumnSpans DrawColumn(PaintContext& pc, const SettingsBlock& s, int columnLeft, int lastRight,
-                       std::vector<PendingRow>& pending, std::vector<ListRow>* rows) {
+ColumnSpans DrawColumn(PaintContext& pc, MemoPass& widths, const SettingsBlock& s, int columnLeft,
+                       int lastRight, PendingColumn& pending, std::vector<ListRow>* rows) {
+  const PendingRow* const first = pending.rows.data();
+  const PendingRow* const last = first + pending.count;
   int dateW = s.LDateW;
   int daysW = s.LDaycW;
-  for (const PendingRow& r : pending) {
-    if (s.LDateW > 0) dateW = std::max(dateW, MeasureText(pc, r.texts.date));
-    if (s.LDaycW > 0) daysW = std::max(daysW, MeasureText(pc, r.texts.days));
+  for (const PendingRow* p = first; p != last; ++p) {
+    const PendingRow& r = *p;
+    if (s.LDateW > 0) dateW = std::max(dateW, MemoWidth(widths, r.dateKey, r.date, r.dateLength));
+    if (s.LDaycW > 0) daysW = std::max(daysW, MemoWidth(widths, r.daysKey, r.days, r.daysLength));
   }
   const ColumnSpans column = SpansOf(s, columnLeft, lastRight, dateW, daysW);
-  for (PendingRow& r : pending) {
-    ListRow& t = r.texts;
-    if (s.LSubjW > 0) t.subject = WholeCharactersIn(pc, t.subject, column.subject.right - column.subject.left);
-    // The texts move into the paint list; a reader of the rows gets copies.
-    if (rows != nullptr) rows->push_back(t);
+  for (const PendingRow* p = first; p != last; ++p) {
+    const PendingRow& r = *p;
+    const wchar_t* subject = L"";
+    std::size_t shown = 0;
+    if (s.LSubjW > 0 && r.subject != nullptr) {
+      subject = r.subject;
+      shown = WholeCharactersFit(pc, subject, r.subjectLength,
+                                 pc.wholeTexts ? 0 : MemoWidth(widths, subject, r.subjectLength),
+                                 column.subject.right - column.subject.left);
+    }
+    // The texts are copied into the paint list from where they lie.
+    if (rows != nullptr) {
+      rows->push_back(ListRow{columnLeft, r.rowInColumn, s.LDateW > 0, s.LDaycW > 0, s.LSubjW > 0,
+                              std::wstring(r.date, r.dateLength), std::wstring(r.days, r.daysLength),
+                              std::wstring(subject, shown), r.colour});
+    }
     if (s.LDateW > 0) {
-      AppendText(pc, MakeRect(column.date.left, r.top, column.date.right, r.bottom), t.colour,
-                 std::move(t.date), TextAlign::Right);
+      AppendText(pc, MakeRect(column.date.left, r.top, column.date.right, r.bottom), r.colour, r.date,
+                 r.dateLength, TextAlign::Right);
     }
     if (s.LDaycW > 0) {
-      AppendText(pc, MakeRect(column.days.left, r.top, column.days.right, r.bottom), t.colour,
-                 std::move(t.days), TextAlign::Left);
+      AppendText(pc, MakeRect(column.days.left, r.top, column.days.right, r.bottom), r.colour, r.days,
+                 r.daysLength, TextAlign::Left);
     }
     if (s.LSubjW > 0) {
-      AppendText(pc, MakeRect(column.subject.left, r.top, column.subject.right, r.bottom), t.colour,
-                 std::move(t.subject), TextAlign::Left);
+      AppendText(pc, MakeRect(column.subject.left, r.top, column.subject.right, r.bottom), r.colour, subject,
+                 shown, TextAlign::Left);
     }
   }
-  pending.clear();
+  pending.count = 0;
   return column;
 }
 
@@ -193,27 +225,48 @@ wchar_t RokuyoLetterOfDay(int year, int month, int day) {
   return RokuyoLetter(RokuyoIndex(date.month, date.day));
 }
 
-std::wstring DateText(const SettingsBlock& s, Walk& w, int n) {
-  std::wstring text;
-  const bool newMonth = w.month != w.prevMonth;
-  w.prevMonth = w.month;
-  if (newMonth) {
-    AppendDecimal(text, w.month);
-    text += L'/';
+// Writes n in decimal from at; the end of what it wrote.
+wchar_t* PutDecimal(wchar_t* at, long long n) {
+  // Months, days and the days of a list: most are below 100.
+  if (n >= 0 && n < 100) {
+    if (n >= 10) *at++ = static_cast<wchar_t>(L'0' + n / 10);
+    *at++ = static_cast<wchar_t>(L'0' + n % 10);
+    return at;
   }
-  AppendDecimal(text, w.day);
-  text += WeekdayLetter(FloorMod(n, 7));
-  if (s.LRoku != 0) {
-    if (const wchar_t letter = RokuyoLetterOfDay(w.year, w.month, w.day)) text += letter;
-  }
-  return text;
+  char digits[24];
+  const char* const end = WriteDecimal(digits, n, 0);
+  for (const char* c = digits; c < end; ++c) *at++ = static_cast<wchar_t>(*c);
+  return at;
 }
 
-std::wstring DaysText(long long days) {
-  std::wstring text(1, L'[');
-  AppendDecimal(text, days);
-  text += L']';
-  return text;
+// The row's date text into text (room for "12/31" and two letters); key:
+// what alone decides it, the date, whether the month is shown and the 六曜
+// (even keys; the days' are odd). Its length.
+std::size_t DateText(const SettingsBlock& s, Walk& w, int n, wchar_t (&text)[16], long long& key) {
+  wchar_t* at = text;
+  const bool newMonth = w.month != w.prevMonth;
+  w.prevMonth = w.month;
+  key = ((static_cast<long long>(w.key) * 2 + (newMonth ? 1 : 0)) * 2 + (s.LRoku != 0 ? 1 : 0)) * 2;
+  if (newMonth) {
+    at = PutDecimal(at, w.month);
+    *at++ = L'/';
+  }
+  at = PutDecimal(at, w.day);
+  *at++ = WeekdayLetter(FloorMod(n, 7));
+  if (s.LRoku != 0) {
+    if (const wchar_t letter = RokuyoLetterOfDay(w.year, w.month, w.day)) *at++ = letter;
+  }
+  return static_cast<std::size_t>(at - text);
+}
+
+// The days text into text; key: the days, odd. Its length.
+std::size_t DaysText(long long days, wchar_t (&text)[32], long long& key) {
+  key = days * 2 + 1;
+  wchar_t* at = text;
+  *at++ = L'[';
+  at = PutDecimal(at, days);
+  *at++ = L']';
+  return static_cast<std::size_t>(at - text);
 }
 
 }  // namespace
@@ -239,9 +292,13 @@ void DrawEventList(PaintContext& pc, const HeaderLine& lastHeader, const SYSTEMT
   int rowTop = listTop;
   long long rowInColumn = 1;
   int lastRight = lastHeader.rect.right;
-  std::vector<PendingRow> pending;
+  PendingColumn& pending = Pending;
+  pending.count = 0;
+  MemoPass widths = BeginMemoPass(TheItem.ListWidths, pc.measurer, pc.font);
   // The column's rows are drawn when it is complete, or when the walk ends.
-  auto finishColumn = [&] { lastRight = DrawColumn(pc, s, columnLeft, lastRight, pending, rows).right; };
+  auto finishColumn = [&] {
+    lastRight = DrawColumn(pc, widths, s, columnLeft, lastRight, pending, rows).right;
+  };
 
   for (;;) {
     int rowBottom = ClampToInt(static_cast<long long>(rowTop) + s.LTextSize);
@@ -259,13 +316,20 @@ void DrawEventList(PaintContext& pc, const HeaderLine& lastHeader, const SYSTEMT
       const Row row = TakeRow(w);
       const int n = DayNumberFromDate(w.year, w.month, w.day);
       const COLORREF colour = RowColour(s, n, todayNumber, w.key, row.entry);
-      PendingRow drawn{rowTop, rowBottom,
-                       ListRow{columnLeft, static_cast<int>(rowInColumn), s.LDateW > 0, s.LDaycW > 0,
-                               s.LSubjW > 0, {}, {}, {}, colour}};
-      if (s.LDateW > 0) drawn.texts.date = DateText(s, w, n);
-      if (s.LDaycW > 0) drawn.texts.days = DaysText(static_cast<long long>(n) - todayNumber);
-      if (s.LSubjW > 0 && row.entry != nullptr) drawn.texts.subject = std::wstring(row.entry->name);
-      pending.push_back(std::move(drawn));
+      if (pending.count == pending.rows.size()) pending.rows.emplace_back();
+      PendingRow& drawn = pending.rows[pending.count++];
+      drawn.top = rowTop;
+      drawn.bottom = rowBottom;
+      drawn.rowInColumn = static_cast<int>(rowInColumn);
+      drawn.colour = colour;
+      drawn.subject = row.entry != nullptr ? row.entry->name : nullptr;
+      drawn.subjectLength = row.entry != nullptr ? std::wcslen(row.entry->name) : 0;
+      drawn.dateLength = 0;
+      drawn.daysLength = 0;
+      if (s.LDateW > 0) drawn.dateLength = DateText(s, w, n, drawn.date, drawn.dateKey);
+      if (s.LDaycW > 0) {
+        drawn.daysLength = DaysText(static_cast<long long>(n) - todayNumber, drawn.days, drawn.daysKey);
+      }
       if (!AfterRow(w, row)) {
         finishColumn();
         return;

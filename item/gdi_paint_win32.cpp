@@ -17,12 +17,13 @@ HFONT CreateFontFrom(const FontDesc& desc) {
   return CreateFontIndirectW(&lf);
 }
 
-int MeasureWithGdi(void* context, const FontDesc& font, const std::wstring& text) {
+int MeasureWithGdi(void* context, const FontDesc& font, const wchar_t* text, std::size_t length) {
   HDC dc = static_cast<HDC>(context);
   HFONT f = CreateFontFrom(font);
   HGDIOBJ old = f ? SelectObject(dc, f) : nullptr;
   SIZE size{};
-  BOOL ok = GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+  const int count = length > 0x7FFFFFFF ? 0x7FFFFFFF : static_cast<int>(length);
+  BOOL ok = GetTextExtentPoint32W(dc, text, count, &size);
   if (old) SelectObject(dc, old);
   if (f) DeleteObject(f);
   return ok ? static_cast<int>(size.cx) : 0;

@@ -1,9 +1,7 @@
 #include "item/header_lines.h"
 #include "item/item_state.h"
-#include "platform/format_text.h"
+#include "platform/decimal_text.h"
 
-#include <cstdarg>
-#include <cstdio>
 #include <cwchar>
 
 #include "calendar/almanac_names.h"
@@ -16,21 +14,43 @@
 
 namespace {
 
-// A composed line; every piece is bounded, so 1024 never truncates.
-std::wstring Format(const wchar_t* format, ...) {
-  wchar_t buffer[1024];
-  va_list args;
-  va_start(args, format);
-  const int n = std::vswprintf(buffer, sizeof buffer / sizeof buffer[0], format, args);
-  va_end(args);
-  return n < 0 ? std::wstring() : std::wstring(buffer, static_cast<std::size_t>(n));
+// A header text composed in place and made a string once. The longest takes
+// an era's name from the settings (259 characters at most) and some twenty
+// more; past the room nothing is written.
+struct LineText {
+  wchar_t text[512];
+  std::size_t length;
+};
+
+void Put(LineText& line, wchar_t c) {
+  if (line.length < sizeof line.text / sizeof line.text[0]) line.text[line.length++] = c;
 }
 
-std::wstring KanjiNumber(int n) {
+void Put(LineText& line, const wchar_t* text) {
+  for (; *text != L'\0'; ++text) Put(line, *text);
+}
+
+void PutNumber(LineText& line, long long n) {
+  char digits[24];
+  const char* const end = WriteDecimal(digits, n, 0);
+  for (const char* c = digits; c < end; ++c) Put(line, static_cast<wchar_t>(*c));
+}
+
+// "<month>月<day>日".
+void PutMonthDay(LineText& line, int month, int day) {
+  PutNumber(line, month);
+  Put(line, L'月');
+  PutNumber(line, day);
+  Put(line, L'日');
+}
+
+void PutKanjiNumber(LineText& line, int n) {
   wchar_t text[4];
   FormatKanjiNumber(text, n);
-  return text;
+  Put(line, text);
 }
+
+std::wstring TextOf(const LineText& line) { return std::wstring(line.text, line.length); }
 
 }  // namespace
 
@@ -40,50 +60,59 @@ int FormatKanjiNumber(wchar_t* out, int n) {
   const wchar_t* digits = StringResource(IDS_KANJI_DIGITS);
   if (std::wcslen(digits) < 11) return 0;
   const wchar_t ten = digits[10];
-  int written = -1;
+  wchar_t* at = out;
   if (n <= 9) {
-    written = FormatInto(out, 4, L"%lc", static_cast<wint_t>(digits[n]));
-  } else if (n == 10) {
-    written = FormatInto(out, 4, L"%lc", static_cast<wint_t>(ten));
-  } else if (n <= 19) {
-    written = FormatInto(out, 4, L"%lc%lc", static_cast<wint_t>(ten), static_cast<wint_t>(digits[n - 10]));
-  } else if (n % 10 == 0) {
-    written = FormatInto(out, 4, L"%lc%lc", static_cast<wint_t>(digits[n / 10]), static_cast<wint_t>(ten));
+    *at++ = digits[n];
   } else {
-    written = FormatInto(out, 4, L"%lc%lc%lc", static_cast<wint_t>(digits[n / 10]),
-                  static_cast<wint_t>(ten), static_cast<wint_t>(digits[n % 10]));
+    if (n >= 20) *at++ = digits[n / 10];
+    *at++ = ten;
+    if (n % 10 != 0) *at++ = digits[n % 10];
   }
-  return written < 0 ? 0 : 1;
+  *at = L'\0';
+  return 1;
 }
 
 DateLineText ComposeDateLine(int year, int month, int day, int weekday) {
+  std::size_t prefixLength = 0;
+  DateLineText line;
+  line.full = ComposeDateLine(year, month, day, weekday, prefixLength);
+  line.prefix.assign(line.full, 0, prefixLength);
+  return line;
+}
+
+std::wstring ComposeDateLine(int year, int month, int day, int weekday, std::size_t& prefixLength) {
   const SettingsBlock& s = Settings;
-  const wint_t letter = static_cast<wint_t>(WeekdayLetter(weekday));
   const Era named = EraOfDay(year, month, day, s.Gengo, s.Gan);
   long long era = named.name == nullptr ? 0 : static_cast<long long>(year) - named.firstYear + 1;
-  const wchar_t* mark = L"";
-  DateLineText line;
-  if (s.Year == 0) {
-    line.prefix = Format(L"%d月%d日(", month, day);
-    line.full = Format(L"%d月%d日(%lc)", month, day, letter);
-    return line;
+  LineText line;
+  line.length = 0;
+  if (s.Year != 0) {
+    const bool gregorian = s.Year < 0 || era < 1;
+    const wchar_t* mark = L"";
+    if (!gregorian && s.Year >= 2) {
+      mark = L"度";
+      if (month < 4) era -= 1;
+    }
+    if (gregorian || era < 1) {
+      PutNumber(line, year);
+      Put(line, L'年');
+    } else {
+      Put(line, named.name);
+      if (era == 1) {
+        Put(line, L'元');
+      } else {
+        PutNumber(line, era);
+      }
+      Put(line, L'年');
+      Put(line, mark);
+    }
   }
-  bool gregorian = s.Year < 0 || era < 1;
-  if (!gregorian && s.Year >= 2) {
-    mark = L"度";
-    if (month < 4) era -= 1;
-  }
-  if (gregorian || era < 1) {
-    line.prefix = Format(L"%d年%d月%d日(", year, month, day);
-    line.full = Format(L"%d年%d月%d日(%lc)", year, month, day, letter);
-  } else if (era == 1) {
-    line.prefix = Format(L"%ls元年%ls%d月%d日(", named.name, mark, month, day);
-    line.full = Format(L"%ls元年%ls%d月%d日(%lc)", named.name, mark, month, day, letter);
-  } else {
-    line.prefix = Format(L"%ls%lld年%ls%d月%d日(", named.name, era, mark, month, day);
-    line.full = Format(L"%ls%lld年%ls%d月%d日(%lc)", named.name, era, mark, month, day, letter);
-  }
-  return line;
+  PutMonthDay(line, month, day);
+  Put(line, L'(');
+  prefixLength = line.length;
+  Put(line, WeekdayLetter(weekday));
+  Put(line, L')');
+  return TextOf(line);
 }
 
 LunarLineFields ComposeLunarLineFields(int year, int month, int day) {
@@ -110,44 +139,64 @@ LunarLineFields ComposeLunarLineFields(int year, int month, int day) {
   const Era named = EraOfDay(year, month, day, s.Gengo, s.Gan);
   const long long lera = named.name == nullptr ? 0 : static_cast<long long>(ly) - named.firstYear + 1;
 
-  std::wstring monthName;
+  const wchar_t* monthName = L"";
+  wchar_t kanjiMonth[8];
   if (lm == 1 && s.Shougatsu != 0) {
     monthName = L"正月";
   } else if (s.KYear > 3) {
-    monthName = KanjiNumber(lm) + L"月";
-  } else {
-    monthName = (lm >= 1 && lm <= 12) ? StringResource(IDS_MONTH_NAME_FIRST + lm - 1) : L"";
+    FormatKanjiNumber(kanjiMonth, lm);
+    std::wcscat(kanjiMonth, L"月");
+    monthName = kanjiMonth;
+  } else if (lm >= 1 && lm <= 12) {
+    monthName = StringResource(IDS_MONTH_NAME_FIRST + lm - 1);
   }
-  const std::wstring kanjiDay = KanjiNumber(ld);
 
+  LineText text;
+  text.length = 0;
   if (s.KYear < 0 || (s.KYear != 0 && s.KYear != 1 && s.KYear != 4 && lera < 1)) {
-    fields.date = Format(L"旧暦%d年%ls%d月%d日", ly, leap, lm, ld);
+    Put(text, L"旧暦");
+    PutNumber(text, ly);
+    Put(text, L'年');
+    Put(text, leap);
+    PutMonthDay(text, lm, ld);
+    fields.date = TextOf(text);
     return fields;
   }
   fields.sexagenary = sexagenary;
   fields.rokuyo = RokuyoName(RokuyoIndex(date.month, ld));
   const bool wafu = s.KYear == 2 || s.KYear == 5;
-  if (s.KYear == 0 || s.KYear == 4) {
-    fields.date = Format(L"%ls%ls%ls日", leap, monthName.c_str(), kanjiDay.c_str());
-  } else if (s.KYear == 1) {
-    fields.date = Format(L"旧暦%ls%d月%d日", leap, lm, ld);
-  } else if (lera == 1 && wafu) {
-    fields.date = Format(L"%ls元年%ls %ls%ls%ls日", named.name, L"", leap, monthName.c_str(), kanjiDay.c_str());
-  } else if (lera == 1) {
-    fields.date = Format(L"%ls元年%ls%d月%d日", named.name, leap, lm, ld);
-  } else if (wafu) {
-    const std::wstring eraText = lera <= 99 ? KanjiNumber(static_cast<int>(lera)) : L"";
-    fields.date = Format(L"%ls%ls年%ls %ls%ls%ls日", named.name, eraText.c_str(), L"", leap, monthName.c_str(),
-                         kanjiDay.c_str());
-  } else {
-    fields.date = Format(L"%ls%lld年%ls%d月%d日", named.name, lera, leap, lm, ld);
+  if (s.KYear == 1) Put(text, L"旧暦");
+  if (s.KYear != 0 && s.KYear != 1 && s.KYear != 4) {
+    // The era and its year: 元 for the first, kanji in the 和風 styles.
+    Put(text, named.name);
+    if (lera == 1) {
+      Put(text, L'元');
+    } else if (!wafu) {
+      PutNumber(text, lera);
+    } else if (lera <= 99) {
+      PutKanjiNumber(text, static_cast<int>(lera));
+    }
+    Put(text, L'年');
+    if (wafu) Put(text, L' ');
   }
+  Put(text, leap);
+  if (s.KYear == 0 || s.KYear == 4 || wafu) {
+    Put(text, monthName);
+    PutKanjiNumber(text, ld);
+    Put(text, L'日');
+  } else {
+    PutMonthDay(text, lm, ld);
+  }
+  // Room for the blanks and the fields the lunar line joins to it.
+  fields.date.reserve(text.length + 6);
+  fields.date.assign(text.text, text.length);
   return fields;
 }
 
 std::wstring JoinLunarLine(const LunarLineFields& fields, int count) {
   std::wstring line;
   const std::wstring* parts[3] = {&fields.date, &fields.sexagenary, &fields.rokuyo};
+  line.reserve(fields.date.size() + fields.sexagenary.size() + fields.rokuyo.size() + 2);
   for (int i = 0; i < count && i < 3; ++i) {
     if (parts[i]->empty()) continue;
     if (!line.empty()) line += L' ';

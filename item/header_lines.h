@@ -1,5 +1,6 @@
 #pragma once
 // The two header texts: the Gregorian date line and the lunar-calendar line.
+#include <cstddef>
 #include <string>
 
 // 1 and out = n in kanji numerals for 0..99; else 0 and out empty.
@@ -12,6 +13,8 @@ struct DateLineText {
 };
 // weekday 0 = Sunday .. 6.
 DateLineText ComposeDateLine(int year, int month, int day, int weekday);
+// The full line alone, and its prefix's length.
+std::wstring ComposeDateLine(int year, int month, int day, int weekday, std::size_t& prefixLength);
 
 // The lunar line's fields; an empty one is not shown (the 干支 and the 六曜
 // in the 西暦 style; the date and the 六曜 past the lunar table).

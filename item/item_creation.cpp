@@ -3,6 +3,7 @@
 #include "events/event_file.h"
 #include "item/item_height.h"
 #include "item/item_state.h"
+#include "item/refresh_item.h"
 #include "settings/settings.h"
 
 void FinishItemCreation(int scale, const SYSTEMTIME& now) {
@@ -16,6 +17,8 @@ void FinishItemCreation(int scale, const SYSTEMTIME& now) {
   TheItem.LocalNow = now;
   const int y = now.wYear;
   LoadedYear = y;
+  // The settings may be new: every step of the next refresh looks again.
+  ForgetQuietWindow();
   // Not cleared first: a re-created window adds to what the maps hold.
   LoadEventFile(Settings.DataFolder, FallbackFolder, y, EventFileHoliday, HolidayMap);
   LoadEventFile(Settings.DataFolder, FallbackFolder, y + 1, EventFileHoliday, HolidayMap);

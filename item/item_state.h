@@ -6,6 +6,7 @@
 #include "calendar/event_map.h"
 #include "item/list_map.h"
 #include "item/list_month_events.h"
+#include "item/text_width_memo.h"
 #include "platform/win_types.h"
 #include "settings/settings.h"
 #include "sun/sun_times.h"
@@ -23,9 +24,15 @@ struct ItemProcess {
   int ListBuiltDay = 0;
   int MinuteStamp = 0;
   int ShownDay = 0;  // DateKey of the day the last refresh saw: a new day repaints the date line
+  // The moments from which, and for how many after it, a refresh finds
+  // nothing to do: the stamps above folded into one window, so that the
+  // host's refresh every few seconds reads two numbers. Empty at length 0.
+  long long RefreshQuietFrom = 0;
+  unsigned long long RefreshQuietLength = 0;
   TemporalClock Temporal{};
   SunBarState SunBar{};
   ListMonthCache MonthCache{};
+  TextWidthMemo ListWidths{};  // the list's texts as the last paint measured them
   // Read where DataFolder lacks a file: the command-line tool's installed
   // data. The item leaves it empty.
   wchar_t FallbackFolder[260] = {};

@@ -1,6 +1,7 @@
 #include "item/location_reload.h"
 
 #include "item/item_state.h"
+#include "item/refresh_item.h"
 #include "sun/sun_times.h"
 #include "sun/temporal_clock.h"
 
@@ -8,4 +9,5 @@ void ResetAfterLocationReload() {
   MinuteStamp = 0;
   TemporalValidDate = 0;
   ForgetSunBarTimes(TheItem.SunBar);
+  ForgetQuietWindow();
 }

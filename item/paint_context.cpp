@@ -1,5 +1,6 @@
 #include "item/paint_context.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -39,17 +40,29 @@ void AppendText(PaintContext& pc, const RECT& rect, COLORREF colour, std::wstrin
   r.align = align;
 }
 
-int MeasureText(const PaintContext& pc, const std::wstring& text) {
+void AppendText(PaintContext& pc, const RECT& rect, COLORREF colour, const wchar_t* text, std::size_t length,
+                TextAlign align) {
+  PaintRecord& r = NewRecord(pc, PaintOp::Text);
+  r.rect = rect;
+  r.colour = colour;
+  // Made whole and moved in: cheaper than assigning into the empty text.
+  r.text = std::wstring(text, length);
+  r.align = align;
+}
+
+int MeasureText(const PaintContext& pc, const std::wstring& text) { return MeasureText(pc, text, text.size()); }
+
+int MeasureText(const PaintContext& pc, const std::wstring& text, std::size_t length) {
   if (pc.measurer.measure == nullptr) return 0;
-  return pc.measurer.measure(pc.measurer.context, pc.font, text);
+  return pc.measurer.measure(pc.measurer.context, pc.font, text.data(), std::min(length, text.size()));
 }
 
 namespace {
 
 // A cut after i characters would split a character: a surrogate pair, or a
 // letter and the sound mark that follows it.
-bool SplitsCharacter(const std::wstring& text, std::size_t i) {
-  if (i == 0 || i >= text.size()) return false;
+bool SplitsCharacter(const wchar_t* text, std::size_t size, std::size_t i) {
+  if (i == 0 || i >= size) return false;
   const unsigned next = static_cast<unsigned>(text[i]);
   const bool lowSurrogate = next >= 0xDC00 && next < 0xE000;
   const bool combining = (next >= 0x0300 && next < 0x0370) || next == 0x3099 || next == 0x309A;
@@ -59,27 +72,33 @@ bool SplitsCharacter(const std::wstring& text, std::size_t i) {
 }  // namespace
 
 std::wstring WholeCharactersIn(const PaintContext& pc, const std::wstring& text, long long width) {
-  if (pc.wholeTexts || MeasureText(pc, text) <= width) return text;
+  if (pc.wholeTexts) return text;
+  const int textWidth = MeasureText(pc, text);
+  if (textWidth <= width) return text;
+  return text.substr(0, WholeCharactersFit(pc, text, textWidth, width));
+}
+
+std::size_t WholeCharactersFit(const PaintContext& pc, const std::wstring& text, int textWidth, long long width) {
+  return WholeCharactersFit(pc, text.data(), text.size(), textWidth, width);
+}
+
+std::size_t WholeCharactersFit(const PaintContext& pc, const wchar_t* text, std::size_t length, int textWidth,
+                               long long width) {
+  if (pc.wholeTexts || textWidth <= width) return length;
   // Widths grow with the length: the longest start that fits, by halving.
   std::size_t fits = 0;
-  std::size_t tooLong = text.size();
+  std::size_t tooLong = length;
   while (tooLong - fits > 1) {
     const std::size_t mid = fits + (tooLong - fits) / 2;
-    if (MeasureText(pc, text.substr(0, mid)) <= width) {
+    const int midWidth =
+        pc.measurer.measure == nullptr ? 0 : pc.measurer.measure(pc.measurer.context, pc.font, text, mid);
+    if (midWidth <= width) {
       fits = mid;
     } else {
       tooLong = mid;
     }
   }
-  while (SplitsCharacter(text, fits)) --fits;
-  return text.substr(0, fits);
+  while (SplitsCharacter(text, length, fits)) --fits;
+  return fits;
 }
 
-RECT MakeRect(int left, int top, int right, int bottom) {
-  RECT r{};
-  r.left = left;
-  r.top = top;
-  r.right = right;
-  r.bottom = bottom;
-  return r;
-}

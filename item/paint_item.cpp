@@ -25,10 +25,12 @@ void PaintItem(const PaintInput& input, const TextMeasurer& measurer, PaintList&
     y = input.client.top + s.SunBar;
   }
   const int weekday = WeekdayOfDayNumber(DayNumberFromDate(now.wYear, now.wMonth, now.wDay));
-  const RightText clock = ClockText(now);
+  RightText clock{};
+  if (s.Clock != 0) clock = ClockText(now);
   const HeaderLine dateLine = DrawDateLine(pc, y, now.wYear, now.wMonth, now.wDay, weekday,
                                            s.Clock != 0 ? &clock : nullptr);
-  const RightText temporal = TemporalClockText();
+  RightText temporal{};
+  if (s.Watokei != 0) temporal = TemporalClockText();
   const HeaderLine lastLine = DrawLunarLine(pc, dateLine, now.wYear, now.wMonth, now.wDay,
                                             s.Watokei != 0 ? &temporal : nullptr);
   if (ListShown == 1 && s.List > 0) DrawEventList(pc, lastLine, now, rows);

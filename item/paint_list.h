@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -34,9 +35,10 @@ struct PaintList {
   std::vector<PaintRecord> records;
 };
 
-// Width in pixels of text drawn in font; supplied by the caller
-// (GDI on Windows, a fixed advance natively).
+// Width in pixels of the length characters at text drawn in font; supplied
+// by the caller (GDI on Windows, a fixed advance natively). A start of a text
+// is measured where it lies, without a copy.
 struct TextMeasurer {
-  int (*measure)(void* context, const FontDesc& font, const std::wstring& text);
+  int (*measure)(void* context, const FontDesc& font, const wchar_t* text, std::size_t length);
   void* context;
 };

@@ -1,5 +1,6 @@
 #include "item/refresh_item.h"
 
+#include <algorithm>
 #include <cwchar>
 
 #include "calendar/day_number.h"
@@ -12,6 +13,41 @@
 #include "sun/temporal_clock.h"
 
 namespace {
+
+// A moment as the refresh tells them apart: the day's DateKey, then the
+// minute of the day.
+long long RefreshMoment(const SYSTEMTIME& t) {
+  // DateKey's value: from WORD fields the key cannot leave an int.
+  const int key = t.wYear * 10000 + t.wMonth * 100 + t.wDay - 20000000;
+  return static_cast<long long>(key) * 0x100000000LL + (t.wHour * 60LL + t.wMinute);
+}
+
+// The moments of now's day from which until which the steps below, as they
+// stand after a refresh at now, would find nothing to do: each step shown
+// narrows it to what its stamp still covers. Settings reach a running item
+// only through its creation, which forgets the window.
+void NoteQuietWindow(int y, int monthDay, int key, int minuteOfDay) {
+  const SettingsBlock& s = Settings;
+  int from = 0;
+  int until = 24 * 60;
+  if (s.Kyureki != 0 && s.Watokei != 0) {
+    until = TemporalValidDate == key ? std::min(until, TemporalValidUntil) : 0;
+  }
+  if (s.Clock != 0 || s.SunBar != 0) {
+    // The stamp holds for its own minute alone.
+    const int stamped = MinuteStamp - monthDay * 10000;
+    from = std::max(from, stamped);
+    until = std::min(until, stamped + 1);
+  }
+  if (s.List > 0 && !(y == LoadedYear && monthDay == ListBuiltDay)) until = 0;
+  if (key != ShownDay || minuteOfDay < from || minuteOfDay >= until) {
+    ForgetQuietWindow();
+    return;
+  }
+  const long long day = static_cast<long long>(key) * 0x100000000LL;
+  TheItem.RefreshQuietFrom = day + from;
+  TheItem.RefreshQuietLength = static_cast<unsigned long long>(until - from);
+}
 
 // Every step of a refresh, in order; kept out of line so that the answer the
 // host gets almost every time, nothing changed, costs no more than its checks.
@@ -68,6 +104,7 @@ namespace {
     changed = true;
   }
 
+  NoteQuietWindow(y, m * 100 + d, key, minuteOfDay);
   RefreshResult result{changed, false};
   if (cyp != s.ItemHeight) {
     cyp = s.ItemHeight;
@@ -78,26 +115,18 @@ namespace {
 
 }  // namespace
 
+void ForgetQuietWindow() {
+  TheItem.RefreshQuietFrom = 0;
+  TheItem.RefreshQuietLength = 0;
+}
+
 RefreshResult RefreshItem(const SYSTEMTIME& now, int& cyp) {
-  const SettingsBlock& s = Settings;
-  const int y = now.wYear;
-  const int monthDay = now.wMonth * 100 + now.wDay;
-  const int minuteOfDay = now.wHour * 60 + now.wMinute;
-  // DateKey's value: from WORD fields the key cannot leave an int.
-  const int key = y * 10000 + monthDay - 20000000;
-  // The stamps first: when they hold, the settings they stand for need no look.
-  const bool temporalValid = key == TemporalValidDate && minuteOfDay < TemporalValidUntil;
-  if ((__builtin_expect(temporalValid, 1) || s.Kyureki == 0 || s.Watokei == 0) && key == ShownDay) {
-    // Hinted so that the idle answer runs straight through, without a jump back.
-    const bool sameMinute = monthDay * 10000 + minuteOfDay == MinuteStamp;
-    if (__builtin_expect(sameMinute, 1) || (s.Clock == 0 && s.SunBar == 0)) {
-      if (__builtin_expect(y == LoadedYear && monthDay == ListBuiltDay, 1) || s.List <= 0) {
-        if (cyp == s.ItemHeight) {
-          TheItem.LocalNow = now;
-          return RefreshResult{false, false};
-        }
-      }
-    }
+  // One unsigned comparison tells a moment inside the window (none before it).
+  const unsigned long long sinceFrom =
+      static_cast<unsigned long long>(RefreshMoment(now) - TheItem.RefreshQuietFrom);
+  if (__builtin_expect(sinceFrom < TheItem.RefreshQuietLength, 1) && cyp == Settings.ItemHeight) {
+    TheItem.LocalNow = now;
+    return RefreshResult{false, false};
   }
   return RefreshWithWork(now, cyp);
 }

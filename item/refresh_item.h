@@ -7,3 +7,6 @@ struct RefreshResult {
 };
 // One refresh query at local time now; cyp is the host record's height.
 RefreshResult RefreshItem(const SYSTEMTIME& now, int& cyp);
+// The next refresh does every step again (the item's creation, the
+// location reload).
+void ForgetQuietWindow();

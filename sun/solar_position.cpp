@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "sun/polynomial_sine.h"
+#include "sun/vector_build.h"
 
 namespace {
 
@@ -64,19 +65,13 @@ struct SunSeries {
   double distance;   // AU
 };
 
-// Where the loader can pick a function by the processor (ELF on x86-64), the
-// series also gets a build for 256-bit vectors with fused multiply-add, a
-// quarter faster; the sums differ from the plain build's in the last bits.
-#if defined(__x86_64__) && defined(__ELF__) && defined(__GNUC__) && !defined(__clang__)
-#define SUN_SERIES_CLONES __attribute__((target_clones("arch=x86-64-v3", "default")))
-#else
-#define SUN_SERIES_CLONES
-#endif
-
 // The longitude and distance from the series' sines at T.
-SunSeries SumSeries(const double* sines, double T) {
-  double sum = 0.0;
-  for (int i = 0; i < LongitudeTermCount; ++i) sum += LongitudeAmplitude[i] * sines[i];
+SUN_CLONED_INLINE SunSeries SumSeries(const double* sines, double T) {
+  // The small terms (together below 0.03 degrees) in four sums side by
+  // side: one chain of 18 additions would hold up all that follows.
+  double part[4] = {0.0, 0.0, 0.0, 0.0};
+  for (int i = 0; i < LongitudeTermCount; ++i) part[i % 4] += LongitudeAmplitude[i] * sines[i];
+  double sum = (part[0] + part[1]) + (part[2] + part[3]);
   sum += (1.9146 - 0.00005 * T) * sines[CentreTerm];
   sum += NormalizeDegrees(280.4603 + 360.00769 * T);
   const double* d = sines + DistanceTermsFrom;
@@ -136,34 +131,17 @@ constexpr TaylorFactors MakeTaylorFactors() {
 }
 constexpr TaylorFactors Factors = MakeTaylorFactors();
 
-// Taylor coefficients (u^0..u^5, u in Julian years) of sin(x + w u) given
-// sin x, cos x and w in radians a year, scaled by a.
-void AddSineTerms(double a, double s, double c, double w, double* out) {
-  const double w2 = w * w;
-  out[0] += a * s;
-  out[1] += a * w * c;
-  out[2] -= a * w2 * s * (1.0 / 2);
-  out[3] -= a * w2 * w * c * (1.0 / 6);
-  out[4] += a * w2 * w2 * s * (1.0 / 24);
-  out[5] += a * w2 * w2 * w * c * (1.0 / 120);
-}
-
-// The same to u^2.
-void AddSineTerms2(double a, double s, double c, double w, double* out) {
-  out[0] += a * s;
-  out[1] += a * w * c;
-  out[2] -= a * w * w * s * (1.0 / 2);
-}
-
-double Horner2(const double* p, double u) { return p[0] + u * (p[1] + u * p[2]); }
-
-double Horner5(const double* p, double u) {
-  return p[0] + u * (p[1] + u * (p[2] + u * (p[3] + u * (p[4] + u * p[5]))));
-}
-
 }  // namespace
 
 double EpochDays(int Y, int M, int D) {
+  if (M >= 1 && M <= 12) {
+    // Every partial sum of the general case is a whole or half number well
+    // inside a double's exact range: the same value summed as integers.
+    const long long m = M < 3 ? M + 12 : M;
+    const long long y = M < 3 ? Y - 1LL : Y;
+    const long long k = 30 * m + 365 * y + D + (m + 1) * 3 / 5 + (y >> 2);
+    return static_cast<double>(k) - 33.875;
+  }
   if (M < 3) {
     M += 12;
     Y -= 1;
@@ -177,9 +155,6 @@ double EpochDays(int Y, int M, int D) {
   return K;
 }
 
-double NormalizeDegrees(double x) {
-  return x - std::floor(x * 0.002777777777777778) * 360.0;  // 1 / 360
-}
 
 double SunLongitude(double T) { return SunSeriesAt(T).longitude; }
 
@@ -191,9 +166,6 @@ void SunPlace(double T, double& longitude, double& distance) {
   distance = s.distance;
 }
 
-double SiderealTime(double lng, double T, double d) {
-  return NormalizeDegrees(((0.00000003879 * T + 360.007700536) * T + 360.0 * d + lng) + 325.4606);
-}
 
 void EclipticToEquatorial(double lambda, double beta, double T, EquatorialPosition& out) {
   const double e = (23.439291 - 0.000130042 * T) * DegToRad;
@@ -211,13 +183,14 @@ void EclipticToEquatorial(double lambda, double beta, double T, EquatorialPositi
 namespace {
 
 // SunEquatorial, handing back the sines and cosines it took on the way.
-void Equatorial(double lambda, double T, double& alpha, double& sinDelta, double& cosDelta, double& sinL,
+SUN_CLONED_INLINE void Equatorial(double lambda, double T, double& alpha, double& sinDelta, double& cosDelta, double& sinL,
                 double& U, double& sinE, double& cosE) {
   PolySinCos(lambda * DegToRad, sinL, U);
   ObliquitySinCos(T, sinE, cosE);
   const double V = cosE * sinL;
   const double W = sinE * sinL;
-  alpha = std::atan(V / U) / DegToRad;
+  // To degrees by a product: the day's first step waits on this.
+  alpha = std::atan(V / U) * (1.0 / DegToRad);
   if (U < 0) alpha += 180.0;
   // (U, V, W) is a unit vector but for rounding: the declination's sine and
   // cosine without taking the angle itself.
@@ -234,78 +207,148 @@ void SunEquatorial(double lambda, double T, double& alpha, double& sinDelta, dou
   Equatorial(lambda, T, alpha, sinDelta, cosDelta, sinL, U, sinE, cosE);
 }
 
-void SunNearAt(double T0, SunNear& n, double& alpha, double& sinDelta, double& cosDelta, double& distance) {
+namespace {
+
+// Power series in u to u^5, as arrays of their coefficients.
+
+// The right ascension and the declination's sine as series in u, from the
+// longitude's turn P (radians, no constant term; P[1..5]) about the place at
+// T0: sin and cos of P by their series (P is below 0.02 in a day), the
+// ecliptic turned to the equator, and the right ascension's turn the
+// arctangent of its tangent. Terms past u^5, and those of P^6 and beyond,
+// are below 1e-13 radians in a day. Written out term by term: in loops over
+// small arrays the compiler leaves the values in memory, a long wait each.
+SUN_CLONED_INLINE void EquatorialSeries(const double* P, double sinLambda, double cosLambda, double sinE,
+                                                    double cosE, double alpha0, double* alpha, double* sinDelta) {
+  const double p1 = P[1], p2 = P[2], p3 = P[3], p4 = P[4], p5 = P[5];
+  // P^2, P^3, P^4 from their lowest terms.
+  const double a2 = p1 * p1;
+  const double a3 = p1 * p2 + p2 * p1;
+  const double a4 = (p1 * p3 + p2 * p2) + p3 * p1;
+  const double a5 = ((p1 * p4 + p2 * p3) + p3 * p2) + p4 * p1;
+  const double b3 = a2 * p1;
+  const double b4 = a2 * p2 + a3 * p1;
+  const double b5 = (a2 * p3 + a3 * p2) + a4 * p1;
+  const double c4 = a2 * a2;
+  const double c5 = a2 * a3 + a3 * a2;
+  // sin P = P - P^3 / 6 + P^5 / 120, cos P = 1 - P^2 / 2 + P^4 / 24.
+  const double sinP[6] = {0.0, p1, p2, p3 - b3 * (1.0 / 6), p4 - b4 * (1.0 / 6),
+                          (p5 - b5 * (1.0 / 6)) + (c4 * p1) * (1.0 / 120)};
+  const double cosP[6] = {1.0, 0.0, -a2 * 0.5, -a3 * 0.5, -a4 * 0.5 + c4 * (1.0 / 24), -a5 * 0.5 + c5 * (1.0 / 24)};
+  // sin L, cos L for L = lambda + P; the declination's sine is sin e sin L.
+  // The turn of the right ascension has the tangent cos e sin P / D.
+  const double cos2E = cosE * cosE;
+  double D[6];
+  for (int k = 0; k < 6; ++k) {
+    const double sinL = sinLambda * cosP[k] + cosLambda * sinP[k];
+    const double cosL = cosLambda * cosP[k] - sinLambda * sinP[k];
+    sinDelta[k] = sinE * sinL;
+    D[k] = cosLambda * cosL + cos2E * sinLambda * sinL;
+  }
+  // Q = N / D, N = cos e sin P, term by term.
+  const double inverseD0 = 1.0 / D[0];
+  const double d1 = D[1], d2 = D[2], d3 = D[3], d4 = D[4];
+  const double q1 = (cosE * sinP[1]) * inverseD0;
+  const double q2 = (cosE * sinP[2] - d1 * q1) * inverseD0;
+  const double q3 = ((cosE * sinP[3] - d1 * q2) - d2 * q1) * inverseD0;
+  const double q4 = (((cosE * sinP[4] - d1 * q3) - d2 * q2) - d3 * q1) * inverseD0;
+  const double q5 = ((((cosE * sinP[5] - d1 * q4) - d2 * q3) - d3 * q2) - d4 * q1) * inverseD0;
+  // atan Q = Q - Q^3 / 3 + Q^5 / 5.
+  const double e2 = q1 * q1;
+  const double e3 = q1 * q2 + q2 * q1;
+  const double e4 = (q1 * q3 + q2 * q2) + q3 * q1;
+  const double f4 = e2 * q2 + e3 * q1;
+  const double f5 = (e2 * q3 + e3 * q2) + e4 * q1;
+  alpha[0] = alpha0;
+  alpha[1] = q1 / DegToRad;
+  alpha[2] = q2 / DegToRad;
+  alpha[3] = (q3 - (e2 * q1) * (1.0 / 3)) / DegToRad;
+  alpha[4] = (q4 - f4 * (1.0 / 3)) / DegToRad;
+  alpha[5] = (q5 - f5 * (1.0 / 3)) / DegToRad + (e2 * e2 * q1) * (0.2 / DegToRad);
+}
+
+}  // namespace
+
+SUN_SERIES_CLONES void SunNearAt(double T0, SunNear& n, double& alpha, double& sinDelta, double& cosDelta, double& distance) {
   double sines[SineCount];
   double cosines[SineCount];
   SeriesSinCos(T0, sines, cosines);
   const SunSeries exact = SumSeries(sines, T0);
   distance = exact.distance;
   // The place at T0, which the later moments turn from.
-  Equatorial(exact.longitude, T0, alpha, sinDelta, cosDelta, n.sinLambda, n.cosLambda, n.sinE, n.cosE);
+  double sinLambda = 0.0, cosLambda = 0.0, sinE = 0.0, cosE = 0.0;
+  Equatorial(exact.longitude, T0, alpha, sinDelta, cosDelta, sinLambda, cosLambda, sinE, cosE);
   n.T0 = T0;
-  n.U0 = n.cosLambda;
-  n.V0 = n.cosE * n.sinLambda;
-  n.alpha0 = alpha;
-  for (int k = 0; k < 4; ++k) {
+  // The longitude's periodic terms as a series in u, from u^1: the turn
+  // from T0 has no constant.
+  double periodic[4];
+  for (int k = 1; k < 4; ++k) {
     const double* unit = k % 2 == 0 ? sines : cosines;
     double sum = 0.0;
     for (int i = 0; i < LongitudeTermCount; ++i) sum += Factors.longitude[k][i] * unit[i];
-    n.periodic[k] = sum;
+    periodic[k] = sum;
   }
+  // The centre's amplitude moves with T too: (a - b T0 - b u) times its
+  // sine, whose series is sin(x + w u) about sin x and cos x.
+  const double cs = sines[CentreTerm];
+  const double cc = cosines[CentreTerm];
+  const double cw = Rate[CentreTerm] * DegToRad;
+  const double cw2 = cw * cw;
+  const double centre[6] = {cs,
+                            cw * cc,
+                            -(cw2 * cs * (1.0 / 2)),
+                            -(cw2 * cw * cc * (1.0 / 6)),
+                            cw2 * cw2 * cs * (1.0 / 24),
+                            cw2 * cw2 * cw * cc * (1.0 / 120)};
+  const double centreAmplitude = 1.9146 - 0.00005 * T0;
   // Past the cube only the moon's term, 12 degrees a day, still counts
   // (the next, 3 degrees a day, adds 1e-10 of a degree in a day).
-  n.periodic[4] = Factors.longitude[4][MoonTerm] * sines[MoonTerm];
-  n.periodic[5] = Factors.longitude[5][MoonTerm] * cosines[MoonTerm];
-  // The centre's amplitude moves with T too: (a - b T0 - b u) times its sine.
-  double centre[6] = {0, 0, 0, 0, 0, 0};
-  AddSineTerms(1.0, sines[CentreTerm], cosines[CentreTerm], Rate[CentreTerm] * DegToRad, centre);
-  const double centreAmplitude = 1.9146 - 0.00005 * T0;
-  n.periodic[0] += centreAmplitude * centre[0];
-  for (int k = 1; k < 6; ++k) n.periodic[k] += centreAmplitude * centre[k] - 0.00005 * centre[k - 1];
-  n.periodic0 = n.periodic[0];
+  const double periodic4 = Factors.longitude[4][MoonTerm] * sines[MoonTerm];
+  const double periodic5 = Factors.longitude[5][MoonTerm] * cosines[MoonTerm];
+  // The turn of the longitude from T0, radians: the mean longitude runs on
+  // exactly linearly, its turns left out.
+  const double P[6] = {
+      0.0,
+      (periodic[1] + (centreAmplitude * centre[1] - 0.00005 * centre[0])) * DegToRad + 360.00769 * DegToRad,
+      (periodic[2] + (centreAmplitude * centre[2] - 0.00005 * centre[1])) * DegToRad,
+      (periodic[3] + (centreAmplitude * centre[3] - 0.00005 * centre[2])) * DegToRad,
+      (periodic4 + (centreAmplitude * centre[4] - 0.00005 * centre[3])) * DegToRad,
+      (periodic5 + (centreAmplitude * centre[5] - 0.00005 * centre[4])) * DegToRad};
+  EquatorialSeries(P, sinLambda, cosLambda, sinE, cosE, alpha, n.alpha, n.sinDelta);
   // The distance's exponent to u^2: the cube's term moves the event's
-  // altitude by some 1e-9 degrees in a day.
+  // altitude by some 1e-9 degrees in a day. Its constant is in distance.
   const double distanceAmplitude[4] = {0.000007, 0.000007, 0.000013, 0.000091};
-  n.q[0] = 0.00003;
-  n.q[1] = 0.0;
-  n.q[2] = 0.0;
+  double q1 = 0.0;
+  double q2 = 0.0;
   for (int j = 0; j < 4; ++j) {
     const int i = DistanceTermsFrom + j;
-    AddSineTerms2(distanceAmplitude[j], sines[i], cosines[i], Rate[i] * DegToRad, n.q);
+    const double w = Rate[i] * DegToRad;
+    const double a = distanceAmplitude[j];
+    q1 += a * w * cosines[i];
+    q2 -= a * w * w * sines[i] * (1.0 / 2);
   }
-  double last[3] = {0, 0, 0};
-  const int i = DistanceTermsFrom + 4;
-  AddSineTerms2(1.0, sines[i], cosines[i], Rate[i] * DegToRad, last);
-  const double lastAmplitude = 0.007256 - 0.0000002 * T0;
-  n.q[0] += lastAmplitude * last[0];
-  for (int k = 1; k < 3; ++k) n.q[k] += lastAmplitude * last[k] - 0.0000002 * last[k - 1];
-}
-
-bool SunNearMoment(const SunNear& n, double T, double& alpha, double& sinDelta, double& cosDelta,
-                   double& distance) {
-  const double u = T - n.T0;
-  if (!(std::fabs(u) <= SunNearYears)) return false;
-  // The mean longitude runs on exactly linearly; its turns are left out.
-  const double turn = (Horner5(n.periodic, u) - n.periodic0 + 360.00769 * u) * DegToRad;
-  const double t2 = turn * turn;
-  const double sinTurn = turn - turn * t2 * ((1.0 / 6) - t2 * ((1.0 / 120) - t2 * (1.0 / 5040)));
-  const double cosTurn = 1.0 - t2 * (0.5 - t2 * ((1.0 / 24) - t2 * ((1.0 / 720) - t2 * (1.0 / 40320))));
-  const double sinL = n.sinLambda * cosTurn + n.cosLambda * sinTurn;
-  const double U = n.cosLambda * cosTurn - n.sinLambda * sinTurn;
-  const double V = n.cosE * sinL;
-  const double W = n.sinE * sinL;
-  // The right ascension turns from alpha0 by less than two degrees: the
-  // arctangent of the difference by its series.
-  const double tanTurn = (V * n.U0 - U * n.V0) / (U * n.U0 + V * n.V0);
-  if (!(std::fabs(tanTurn) < 0.04)) return false;
-  const double x2 = tanTurn * tanTurn;
-  const double atanTurn =
-      tanTurn - tanTurn * x2 * ((1.0 / 3) - x2 * ((1.0 / 5) - x2 * ((1.0 / 7) - x2 * ((1.0 / 9) - x2 * (1.0 / 11)))));
-  alpha = n.alpha0 + atanTurn / DegToRad;
-  // sin L and cos L from the turn are a unit pair to rounding, and so is
-  // (U, V, W).
-  sinDelta = W;
-  cosDelta = std::sqrt(V * V + U * U);
-  distance = TenToThe(Horner2(n.q, u));
-  return true;
+  {
+    // The last term's amplitude moves with T: (a - b T0 - b u) times its sine.
+    const int i = DistanceTermsFrom + 4;
+    const double w = Rate[i] * DegToRad;
+    const double last0 = sines[i];
+    const double last1 = w * cosines[i];
+    const double last2 = -(w * w * sines[i] * (1.0 / 2));
+    const double lastAmplitude = 0.007256 - 0.0000002 * T0;
+    q1 += lastAmplitude * last1 - 0.0000002 * last0;
+    q2 += lastAmplitude * last2 - 0.0000002 * last1;
+  }
+  const double q[3] = {0.0, q1, q2};
+  // 1 / r = 10^-q = (1 / r0) e^y, y = -ln 10 (q1 u + q2 u^2), to u^4 (y
+  // stays below 3e-4 in a day, its u^2 part near 1e-6).
+  const double y1 = -2.302585092994046 * q[1];
+  const double y2 = -2.302585092994046 * q[2];
+  const double y11 = y1 * y1;
+  const double inverse0 = 1.0 / distance;
+  double* r = n.inverseDistance;
+  r[0] = inverse0;
+  r[1] = inverse0 * y1;
+  r[2] = inverse0 * (y2 + y11 * 0.5);
+  r[3] = inverse0 * (y1 * y2 + y11 * y1 * (1.0 / 6));
+  r[4] = inverse0 * (y2 * y2 * 0.5 + y11 * y2 * 0.5 + y11 * y11 * (1.0 / 24));
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <cmath>
+
 // The sun's apparent place and the local sidereal angle. Angles in degrees,
 // time on one scale: days from J2000.0 with civil time in JST (UTC+9).
 
@@ -17,7 +19,9 @@ struct EquatorialPosition {
 double EpochDays(int Y, int M, int D);
 
 // The angle in 0 <= result < 360.
-double NormalizeDegrees(double x);
+inline double NormalizeDegrees(double x) {
+  return x - std::floor(x * 0.002777777777777778) * 360.0;  // 1 / 360
+}
 
 // T: Julian years of 365.25 days from J2000.0. Apparent ecliptic longitude,
 // not reduced (it may lie a little below 0 or above 360).
@@ -31,7 +35,9 @@ void SunPlace(double T, double& longitude, double& distance);
 
 // Sidereal angle at east longitude lng at JST day fraction d of the date
 // whose epoch days went into T; 0 <= result < 360.
-double SiderealTime(double lng, double T, double d);
+inline double SiderealTime(double lng, double T, double d) {
+  return NormalizeDegrees(((0.00000003879 * T + 360.007700536) * T + 360.0 * d + lng) + 325.4606);
+}
 
 void EclipticToEquatorial(double lambda, double beta, double T, EquatorialPosition& out);
 // The sun's right ascension as EclipticToEquatorial gives it for beta 0, and
@@ -39,23 +45,16 @@ void EclipticToEquatorial(double lambda, double beta, double T, EquatorialPositi
 void SunEquatorial(double lambda, double T, double& alpha, double& sinDelta, double& cosDelta);
 
 // The sun about one moment T0, for moments within SunNearYears of it: its
-// series as a polynomial in the time since, and the place it turns from.
+// right ascension, the sine of its declination and its inverse distance as
+// polynomials in the time since T0 (Julian years).
 struct SunNear {
   double T0;
-  double periodic[6];  // the longitude's periodic terms, u^0..u^5
-  double q[3];         // the distance's exponent, u^0..u^2
-  double periodic0;
-  double sinLambda, cosLambda;
-  double sinE, cosE;  // the obliquity at T0
-  double U0, V0;
-  double alpha0;
+  double alpha[6];            // degrees, u^0..u^5
+  double sinDelta[6];         // u^0..u^5
+  double inverseDistance[5];  // 1 / AU, u^0..u^4
 };
 constexpr double SunNearYears = 0.0027378507871321013;  // one day
 
 // The place at T0 exactly as SunPlace and SunEquatorial give it, and near for
 // the moments after.
 void SunNearAt(double T0, SunNear& near, double& alpha, double& sinDelta, double& cosDelta, double& distance);
-// The place at T from near; false (nothing written) when T is too far from
-// T0 for it.
-bool SunNearMoment(const SunNear& near, double T, double& alpha, double& sinDelta, double& cosDelta,
-                   double& distance);

@@ -5,9 +5,13 @@
 #include "settings/settings.h"
 #include "sun/temporal_clock.h"
 
+// GCC 12 at -O3 takes the moved-from temporary's strings for uninitialized.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 inline void Fresh() {
   TheItem = ItemProcess{};
 }
+#pragma GCC diagnostic pop
 
 // Sixteen holidays a year, as a holiday file would give them.
 inline void FillHolidays(int year) {

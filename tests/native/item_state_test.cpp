@@ -30,6 +30,7 @@ TEST(ItemState, OneAssignmentIsAFreshProcess) {
   ASSERT_FALSE(TheItem.MonthCache.months.empty());
   ASSERT_NE(L'\0', TemporalText[0]);
   ASSERT_TRUE(TheItem.SunBar.last.valid);
+  ASSERT_NE(0u, TheItem.RefreshQuietLength);
   ASSERT_NE(0, SunBarTimes[SunriseToday]);
   EventMapInsert(HolidayMap, 250716, L"h");
   EventMapInsert(UserMap, 250716, L"u");
@@ -51,6 +52,7 @@ TEST(ItemState, OneAssignmentIsAFreshProcess) {
   EXPECT_EQ(0, MinuteStamp);
   EXPECT_EQ(0, TemporalValidDate);
   EXPECT_EQ(0, TemporalValidUntil);
+  EXPECT_EQ(0u, TheItem.RefreshQuietLength);
   EXPECT_EQ(L'\0', TemporalText[0]);
   EXPECT_EQ(0, TemporalNight);
   EXPECT_FALSE(TheItem.SunBar.last.valid);

@@ -212,6 +212,26 @@ TEST_F(Refresh, LocationReloadRecomputesInsideASegment) {
   EXPECT_EQ(310510, TemporalValidDate);
 }
 
+// Settings reach a running item through its creation anew: the refresh in
+// the same minute after it looks at every step again.
+TEST_F(Refresh, ANewCreationLooksAgainInTheSameMinute) {
+  Settings.Clock = 0;
+  Settings.SunBar = 0;
+  Settings.List = 0;
+  Settings.Watokei = 0;
+  FinishItemCreation(1, MakeTime(2031, 5, 10, 8, 0));
+  int cyp = 0;
+  EXPECT_TRUE(RefreshItem(MakeTime(2031, 5, 10, 8, 0), cyp).invalidate);
+  EXPECT_FALSE(RefreshItem(MakeTime(2031, 5, 10, 8, 30), cyp).invalidate);
+  Settings.Clock = 1;
+  FinishItemCreation(1, MakeTime(2031, 5, 10, 8, 30));
+  const RefreshResult r = RefreshItem(MakeTime(2031, 5, 10, 8, 30), cyp);
+  EXPECT_TRUE(r.invalidate);
+  EXPECT_EQ(5100000 + 510, MinuteStamp);
+  EXPECT_FALSE(RefreshItem(MakeTime(2031, 5, 10, 8, 30), cyp).invalidate);
+  EXPECT_TRUE(RefreshItem(MakeTime(2031, 5, 10, 8, 31), cyp).invalidate);
+}
+
 TEST_F(Refresh, NoListMeansNoRebuild) {
   Settings.List = 0;
   ListMapInsert(ListMap, 310101, L"kept");

@@ -11,7 +11,9 @@
 //   SORVEL_WRITE_IDENTITY=1 build/native/bin/native_tests --gtest_filter='SpeedIdentity.*'
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cwchar>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -28,12 +30,14 @@
 #include "calendar/lunar_table.h"
 #include "calendar/rekichu_events.h"
 #include "item/fixed_measure.h"
+#include "item/header_lines.h"
 #include "item/item_creation.h"
 #include "item/item_state.h"
 #include "item/location_reload.h"
 #include "item/paint_item.h"
 #include "item/rebuild_list.h"
 #include "item/refresh_item.h"
+#include "item/tap_item.h"
 #include "settings/settings.h"
 #include "sun/sun_times.h"
 #include "sun/temporal_boundary.h"
@@ -136,6 +140,46 @@ TEST(SpeedIdentity, LunarToGregorianEveryMonthAndDay) {
   ExpectDigestOfReference("lunar-to-gregorian", dump.str());
 }
 
+// The header texts of every day of the lunar table's years and a year
+// beyond each end, in every year style under two eras' settings (half the
+// styles on a day, the other half the next); the clock text of every minute
+// and a few outside the day; the kanji numbers and a few outside them.
+TEST(SpeedIdentity, HeaderTextsEveryDayInEveryStyle) {
+  std::ostringstream dump;
+  const struct {
+    const wchar_t* gengo;
+    int gan;
+  } eras[] = {{L"", 0}, {L"新元", 2031}};
+  for (const auto& era : eras) {
+    TheItem = ItemProcess{};
+    std::wcscpy(Settings.Gengo, era.gengo);
+    Settings.Gan = era.gan;
+    EveryDay(LunarFirstYear - 1, LunarLastYear + 1, [](int y, int m, int d, void* c) {
+      std::ostringstream& out = *static_cast<std::ostringstream*>(c);
+      const int n = DayNumberFromDate(y, m, d);
+      for (int year = -1 + n % 2; year <= 2; year += 2) {
+        Settings.Year = year;
+        const DateLineText line = ComposeDateLine(y, m, d, WeekdayOfDayNumber(n));
+        out << U8(line.full) << '|' << U8(line.prefix) << '\n';
+      }
+      for (int kyear = -1 + n % 2; kyear <= 6; kyear += 2) {
+        Settings.KYear = kyear;
+        Settings.Shougatsu = n / 2 % 2;
+        const LunarLineFields f = ComposeLunarLineFields(y, m, d);
+        out << U8(f.date) << '|' << U8(f.sexagenary) << '|' << U8(f.rokuyo) << '|' << U8(JoinLunarLine(f, 1))
+            << '|' << U8(JoinLunarLine(f, 2)) << '|' << U8(JoinLunarLine(f, 3)) << '\n';
+      }
+    }, &dump);
+  }
+  for (int minute = -61; minute <= 24 * 60 + 61; ++minute) dump << U8(HourMinuteText(minute)) << '\n';
+  for (int n = -3; n <= 103; ++n) {
+    wchar_t text[4] = {L'x', L'x', L'x', L'x'};
+    dump << FormatKanjiNumber(text, n) << U8(std::wstring(text, std::find(text, text + 4, L'\0'))) << '\n';
+  }
+  TheItem = ItemProcess{};
+  ExpectDigestOfReference("header-texts", dump.str());
+}
+
 struct Place {
   double lng, lat;
   int altitude;
@@ -166,6 +210,33 @@ TEST(SpeedIdentity, SunTimesEveryDayAtSixPlaces) {
     }, &context);
   }
   ExpectDigestOfReference("sun-times", dump.str());
+}
+
+// Where the solver meets its limits: the polar circles and beyond (days
+// turning polar, the clamped cosine), places far from the JST meridian
+// (events before 0:00 or past 24:00), great heights, the table's first and
+// last years. Every third day, a different third at each place.
+TEST(SpeedIdentity, SunTimesAtTheEdges) {
+  const Place edges[] = {{18.96, 69.65, 100},   {25.0, 66.56, 0},      {0.0, 89.9, 0},     {166.67, -77.85, 50},
+                         {-21.94, 64.15, 30},   {-157.86, 21.31, 0},   {-179.99, 0.0, 0},  {179.99, -45.0, 0},
+                         {86.92, 27.99, 8848},  {-68.3, -54.8, 2000},  {33.08, 68.97, 60}, {139.75, -66.0, 0}};
+  std::ostringstream dump;
+  const int first = DayNumberFromDate(1900, 1, 1);
+  const int last = DayNumberFromDate(2100, 12, 31);
+  int k = 0;
+  for (const Place& p : edges) {
+    for (int n = first + k++ % 3; n <= last; n += 3) {
+      int y = 0, m = 0, d = 0;
+      DateFromDayNumber(n, y, m, d);
+      SYSTEMTIME rise{};
+      SYSTEMTIME set{};
+      SunTimesReport report{};
+      const int ok = ComputeSunTimes(y, m, d, p.lng, p.lat, p.altitude, rise, set, &report);
+      dump << n << ' ' << ok << ' ' << rise.wHour * 60 + rise.wMinute << ' ' << set.wHour * 60 + set.wMinute << ' '
+           << report.rise.outcome << report.rise.steps << ' ' << report.set.outcome << report.set.steps << '\n';
+    }
+  }
+  ExpectDigestOfReference("sun-times-edges", dump.str());
 }
 
 // The sun bar and the temporal boundaries day by day, the place changing
@@ -199,9 +270,11 @@ void WriteFile(const std::string& path, const std::string& bytes) {
   std::fclose(f);
 }
 
-// Event files for every year of the walk, in a folder of its own.
+// Event files for every year of the walk, in a folder of the test's own
+// (the tests run side by side).
 std::string WriteEventFiles() {
-  std::string dir = testing::TempDir() + "speed-identity-data";
+  std::string dir = testing::TempDir() + "speed-identity-data-" +
+                    testing::UnitTest::GetInstance()->current_test_info()->name();
   std::remove((dir + "/everyYear.ini").c_str());
   ::mkdir(dir.c_str(), 0755);
   for (int year = 2010; year <= 2041; ++year) {
@@ -256,10 +329,12 @@ const Mix Mixes[] = {
     {"no-lunar-gan1926", [](SettingsBlock& s) { s.Kyureki = 0; s.Gan = 1926; s.Everyday = 1; }, 1},
 };
 
-// Each mix walks 2010..2039 in steps of 37 days and a few hours, refreshing
-// and painting as the host would; the refresh and the paint are dumped.
-TEST(SpeedIdentity, PaintRecordsOverDatesAndSettings) {
-  const std::string data = WriteEventFiles();
+// Each mix walks 2010..2039 in steps of days and a few hours, refreshing and
+// painting as the host would; the refresh and the paint are dumped. width
+// (0: 240 a scale) gives the client's width at step i, startHeight the start
+// font's height.
+std::string PaintWalk(const std::string& data, int stepDays, int (*width)(int i, int scale),
+                      int (*startHeight)(int i)) {
   std::ostringstream dump;
   for (const Mix& mix : Mixes) {
     TheItem = ItemProcess{};
@@ -273,7 +348,7 @@ TEST(SpeedIdentity, PaintRecordsOverDatesAndSettings) {
     const int last = DayNumberFromDate(2039, 12, 31);
     int cyp = 0;
     bool created = false;
-    for (int n = first, i = 0; n <= last; n += 37, ++i) {
+    for (int n = first, i = 0; n <= last; n += stepDays, ++i) {
       int y = 0, m = 0, d = 0;
       DateFromDayNumber(n, y, m, d);
       // Some steps repeat the day a few minutes on, some move the place.
@@ -292,8 +367,8 @@ TEST(SpeedIdentity, PaintRecordsOverDatesAndSettings) {
         ItemSelected = i % 9 == 4 ? 1 : 0;
         const RefreshResult r = RefreshItem(now, cyp);
         PaintList list;
-        const int width = 240 * mix.scale;
-        PaintItem(PaintInput{RECT{0, 0, width, Settings.ItemHeight}, width, now, FontDesc{L"", 128, 18},
+        const int w = width(i + again, mix.scale);
+        PaintItem(PaintInput{RECT{0, 0, w, Settings.ItemHeight}, w, now, FontDesc{L"", 128, startHeight(i)},
                              nullptr, nullptr},
                   FixedMeasurer(), list);
         dump << y << '-' << m << '-' << d << ' ' << minute << ' ' << r.invalidate << r.heightChanged << ' '
@@ -303,7 +378,85 @@ TEST(SpeedIdentity, PaintRecordsOverDatesAndSettings) {
     }
   }
   TheItem = ItemProcess{};
-  ExpectDigestOfReference("paint-records", dump.str());
+  return dump.str();
+}
+
+TEST(SpeedIdentity, PaintRecordsOverDatesAndSettings) {
+  const std::string dump = PaintWalk(
+      WriteEventFiles(), 37, [](int, int scale) { return 240 * scale; }, [](int) { return 18; });
+  ExpectDigestOfReference("paint-records", dump);
+}
+
+// The same on clients from too narrow for a column to wide, changing from
+// paint to paint, and in two start fonts: the texts cut, the columns
+// widened, the lunar line's fields dropped, each measured again or not.
+TEST(SpeedIdentity, PaintRecordsOnNarrowAndWideClients) {
+  const std::string dump = PaintWalk(
+      WriteEventFiles(), 91, [](int i, int scale) { return (i % 3 == 0 ? 96 : i % 3 == 1 ? 150 : 480) * scale; },
+      [](int i) { return i % 7 < 4 ? 18 : 10; });
+  ExpectDigestOfReference("paint-records-narrow-wide", dump);
+}
+
+// Refreshes every two seconds over the last day of a year and the first of
+// the next, under mixes of what is shown, as the host makes them: the clock
+// put back, the place reloaded, the item tapped and made anew on the way.
+// Each refresh that repaints or tells a height is dumped, with the stamps it
+// leaves, and each that changes them.
+TEST(SpeedIdentity, RefreshEveryTwoSecondsOverANewYear) {
+  const std::string data = WriteEventFiles();
+  const struct {
+    const char* name;
+    void (*apply)(SettingsBlock&);
+  } mixes[] = {
+      {"defaults", [](SettingsBlock&) {}},
+      {"tenths-only", [](SettingsBlock& s) { s.Clock = 0; s.SunBar = 0; s.List = 0; s.Watokei = 10; }},
+      {"everything-off", [](SettingsBlock& s) { s.Clock = 0; s.SunBar = 0; s.List = 0; s.Watokei = 0; }},
+      {"clock-only", [](SettingsBlock& s) { s.SunBar = 0; s.List = 0; s.Kyureki = 0; }},
+      {"sunbar-list-tap", [](SettingsBlock& s) { s.Clock = 0; s.Watokei = 0; s.Tap = 1; s.List = 3; }},
+      {"list-only", [](SettingsBlock& s) { s.Clock = 0; s.SunBar = 0; s.Kyureki = 0; s.Everyday = 1; }},
+  };
+  std::ostringstream dump;
+  for (const auto& mix : mixes) {
+    TheItem = ItemProcess{};
+    const std::wstring folder = WideFromUtf8(data) + L"\\";
+    std::wcsncpy(Settings.DataFolder, folder.c_str(), 259);
+    Settings.DataFolder[259] = L'\0';
+    mix.apply(Settings);
+    dump << "mix " << mix.name << '\n';
+    FinishItemCreation(1, MakeLocalTime(2030, 12, 31, 0, 0));
+    int cyp = 0;
+    std::string last;
+    const int first = DayNumberFromDate(2030, 12, 31);
+    for (int step = 0; step < 2 * 24 * 1800; ++step) {
+      int second = step * 2;
+      // Put back by seven minutes for a while, and by a day once.
+      if (step >= 20000 && step < 20300) second -= 7 * 60;
+      if (step >= 50000 && step < 50100) second -= 24 * 3600;
+      int y = 0, m = 0, d = 0;
+      DateFromDayNumber(first + second / 86400, y, m, d);
+      const int inDay = second % 86400;
+      SYSTEMTIME now = MakeLocalTime(y, m, d, inDay / 3600, inDay / 60 % 60);
+      now.wSecond = static_cast<WORD>(inDay % 60);
+      if (step == 12345) {
+        Settings.Lat = 43.06;
+        Settings.Lng = 141.35;
+        ResetAfterLocationReload();
+      }
+      if (step == 30001 || step == 30050) TapItem();
+      if (step == 61000) FinishItemCreation(1, now);
+      const RefreshResult r = RefreshItem(now, cyp);
+      std::ostringstream state;
+      state << r.invalidate << r.heightChanged << ' ' << cyp << ' ' << ShownDay << ' ' << MinuteStamp << ' '
+            << TemporalValidDate << ' ' << TemporalValidUntil << ' ' << TemporalNight << ' '
+            << Utf8(TemporalText) << ' ' << LoadedYear << ' ' << ListBuiltDay << ' ' << ListMapSize(ListMap);
+      if (r.invalidate || r.heightChanged || state.str() != last) {
+        dump << step << ' ' << state.str() << '\n';
+        last = state.str();
+      }
+    }
+  }
+  TheItem = ItemProcess{};
+  ExpectDigestOfReference("refresh-new-year", dump.str());
 }
 
 // The list's entries, their order and their categories, rebuilt day by day

@@ -19,6 +19,10 @@
 
 namespace {
 
+int Measure(const TextMeasurer& m, const FontDesc& font, const std::wstring& text) {
+  return m.measure(m.context, font, text.c_str(), text.size());
+}
+
 struct MemoryCanvas {
   HDC dc = nullptr;
   HBITMAP bitmap = nullptr;
@@ -137,11 +141,11 @@ TEST(GdiPaint, RestoresTheContextAndMeasuresInTheGivenFont) {
 
   TextMeasurer m = GdiMeasurer(canvas.dc);
   FontDesc small{L"", SHIFTJIS_CHARSET, 12}, large{L"", SHIFTJIS_CHARSET, 24};
-  int narrow = m.measure(m.context, small, L"旧暦");
-  int wide = m.measure(m.context, large, L"旧暦");
+  int narrow = Measure(m, small, L"旧暦");
+  int wide = Measure(m, large, L"旧暦");
   EXPECT_GT(narrow, 0);
   EXPECT_GT(wide, narrow + narrow / 2);
-  EXPECT_EQ(0, m.measure(m.context, small, L""));
+  EXPECT_EQ(0, Measure(m, small, L""));
   EXPECT_EQ(fontBefore, GetCurrentObject(canvas.dc, OBJ_FONT));
 }
 
@@ -197,12 +201,12 @@ TEST(GdiPaint, TheLunarLineIsCutBeforeTheTemporalClock) {
   ASSERT_NE(nullptr, lunar);
   ASSERT_NE(nullptr, temporal);
   const int rightLeft = static_cast<int>(temporal->rect.right) -
-                        measurer.measure(measurer.context, lunarFont, temporal->text);
+                        Measure(measurer, lunarFont, temporal->text);
   EXPECT_EQ(rightLeft - 4, lunar->rect.right);
   // Too long: whole fields went from the end (the 六曜 at least), the date stays.
   EXPECT_EQ(0u, lunar->text.find(L"水無月十四日")) << lunar->text.size();
   EXPECT_EQ(std::wstring::npos, lunar->text.find(L"先勝"));
-  EXPECT_LE(lunar->rect.left + measurer.measure(measurer.context, lunarFont, lunar->text), lunar->rect.right);
+  EXPECT_LE(lunar->rect.left + Measure(measurer, lunarFont, lunar->text), lunar->rect.right);
 
   ExecutePaintList(canvas.dc, list);
   int lunarInk = 0;
@@ -284,7 +288,7 @@ TEST(GdiPaint, ListDatesOfAMonthAreDrawnWhole) {
           const std::string where = std::to_string(scale) + "x roku " + std::to_string(roku) + " 12/" +
                                     std::to_string(day) + " at " + std::to_string(r.rect.left);
           EXPECT_GE(r.rect.left, 0) << where;
-          EXPECT_LE(measurer.measure(measurer.context, font, r.text), r.rect.right - r.rect.left) << where;
+          EXPECT_LE(Measure(measurer, font, r.text), r.rect.right - r.rect.left) << where;
           PaintList single;
           single.records = {Record(PaintOp::Font), r};
           single.records[0].font = font;
