@@ -284,6 +284,17 @@ void ScanEventFile(const char* bytes, std::size_t size, int kind, ScannedEventFi
   // is valid UTF-8 as well is all but always plain ASCII, the same in both.
   out.utf8 = bom || !converted.empty() || IsUtf8(bytes, size);
   Parser p{&out, 0, false, State::Key, std::string(), std::string(), 1, std::string()};
+  // The names are fewer bytes than the file, the entries no more than its
+  // '=' signs: each grown once.
+  if (!out.utf8) p.ansiNames.reserve(size - i);
+  std::size_t equals = 0;
+  for (const char* at = bytes + i; at != bytes + size && equals < EventFileEntryLimit;) {
+    at = static_cast<const char*>(std::memchr(at, '=', static_cast<std::size_t>(bytes + size - at)));
+    if (at == nullptr) break;
+    ++at;
+    ++equals;
+  }
+  out.entries.reserve(equals);
   for (; i < size; ++i) {
     if (p.state == State::Value || p.state == State::Skip) {
       // The rest of the line at once: a value takes it up to its limit. A
