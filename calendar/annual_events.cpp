@@ -1,7 +1,5 @@
 #include "calendar/annual_events.h"
 
-#include <cstdint>
-
 #include "calendar/almanac_days.h"
 #include "calendar/day_number.h"
 #include "calendar/lunar_calendar.h"
@@ -21,43 +19,34 @@ void AddSeasonal(int year, int month, int day, const wchar_t* name, ComputedEven
 }
 
 // A lunar date near a month's end is asked for by that month's build and the
-// next's: the last few conversions are kept (the item and the tool run on
-// one thread).
+// next's: the last conversions are kept, one a slot of a small table (the
+// item and the tool run on one thread).
 struct LunarAnswer {
-  long long asked;  // LunarAsked of the lunar date; NoLunarAnswer: none yet
-  int key;          // 0: the conversion failed
+  bool known;
+  int lunarYear, lunarMonth, lunarDay;
+  int key;  // 0: the conversion failed
   int year, month, day;
 };
-constexpr long long NoLunarAnswer = INT64_MIN;
-LunarAnswer LunarAnswers[8] = {{NoLunarAnswer, 0, 0, 0, 0}, {NoLunarAnswer, 0, 0, 0, 0}, {NoLunarAnswer, 0, 0, 0, 0},
-                               {NoLunarAnswer, 0, 0, 0, 0}, {NoLunarAnswer, 0, 0, 0, 0}, {NoLunarAnswer, 0, 0, 0, 0},
-                               {NoLunarAnswer, 0, 0, 0, 0}, {NoLunarAnswer, 0, 0, 0, 0}};
-unsigned NextLunarAnswer = 0;
-
-// Months -12..12 and days 1..30 in a byte each under the year.
-long long LunarAsked(int year, int lunarMonth, int lunarDay) {
-  return static_cast<long long>(year) * 65536 + (lunarMonth & 0xFF) * 256 + (lunarDay & 0xFF);
-}
+LunarAnswer LunarAnswers[16];
 
 // The Gregorian date of lunar (year, lunarMonth, lunarDay) into date; its
 // DateKey, or 0 as LunarToGregorian gives.
 int GregorianOfLunar(int year, int lunarMonth, int lunarDay, NamedDate& date) {
-  const long long asked = LunarAsked(year, lunarMonth, lunarDay);
-  for (const LunarAnswer& a : LunarAnswers) {
-    if (a.asked == asked) {
-      date.year = a.year;
-      date.month = a.month;
-      date.day = a.day;
-      return a.key;
-    }
+  // The dates the months ask for fall in slots of their own.
+  LunarAnswer& a = LunarAnswers[static_cast<unsigned>(lunarMonth * 7 + lunarDay) % 16];
+  if (!a.known || a.lunarYear != year || a.lunarMonth != lunarMonth || a.lunarDay != lunarDay) {
+    date.name[0] = L'\0';
+    date.year = year;
+    date.month = lunarMonth;
+    date.day = lunarDay;
+    const int key = LunarToGregorian(date);
+    a = LunarAnswer{true, year, lunarMonth, lunarDay, key, date.year, date.month, date.day};
+    return key;
   }
-  date.name[0] = L'\0';
-  date.year = year;
-  date.month = lunarMonth;
-  date.day = lunarDay;
-  const int key = LunarToGregorian(date);
-  LunarAnswers[NextLunarAnswer++ % 8] = LunarAnswer{asked, key, date.year, date.month, date.day};
-  return key;
+  date.year = a.year;
+  date.month = a.month;
+  date.day = a.day;
+  return a.key;
 }
 
 // lunar(m, d) of the year, added when its Gregorian date is in `month`
