@@ -18,11 +18,42 @@ void AddSeasonal(int year, int month, int day, const wchar_t* name, ComputedEven
   AddComputedEvent(out, DateKey(year, month, day), name, SeasonalDayCategory);
 }
 
+// A lunar date near a month's end is asked for by that month's build and the
+// next's: the last conversions are kept, one a slot of a small table (the
+// item and the tool run on one thread).
+struct LunarAnswer {
+  bool known;
+  int lunarYear, lunarMonth, lunarDay;
+  int key;  // 0: the conversion failed
+  int year, month, day;
+};
+LunarAnswer LunarAnswers[16];
+
+// The Gregorian date of lunar (year, lunarMonth, lunarDay) into date; its
+// DateKey, or 0 as LunarToGregorian gives.
+int GregorianOfLunar(int year, int lunarMonth, int lunarDay, NamedDate& date) {
+  // The dates the months ask for fall in slots of their own.
+  LunarAnswer& a = LunarAnswers[static_cast<unsigned>(lunarMonth * 7 + lunarDay) % 16];
+  if (!a.known || a.lunarYear != year || a.lunarMonth != lunarMonth || a.lunarDay != lunarDay) {
+    date.name[0] = L'\0';
+    date.year = year;
+    date.month = lunarMonth;
+    date.day = lunarDay;
+    const int key = LunarToGregorian(date);
+    a = LunarAnswer{true, year, lunarMonth, lunarDay, key, date.year, date.month, date.day};
+    return key;
+  }
+  date.year = a.year;
+  date.month = a.month;
+  date.day = a.day;
+  return a.key;
+}
+
 // lunar(m, d) of the year, added when its Gregorian date is in `month`
 // (any month when month is 0). Nothing when the conversion fails.
 void AddLunar(int year, int month, int lunarMonth, int lunarDay, const wchar_t* name, ComputedEvents& out) {
-  NamedDate date = MakeNamedDate(year, lunarMonth, lunarDay);
-  if (!LunarToGregorian(date)) return;
+  NamedDate date;
+  if (!GregorianOfLunar(year, lunarMonth, lunarDay, date)) return;
   if (month != 0 && (date.year != year || date.month != month)) return;
   Add(date.year, date.month, date.day, name, out);
 }
@@ -43,8 +74,8 @@ void AddEaster(int year, int month, ComputedEvents& out) {
 
 // 亥の子: the first 亥 day of the lunar tenth month.
 void AddInoko(int year, int month, ComputedEvents& out) {
-  NamedDate first = MakeNamedDate(year, 10, 1);
-  if (!LunarToGregorian(first)) return;
+  NamedDate first;
+  if (!GregorianOfLunar(year, 10, 1, first)) return;
   const int k = SexagenaryIndex(first.year, first.month, first.day) % 16;
   AddLunar(year, month, 10, 12 - k, L"亥の子", out);
 }
@@ -133,8 +164,8 @@ void June(int y, const MonthEventInputs& in, ComputedEvents& out) {
 // (2025, 2036), else of the seventh month; added by the build of the month it
 // falls in (1987's leap one is in August, 2006's ordinary one in July).
 void AddTraditionalTanabata(int y, int month, ComputedEvents& out) {
-  NamedDate leap = MakeNamedDate(y, -6, 1);
-  AddLunar(y, month, LunarToGregorian(leap) != 0 ? -6 : 7, 7, L"伝統的七夕", out);
+  NamedDate leap;
+  AddLunar(y, month, GregorianOfLunar(y, -6, 1, leap) != 0 ? -6 : 7, 7, L"伝統的七夕", out);
 }
 
 void July(int y, const MonthEventInputs& in, ComputedEvents& out) {

@@ -19,7 +19,9 @@ struct ComputedEvent {
 // Computed events in the order their generators added them.
 using ComputedEvents = std::vector<ComputedEvent>;
 
-void AddComputedEvent(ComputedEvents& out, int key, const wchar_t* name, const wchar_t* category);
+inline void AddComputedEvent(ComputedEvents& out, int key, const wchar_t* name, const wchar_t* category) {
+  out.push_back(ComputedEvent{key, name, category});
+}
 
 // Inserts every name under its key, in the order added.
 void InsertComputedEvents(const ComputedEvents& events, EventMap& map);
@@ -27,3 +29,6 @@ void InsertComputedEvents(const ComputedEvents& events, EventMap& map);
 // Into key order, equal keys in the order added (the order of a map of several
 // entries per key).
 void SortComputedEvents(ComputedEvents& events);
+// The same by moving each event back past the greater keys: no buffer, for
+// a few events or events nearly in order (a month's).
+void InsertComputedEventsInOrder(ComputedEvent* first, ComputedEvent* last);

@@ -67,14 +67,6 @@ void DateFromDayNumber(int n, int& year, int& month, int& day) {
   day = dayOfYear - DaysBeforeMonth[kind][m - 1] + 1;
 }
 
-int DateKey(int year, int month, int day) {
-  const std::int64_t key = (static_cast<std::int64_t>(year) - 2000) * 10000 +
-                           static_cast<std::int64_t>(month) * 100 + day;
-  // Beyond 32 bits there is no date to name.
-  if (key < INT32_MIN || key > INT32_MAX) return 0;
-  return static_cast<int>(key);
-}
-
 void SplitDateKey(int key, int& year, int& month, int& day) {
   const int monthDay = FloorMod(key, 10000);
   year = static_cast<int>((static_cast<long long>(key) - monthDay) / 10000 + 2000);

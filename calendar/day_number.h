@@ -10,8 +10,13 @@ int DayNumberFromDate(int year, int month, int day);
 // 0001-01-01 (year 1, month 1, day 1).
 void DateFromDayNumber(int n, int& year, int& month, int& day);
 
-// (year - 2000) * 10000 + month * 100 + day; 0 means no date.
-int DateKey(int year, int month, int day);
+// (year - 2000) * 10000 + month * 100 + day; 0 means no date (beyond 32
+// bits there is none to name). Inline: the calendar makes one for every
+// event it computes.
+inline int DateKey(int year, int month, int day) {
+  const long long key = (year - 2000LL) * 10000 + month * 100LL + day;
+  return key == static_cast<int>(key) ? static_cast<int>(key) : 0;
+}
 
 // The inverse of DateKey. Floored, so that keys before 2000 (negative) come
 // back as the dates they were made from: -8769 is 1999-12-31. Month and day

@@ -16,17 +16,17 @@ iconv_t Cp932() {
   return cd;
 }
 
-}  // namespace
-
-std::wstring WideFromAnsi(const char* bytes, std::size_t size) {
-  std::wstring text;
+// Code page 932 keeps no state from one character to the next, and a lead
+// byte before a NUL fails as one at the end does: names ended by NULs
+// convert in one pass as each would alone.
+void AppendDecoded(const char* bytes, std::size_t size, std::wstring& text) {
   const iconv_t cd = Cp932();
   if (cd == reinterpret_cast<iconv_t>(-1)) {
     for (std::size_t i = 0; i < size; ++i) {
       const auto b = static_cast<unsigned char>(bytes[i]);
       text.push_back(b < 0x80 ? static_cast<wchar_t>(b) : L'\xFFFD');
     }
-    return text;
+    return;
   }
   iconv(cd, nullptr, nullptr, nullptr, nullptr);
   char* in = const_cast<char*>(bytes);
@@ -45,7 +45,20 @@ std::wstring WideFromAnsi(const char* bytes, std::size_t size) {
     --inLeft;
     iconv(cd, nullptr, nullptr, nullptr, nullptr);
   }
+}
+
+}  // namespace
+
+std::wstring WideFromAnsi(const char* bytes, std::size_t size) {
+  std::wstring text;
+  AppendDecoded(bytes, size, text);
   return text;
+}
+
+void AppendWideNamesFromAnsi(const char* bytes, std::size_t size, std::wstring& out) {
+  AppendDecoded(bytes, size, out);
+  // A last name the bytes did not end.
+  if (size > 0 && bytes[size - 1] != '\0') out.push_back(L'\0');
 }
 
 bool AnsiFromWide(const std::wstring& text, std::string& out) {

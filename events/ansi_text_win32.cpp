@@ -16,6 +16,17 @@ std::wstring WideFromAnsi(const char* bytes, std::size_t size) {
   return text;
 }
 
+void AppendWideNamesFromAnsi(const char* bytes, std::size_t size, std::wstring& out) {
+  const char* const end = bytes + size;
+  while (bytes != end) {
+    const auto* nul = static_cast<const char*>(std::memchr(bytes, '\0', static_cast<std::size_t>(end - bytes)));
+    const std::size_t length = static_cast<std::size_t>((nul != nullptr ? nul : end) - bytes);
+    out += WideFromAnsi(bytes, length);
+    out.push_back(L'\0');
+    bytes += nul != nullptr ? length + 1 : length;
+  }
+}
+
 bool AnsiFromWide(const std::wstring& text, std::string& out) {
   if (text.empty()) {
     out.clear();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <cwchar>
 #include <string>
 #include <utility>
 
@@ -29,6 +30,7 @@ struct Parser {
   std::string key;
   std::string value;
   int line = 1;
+  std::string ansiNames;  // a code page file's names, each ended by a NUL, decoded at the end
 };
 
 bool IsCSpace(char c) {
@@ -36,13 +38,13 @@ bool IsCSpace(char c) {
 }
 
 // atoi's reading, but false when the digits do not fit an int.
-bool ReadInt(const std::string& text, int& out) {
+bool ReadInt(const char* text, std::size_t size, int& out) {
   std::size_t i = 0;
-  while (i < text.size() && IsCSpace(text[i])) ++i;
+  while (i < size && IsCSpace(text[i])) ++i;
   bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  if (i < size && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
   std::int64_t v = 0;
-  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+  for (; i < size && text[i] >= '0' && text[i] <= '9'; ++i) {
     v = v * 10 + (text[i] - '0');
     if (v > 2147483648LL) return false;
   }
@@ -53,10 +55,29 @@ bool ReadInt(const std::string& text, int& out) {
 }
 
 // The name ends where a C string would.
-void AppendDecoded(bool utf8, const char* bytes, std::size_t size, std::wstring& out) {
+void AppendName(Parser& p, const char* bytes, std::size_t size) {
   const void* nul = std::memchr(bytes, '\0', size);
   if (nul != nullptr) size = static_cast<std::size_t>(static_cast<const char*>(nul) - bytes);
-  out += utf8 ? WideFromUtf8(bytes, size) : WideFromAnsi(bytes, size);
+  if (p.out->utf8) {
+    p.out->names += WideFromUtf8(bytes, size);
+  } else {
+    p.ansiNames.append(bytes, size);
+    p.ansiNames.push_back('\0');
+  }
+}
+
+// The code page file's names decoded, and each entry told where its name lies.
+void DecodeAnsiNames(Parser& p) {
+  ScannedEventFile& out = *p.out;
+  if (out.utf8 || out.entries.empty()) return;
+  out.names.reserve(p.ansiNames.size());
+  AppendWideNamesFromAnsi(p.ansiNames.data(), p.ansiNames.size(), out.names);
+  std::size_t at = 0;
+  for (ScannedEntry& e : out.entries) {
+    e.nameAt = at;
+    e.nameSize = std::wcslen(out.names.c_str() + at);
+    at += e.nameSize + 1;
+  }
 }
 
 void TestHeader(Parser& p) {
@@ -74,22 +95,27 @@ void TestHeader(Parser& p) {
 // An every-year value with a tab: the name is its first tab field, and a
 // second field is the year the years are counted since.
 void ReadAgedName(Parser& p, ScannedEntry& e) {
-  const std::string& value = p.value;
-  std::string fields[2];
+  const char* const value = p.value.data();
+  const std::size_t size = p.value.size();
+  std::size_t at[2] = {0, 0};
+  std::size_t length[2] = {0, 0};
   int count = 0;
   std::size_t i = 0;
   while (count < 2) {
-    while (i < value.size() && value[i] == '\t') ++i;
-    if (i >= value.size()) break;
-    const std::size_t end = value.find('\t', i);
-    fields[count++] = value.substr(i, end == std::string::npos ? std::string::npos : end - i);
-    if (end == std::string::npos) break;
+    while (i < size && value[i] == '\t') ++i;
+    if (i >= size) break;
+    const void* tab = std::memchr(value + i, '\t', size - i);
+    const std::size_t end = tab != nullptr ? static_cast<std::size_t>(static_cast<const char*>(tab) - value) : size;
+    at[count] = i;
+    length[count++] = end - i;
     i = end;
   }
-  AppendDecoded(p.out->utf8, fields[0].data(), fields[0].size(), p.out->names);
+  AppendName(p, value + at[0], length[0]);
   if (count < 2) return;
   e.aged = true;
-  if (!ReadInt(fields[1], e.since)) e.since = fields[1].find('-') != std::string::npos ? INT32_MIN : INT32_MAX;
+  if (!ReadInt(value + at[1], length[1], e.since)) {
+    e.since = std::memchr(value + at[1], '-', length[1]) != nullptr ? INT32_MIN : INT32_MAX;
+  }
 }
 
 // "%s(%d)": the name and the years since after what out holds, cut to what
@@ -132,17 +158,17 @@ bool LunarKey(int year, int month, int day, int& key) {
 void Keep(Parser& p) {
   if (p.month == 0) return;
   int day = 0;
-  if (!ReadInt(p.key, day)) return;
+  if (!ReadInt(p.key.data(), p.key.size(), day)) return;
   ScannedEventFile& out = *p.out;
   if (out.entries.size() == EventFileEntryLimit) {
     ++out.overLimit;
     return;
   }
   ScannedEntry e{p.lunar, p.month, day, p.line, false, 0, out.names.size(), 0};
-  if (out.kind == EventFileEveryYear && p.value.find('\t') != std::string::npos) {
+  if (out.kind == EventFileEveryYear && std::memchr(p.value.data(), '\t', p.value.size()) != nullptr) {
     ReadAgedName(p, e);
   } else {
-    AppendDecoded(out.utf8, p.value.data(), p.value.size(), out.names);
+    AppendName(p, p.value.data(), p.value.size());
   }
   e.nameSize = out.names.size() - e.nameAt;
   out.entries.push_back(e);
@@ -257,7 +283,18 @@ void ScanEventFile(const char* bytes, std::size_t size, int kind, ScannedEventFi
   // Most editors now write UTF-8 without a mark; a code page 932 file that
   // is valid UTF-8 as well is all but always plain ASCII, the same in both.
   out.utf8 = bom || !converted.empty() || IsUtf8(bytes, size);
-  Parser p{&out, 0, false, State::Key, std::string(), std::string(), 1};
+  Parser p{&out, 0, false, State::Key, std::string(), std::string(), 1, std::string()};
+  // The names are fewer bytes than the file, the entries no more than its
+  // '=' signs: each grown once.
+  if (!out.utf8) p.ansiNames.reserve(size - i);
+  std::size_t equals = 0;
+  for (const char* at = bytes + i; at != bytes + size && equals < EventFileEntryLimit;) {
+    at = static_cast<const char*>(std::memchr(at, '=', static_cast<std::size_t>(bytes + size - at)));
+    if (at == nullptr) break;
+    ++at;
+    ++equals;
+  }
+  out.entries.reserve(equals);
   for (; i < size; ++i) {
     if (p.state == State::Value || p.state == State::Skip) {
       // The rest of the line at once: a value takes it up to its limit. A
@@ -290,6 +327,7 @@ void ScanEventFile(const char* bytes, std::size_t size, int kind, ScannedEventFi
       Feed(p, c);
     }
   }
+  DecodeAnsiNames(p);
 }
 
 void AddScannedEntries(const ScannedEventFile& file, int year, EventMap& map, EventFileSkips* skips) {

@@ -49,7 +49,7 @@ struct ScannedEventFile {
   int kind = EventFileHoliday;  // EventFileKind: how its values are read
   bool utf8 = false;
   std::vector<ScannedEntry> entries;  // at most EventFileEntryLimit, in file order
-  std::wstring names;                 // the entries' names, one after the other
+  std::wstring names;                 // the entries' names in order (a code page file's each ended by L'\0')
   std::size_t overLimit = 0;
 };
 

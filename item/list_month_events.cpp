@@ -15,20 +15,15 @@ void Next(int& year, int& month) {
   }
 }
 
-// A month's events come nearly in key order and are few: an insertion sort
-// keeps equal keys in the order added without the buffer a stable sort takes.
-void SortByKey(ComputedEvents::iterator first, ComputedEvents::iterator last) {
-  for (auto i = first; i != last; ++i) {
-    const ComputedEvent moving = *i;
-    auto j = i;
-    for (; j != first && std::prev(j)->key > moving.key; --j) *j = *std::prev(j);
-    *j = moving;
+// Each month's events are in key order: the whole is where each month's
+// first comes no earlier than the last before it.
+bool InKeyOrder(const ListMonthCache& cache) {
+  std::size_t at = 0;
+  for (const ListMonthCache::Month& month : cache.months) {
+    if (month.count > 0 && at > 0 && cache.events[at].key < cache.events[at - 1].key) return false;
+    at += month.count;
   }
-}
-
-bool InKeyOrder(const ComputedEvents& events) {
-  return std::is_sorted(events.begin(), events.end(),
-                        [](const ComputedEvent& a, const ComputedEvent& b) { return a.key < b.key; });
+  return true;
 }
 
 }  // namespace
@@ -67,17 +62,21 @@ void UpdateListMonthCache(int year, int month, int count, const MonthEventInputs
     cache.events.resize(keep);
   }
   // Some dozen events a month, more with the 暦注: grown once, not event by event.
-  if (wanted > kept.size()) cache.events.reserve(cache.events.size() + (wanted - kept.size()) * 16);
+  if (wanted > kept.size()) {
+    cache.events.reserve(cache.events.size() + (wanted - kept.size()) * 16);
+    kept.reserve(wanted);
+  }
   int y = year;
   int m = month;
   for (std::size_t i = 0; i < wanted; ++i, Next(y, m)) {
     if (i < kept.size()) continue;
     const std::size_t begin = cache.events.size();
     AddMonthEvents(y, m, inputs, cache.events);
-    SortByKey(cache.events.begin() + static_cast<std::ptrdiff_t>(begin), cache.events.end());
+    // Nearly in key order already, and few.
+    InsertComputedEventsInOrder(cache.events.data() + begin, cache.events.data() + cache.events.size());
     kept.push_back(ListMonthCache::Month{y, m, cache.events.size() - begin});
   }
-  cache.sorted = InKeyOrder(cache.events);
+  cache.sorted = InKeyOrder(cache);
 }
 
 void AddListMonthEvents(int year, int month, int count, const MonthEventInputs& inputs,

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "calendar/lunar_table.h"
+#include "events/ansi_text.h"
 #include "events/event_file.h"
 #include "events/event_file_parse.h"
 #include "tests/native/test_support.h"
@@ -173,6 +174,31 @@ TEST_F(EventFile, CodePageAndUtf8Names) {
   const Entries badUtf8 = Parse("\xEF\xBB\xBF[01]\n1=a\xC3(\n", 2010, EventFileHoliday);
   ASSERT_EQ(1u, badUtf8.size());
   EXPECT_EQ(L'a', badUtf8[0].second.front());
+}
+
+// A file's names are decoded in one pass: every name of one and two bytes
+// (each lead byte cut off at a name's end among them, and the pass's chunks
+// ending anywhere) comes out as it does decoded alone.
+TEST_F(EventFile, CodePageNamesAtOnceAsOneByOne) {
+  std::string names;
+  std::wstring alone;
+  for (int a = 1; a < 256; ++a) {
+    for (int b = 0; b < 256; ++b) {
+      std::string name(1, static_cast<char>(a));
+      if (b != 0) name.push_back(static_cast<char>(b));
+      names += name;
+      names.push_back('\0');
+      alone += WideFromAnsi(name.data(), name.size());
+      alone.push_back(L'\0');
+    }
+  }
+  std::wstring once = L"before";
+  AppendWideNamesFromAnsi(names.data(), names.size(), once);
+  EXPECT_TRUE(once == L"before" + alone);
+  // A last name the bytes do not end is ended all the same.
+  once.clear();
+  AppendWideNamesFromAnsi("a\0\x8C", 3, once);
+  EXPECT_EQ(std::wstring(L"a\0", 2) + WideFromAnsi("\x8C", 1) + L'\0', once);
 }
 
 TEST_F(EventFile, Utf8WithoutAMarkAndFilesThatMix) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <string>
@@ -82,6 +83,35 @@ TEST(ListMonthEvents, SameAsComputingEachMonthAcrossCalls) {
       const std::wstring want = Direct(inputs, unique, s.year, s.month, s.count);
       EXPECT_EQ(U8(want), U8(Kept(inputs, cache, unique, s.year, s.month, s.count)));
     }
+  }
+}
+
+// The list sorts a copy only when the cache says its months are out of key
+// order together: the flag must never say in order when they are not.
+TEST(ListMonthEvents, SortedFlagTellsTheWholeOrder) {
+  const MonthEventInputs inputs = MonthEventInputsOf(DefaultSettings());
+  const auto inOrder = [](const ListMonthCache& c) {
+    return std::is_sorted(c.events.begin(), c.events.end(),
+                          [](const ComputedEvent& a, const ComputedEvent& b) { return a.key < b.key; });
+  };
+  ListMonthCache cache{};
+  for (int n = 0; n < 200 * 12; n += 7) {
+    UpdateListMonthCache(1900 + n / 12, n % 12 + 1, 13, inputs, cache);
+    ASSERT_TRUE(inOrder(cache));
+    ASSERT_TRUE(cache.sorted) << 1900 + n / 12 << "-" << n % 12 + 1;
+  }
+  // A kept month with an event past the next month's (a cache whose months
+  // overlap), before and after an empty month.
+  for (int empty : {0, 1}) {
+    ListMonthCache overlap{};
+    overlap.inputs = inputs;
+    overlap.months = {{2025, 6, 1}, {2025, 7, 1}};
+    overlap.events = {ComputedEvent{250601, L"a", nullptr}, ComputedEvent{251031, L"late", nullptr}};
+    if (empty != 0) overlap.months.push_back({2025, 8, 0});
+    UpdateListMonthCache(2025, 7, 3, inputs, overlap);
+    ASSERT_EQ(3u, overlap.months.size());
+    EXPECT_FALSE(inOrder(overlap));
+    EXPECT_FALSE(overlap.sorted) << "empty " << empty;
   }
 }
 

@@ -461,8 +461,9 @@ TEST(SpeedIdentity, RefreshEveryTwoSecondsOverANewYear) {
 
 // The list's entries, their order and their categories, rebuilt day by day
 // over month and year ends, with the every-year file rewritten, emptied,
-// removed and read as UTF-16 between rebuilds, the holiday map changed by
-// hand and the computed events' settings changed on the way.
+// removed and read as UTF-16 and as code page 932 between rebuilds, the
+// holiday map changed by hand and the computed events' settings changed on
+// the way.
 void DumpListMap(std::ostringstream& dump) {
   for (const ListEntry& e : ListMap.entries) {
     dump << e.key << ' ' << Utf8(e.name) << ' ' << (e.category != nullptr ? Utf8(e.category) : "-") << '\n';
@@ -510,6 +511,13 @@ TEST(SpeedIdentity, ListMapDayByDay) {
         break;
       }
       case 100: WriteFile(everyPath, every); break;
+      case 110:
+        // Code page 932: aged, bytes it lacks, a lead byte cut off, a lunar date.
+        WriteFile(everyPath,
+                  "[07]\n25=\x95\x83\x82\xCC\x92\x61\x90\xB6\x93\xFA\t1958\n26=a\x80\xA0\xFD" "b\n"
+                  "27=c\x8C\n27=\x8C\xB3\x93\xFA\n[-08]\n15=\x8C\xB3\x93\xFA\x8C\t2000\n");
+        break;
+      case 125: WriteFile(everyPath, every); break;
       case 130: Settings.Rekichu = RekichuAllFlags; Settings.Zassetsu = 1; Settings.Sanrinbo = 1; break;
       case 200: Settings.ListMonth = 1; break;
       case 230: Settings.ListMonth = 0; break;
