@@ -155,8 +155,8 @@ const goals = [
 // What stands between a figure and its goal, as this round left it.
 const WHY_NOT = {
   '`ComputeSunTimes` per day vs suncalc `getTimes`':
-    `the same as its instructions: ${int(counts.ComputeSunTimes)} a day, where the ratio asks for about a third less time.`,
-  'the same vs astronomy-engine `SearchRiseSet` rise + set': 'the same.',
+    `its instructions are under their goal (${int(counts.ComputeSunTimes)} a day); the day now takes some 400 ns and suncalc's some 8 µs, so the ratio sits near 20× and moves with the shared machine's load from round to round (the range in the table below).`,
+  'the same vs astronomy-engine `SearchRiseSet` rise + set': 'the same load: see the range in the table below.',
   '`GregorianToLunar`, shuffled days of 1900..2100, instructions':
     'the quick path is three loads of the date, two range checks, one record per Gregorian month and one comparison between its two entries, and three stores; what remains beyond 25 is the addressing of the record and the checks that send days outside 1..length and months outside 1..12 to the full search.',
   '`ComputeSunTimes`, Tokyo, instructions a day':
