@@ -566,6 +566,12 @@ TEST(SpeedIdentity, IcsOfTheTablesYears) {
 // the phases under a month), the moon's days and phases of some years, the
 // days of a phase found, and the phases in an iCalendar file: the tool's
 // answers of the moon stay as the series gave them.
+// The grid marks today with '>': the dump is the same on any day.
+std::string WithoutToday(std::string grid) {
+  std::replace(grid.begin(), grid.end(), '>', ' ');
+  return grid;
+}
+
 TEST(SpeedIdentity, MonthsAndMoonOf1895to2105) {
   std::string dump;
   const char* const spans[] = {"1895-01..1994-12", "1995-01..2094-12", "2095-01..2105-12"};
@@ -573,7 +579,7 @@ TEST(SpeedIdentity, MonthsAndMoonOf1895to2105) {
     for (const char* span : spans) {
       const CliRun r = RunSorvelWith(std::string("COLUMNS=") + columns, std::string("month ") + span);
       ASSERT_EQ(0, r.status) << r.err;
-      dump += r.out;
+      dump += WithoutToday(r.out);
     }
   }
   // One month's list, each month of a few years either side of the table's ends and inside.
@@ -583,7 +589,7 @@ TEST(SpeedIdentity, MonthsAndMoonOf1895to2105) {
       std::snprintf(text, sizeof text, "month %04d-%02d --rekichu", year, month);
       const CliRun r = RunSorvelWith("COLUMNS=80", text);
       ASSERT_EQ(0, r.status) << r.err;
-      dump += r.out;
+      dump += WithoutToday(r.out);
     }
   }
   for (const char* args : {"moon 1894-12-01..1895-02-28", "moon 2025-01-01..2026-12-31",
