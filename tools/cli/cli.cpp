@@ -237,5 +237,5 @@ void PrintLine(const std::wstring& text) { PrintLine(Utf8FromWide(text)); }
 
 void PrintLine(const std::string& text) {
   WriteOut(text);
-  WriteOut("\n", 1);
+  WriteOutChar('\n');
 }

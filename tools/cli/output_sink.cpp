@@ -24,6 +24,16 @@ void WriteOut(const char* data, std::size_t size) {
   if (std::fwrite(data, 1, size, stdout) != size) WriteError = errno != 0 ? errno : EIO;
 }
 
+void WriteOutChar(char c) {
+  if (Memory != nullptr) {
+    Memory->push_back(c);
+    return;
+  }
+  if (WriteError != 0) return;
+  errno = 0;
+  if (std::putc(c, stdout) == EOF) WriteError = errno != 0 ? errno : EIO;
+}
+
 void UseMemorySink(std::string* sink) {
   Memory = sink;
   WriteError = 0;

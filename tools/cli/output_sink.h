@@ -6,6 +6,8 @@
 
 // Every byte a command prints goes through here.
 void WriteOut(const char* data, std::size_t size);
+// One character: the end of a line, without a call of the whole writer.
+void WriteOutChar(char c);
 inline void WriteOut(const std::string& text) { WriteOut(text.data(), text.size()); }
 
 // Output into *sink from now on (nullptr: standard output again); clears the
