@@ -30,7 +30,7 @@ void PutRepeated(Sink& out, wchar_t c, int count) {
   for (; count > 0; --count) Put(out, c);
 }
 
-struct Spec {
+struct FieldFormat {
   bool left = false;   // '-'
   bool zero = false;   // '0'
   bool plus = false;   // '+'
@@ -41,14 +41,14 @@ struct Spec {
 
 // text[0..length) padded to the width; zeros go after the sign (a text
 // that starts with '-', '+' or ' ' and has signedText set).
-void PutField(Sink& out, const Spec& spec, const wchar_t* text, int length, bool signedText) {
-  const int pad = spec.width > length ? spec.width - length : 0;
-  if (spec.left) {
+void PutField(Sink& out, const FieldFormat& field, const wchar_t* text, int length, bool signedText) {
+  const int pad = field.width > length ? field.width - length : 0;
+  if (field.left) {
     for (int i = 0; i < length; ++i) Put(out, text[i]);
     PutRepeated(out, L' ', pad);
     return;
   }
-  if (spec.zero) {
+  if (field.zero) {
     int i = 0;
     if (signedText && length > 0 && (text[0] == L'-' || text[0] == L'+' || text[0] == L' ')) Put(out, text[i++]);
     PutRepeated(out, L'0', pad);
@@ -59,11 +59,11 @@ void PutField(Sink& out, const Spec& spec, const wchar_t* text, int length, bool
   for (int i = 0; i < length; ++i) Put(out, text[i]);
 }
 
-wchar_t SignOf(const Spec& spec, bool negative) {
-  return negative ? L'-' : spec.plus ? L'+' : spec.space ? L' ' : L'\0';
+wchar_t SignOf(const FieldFormat& field, bool negative) {
+  return negative ? L'-' : field.plus ? L'+' : field.space ? L' ' : L'\0';
 }
 
-void PutInteger(Sink& out, const Spec& spec, unsigned long long magnitude, bool negative, unsigned base,
+void PutInteger(Sink& out, const FieldFormat& field, unsigned long long magnitude, bool negative, unsigned base,
                 bool upper) {
   wchar_t text[24];
   wchar_t* end = text + sizeof text / sizeof text[0];
@@ -73,9 +73,9 @@ void PutInteger(Sink& out, const Spec& spec, unsigned long long magnitude, bool 
     *--p = static_cast<wchar_t>(digits[magnitude % base]);
     magnitude /= base;
   } while (magnitude != 0);
-  const wchar_t sign = SignOf(spec, negative);
+  const wchar_t sign = SignOf(field, negative);
   if (sign != L'\0') *--p = sign;
-  PutField(out, spec, p, static_cast<int>(end - p), true);
+  PutField(out, field, p, static_cast<int>(end - p), true);
 }
 
 // A decimal number as base-1e9 limbs, least significant first; big enough
@@ -173,22 +173,22 @@ int FixedDigits(double value, int precision, wchar_t* text) {
   return n;
 }
 
-void PutFixed(Sink& out, const Spec& spec, double value) {
+void PutFixed(Sink& out, const FieldFormat& field, double value) {
   // A sign, 309 digits, the point and the decimals.
   wchar_t text[340];
   int n = 0;
-  const wchar_t sign = SignOf(spec, std::signbit(value));
+  const wchar_t sign = SignOf(field, std::signbit(value));
   if (sign != L'\0') text[n++] = sign;
   if (std::isnan(value) || std::isinf(value)) {
     const wchar_t* word = std::isnan(value) ? L"nan" : L"inf";
     for (int i = 0; i < 3; ++i) text[n++] = word[i];
-    Spec plain = spec;
+    FieldFormat plain = field;
     plain.zero = false;
     PutField(out, plain, text, n, true);
     return;
   }
-  n += FixedDigits(value, spec.precision < 0 ? 6 : spec.precision, text + n);
-  PutField(out, spec, text, n, true);
+  n += FixedDigits(value, field.precision < 0 ? 6 : field.precision, text + n);
+  PutField(out, field, text, n, true);
 }
 
 // The length of the output, or -1 for a conversion this formatter does not
@@ -200,40 +200,40 @@ long long Format(Sink& out, const wchar_t* format, va_list args) {
       continue;
     }
     ++p;
-    Spec spec;
+    FieldFormat field;
     for (;; ++p) {
-      if (*p == L'-') spec.left = true;
-      else if (*p == L'0') spec.zero = true;
-      else if (*p == L'+') spec.plus = true;
-      else if (*p == L' ') spec.space = true;
+      if (*p == L'-') field.left = true;
+      else if (*p == L'0') field.zero = true;
+      else if (*p == L'+') field.plus = true;
+      else if (*p == L' ') field.space = true;
       else break;
     }
     for (; *p >= L'0' && *p <= L'9'; ++p) {
-      if (spec.width > 9999) return -1;
-      spec.width = spec.width * 10 + (*p - L'0');
+      if (field.width > 9999) return -1;
+      field.width = field.width * 10 + (*p - L'0');
     }
     if (*p == L'.') {
-      spec.precision = 0;
+      field.precision = 0;
       for (++p; *p >= L'0' && *p <= L'9'; ++p) {
-        if (spec.precision > 99) return -1;
-        spec.precision = spec.precision * 10 + (*p - L'0');
+        if (field.precision > 99) return -1;
+        field.precision = field.precision * 10 + (*p - L'0');
       }
     }
     int longs = 0;
     for (; *p == L'l'; ++p) ++longs;
     if (longs > 2) return -1;
-    if (spec.left) spec.zero = false;
+    if (field.left) field.zero = false;
     const wchar_t conversion = *p;
     if (conversion == L'f') {
-      if (longs != 0 || spec.precision > 9) return -1;
-      PutFixed(out, spec, va_arg(args, double));
+      if (longs != 0 || field.precision > 9) return -1;
+      PutFixed(out, field, va_arg(args, double));
       continue;
     }
     // Integers with a precision, and anything else, are not written here.
-    if (spec.precision >= 0) return -1;
+    if (field.precision >= 0) return -1;
     switch (conversion) {
       case L'%':
-        if (longs != 0 || spec.width != 0) return -1;
+        if (longs != 0 || field.width != 0) return -1;
         Put(out, L'%');
         break;
       case L'd':
@@ -243,36 +243,36 @@ long long Format(Sink& out, const wchar_t* format, va_list args) {
                                          : va_arg(args, int);
         const unsigned long long magnitude =
             v < 0 ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
-        PutInteger(out, spec, magnitude, v < 0, 10, false);
+        PutInteger(out, field, magnitude, v < 0, 10, false);
         break;
       }
       case L'u':
       case L'x':
       case L'X': {
-        if (spec.plus || spec.space) return -1;
+        if (field.plus || field.space) return -1;
         const unsigned long long v = longs == 2 ? va_arg(args, unsigned long long)
                                      : longs == 1 ? va_arg(args, unsigned long)
                                                   : va_arg(args, unsigned);
-        PutInteger(out, spec, v, false, conversion == L'u' ? 10 : 16, conversion == L'X');
+        PutInteger(out, field, v, false, conversion == L'u' ? 10 : 16, conversion == L'X');
         break;
       }
       case L'c': {
         // Only the wide forms: a plain %c or %s in a wide format means a
         // narrow argument in ISO C and a wide one in Microsoft's library.
-        if (longs != 1 || spec.zero) return -1;
+        if (longs != 1 || field.zero) return -1;
         // A wint_t narrower than int (Windows) arrives as an int.
         using Promoted = decltype(+wint_t{});
         const wchar_t c = static_cast<wchar_t>(va_arg(args, Promoted));
-        PutField(out, spec, &c, 1, false);
+        PutField(out, field, &c, 1, false);
         break;
       }
       case L's': {
-        if (longs != 1 || spec.zero) return -1;
+        if (longs != 1 || field.zero) return -1;
         const wchar_t* s = va_arg(args, const wchar_t*);
         if (s == nullptr) return -1;
         const std::size_t length = std::wcslen(s);
         if (length > 0x7fffffff) return -1;
-        PutField(out, spec, s, static_cast<int>(length), false);
+        PutField(out, field, s, static_cast<int>(length), false);
         break;
       }
       default:
