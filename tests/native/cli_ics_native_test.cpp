@@ -21,16 +21,10 @@ struct Parsed {
 // Parses the file with Debian's python3-icalendar (tests/native/ics_read.py),
 // which also checks the raw lines: CRLF, 75 octets, whole characters.
 std::vector<Parsed> ParseIcs(const std::string& path, std::string& error) {
-  const std::string command =
-      "/usr/bin/python3 " SORVEL_SOURCE_DIR "/tests/native/ics_read.py '" + path + "' 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string out;
-  char buffer[4096];
-  std::size_t n = 0;
-  while (pipe != nullptr && (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-  const int status = pipe != nullptr ? pclose(pipe) : -1;
+  const CliRun run = RunShell("/usr/bin/python3 " SORVEL_SOURCE_DIR "/tests/native/ics_read.py '" + path + "' 2>&1");
+  const std::string& out = run.out;
   std::vector<Parsed> events;
-  if (status != 0) {
+  if (run.status != 0) {
     error = out;
     return events;
   }

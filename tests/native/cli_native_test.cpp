@@ -15,12 +15,7 @@ CliRun RunSorvel(const std::string& args) {
   return RunSorvelWith("XDG_DATA_HOME='" + testing::TempDir() + "no-data-home'", args);
 }
 
-CliRun RunSorvelWith(const std::string& environment, const std::string& args) {
-  std::string errFile = testing::TempDir() + "sorvel_stderr_XXXXXX";
-  const int fd = mkstemp(errFile.data());
-  if (fd >= 0) close(fd);
-  // 24-bit colour unless a test says otherwise (a later assignment wins).
-  const std::string command = "COLORTERM=truecolor " + environment + " " + SORVEL_CLI_PATH + " " + args + " 2>" + errFile;
+CliRun RunShell(const std::string& command) {
   CliRun run{-1, {}, {}};
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return run;
@@ -29,6 +24,15 @@ CliRun RunSorvelWith(const std::string& environment, const std::string& args) {
   while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
   const int raw = pclose(pipe);
   run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  return run;
+}
+
+CliRun RunSorvelWith(const std::string& environment, const std::string& args) {
+  std::string errFile = testing::TempDir() + "sorvel_stderr_XXXXXX";
+  const int fd = mkstemp(errFile.data());
+  if (fd >= 0) close(fd);
+  // 24-bit colour unless a test says otherwise (a later assignment wins).
+  CliRun run = RunShell("COLORTERM=truecolor " + environment + " " + SORVEL_CLI_PATH + " " + args + " 2>" + errFile);
   ReadWholeFile(errFile.c_str(), run.err);
   std::remove(errFile.c_str());
   return run;

@@ -22,14 +22,9 @@ void WriteFile(const std::string& path, const std::string& bytes) {
 }
 
 std::string Capture(const std::string& command) {
-  std::string out;
-  if (std::FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    std::size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-    if (pclose(pipe) != 0) out += "<failed>";
-  }
-  return out;
+  CliRun run = RunShell(command);
+  if (run.status != 0) run.out += "<failed>";
+  return run.out;
 }
 
 // Each line through Python's json parser, written back with sorted keys;

@@ -8,6 +8,10 @@ struct CliRun {
   std::string err;
 };
 
+// A shell command's standard output and exit status (-1: it did not run or
+// was killed); err is left empty.
+CliRun RunShell(const std::string& command);
+
 // args are passed through the shell as they are: quote what needs it. The
 // user's own data folder is kept out of reach (XDG_DATA_HOME points nowhere).
 CliRun RunSorvel(const std::string& args);

@@ -56,16 +56,7 @@ std::vector<std::string> Others(const std::string& dir, const std::vector<std::s
 // The command with files held to 0 bytes, as on a full disk; its standard
 // error joins standard output, a pipe the limit does not touch.
 CliRun RunWithoutRoom(const std::string& args) {
-  const std::string command = "trap '' XFSZ; ulimit -f 0; XDG_DATA_HOME=/nonexistent " SORVEL_CLI_PATH " " + args + " 2>&1";
-  CliRun run{-1, {}, {}};
-  std::FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return run;
-  char buffer[4096];
-  std::size_t n = 0;
-  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
-  const int raw = pclose(pipe);
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return run;
+  return RunShell("trap '' XFSZ; ulimit -f 0; XDG_DATA_HOME=/nonexistent " SORVEL_CLI_PATH " " + args + " 2>&1");
 }
 
 struct Writer {
